@@ -1,0 +1,46 @@
+# Sources are found by folder, so a new file needs no change to the build.
+function(find_sources result)
+    list(TRANSFORM ARGN PREPEND ${PROJECT_SOURCE_DIR}/)
+    list(TRANSFORM ARGN APPEND /*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# The standard and maths headers that nearly every file includes, compiled once for all tiers of the game.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Empty.cpp CONTENT "")
+add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/Empty.cpp)
+target_link_libraries(precompiled PRIVATE engine_libraries)
+set(PRECOMPILED_HEADERS
+    <algorithm> <array> <cmath> <coroutine> <deque> <functional> <map> <memory> <optional> <set> <span> <stdexcept>
+    <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+target_precompile_headers(precompiled PRIVATE ${PRECOMPILED_HEADERS})
+
+# add_tier(NAME FOLDERS folder... USES tier...)
+# A tier is linked whole, because content names components that no code refers to.
+function(add_tier name)
+    cmake_parse_arguments(TIER "" "" "FOLDERS;USES" ${ARGN})
+    find_sources(sources ${TIER_FOLDERS})
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${TIER_USES})
+        return()
+    endif()
+    add_library(${name} OBJECT ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${TIER_USES} INTERFACE $<TARGET_OBJECTS:${name}>)
+    if(name STREQUAL engine AND NOT DASHMERE_SANITIZE)
+        target_compile_options(${name} PRIVATE -O2)
+        target_precompile_headers(${name} PRIVATE ${PRECOMPILED_HEADERS})
+    else()
+        target_precompile_headers(${name} REUSE_FROM precompiled)
+    endif()
+endfunction()
+
+# add_program(NAME FOLDERS folder... USES library...)
+function(add_program name)
+    cmake_parse_arguments(PROGRAM "" "" "FOLDERS;USES" ${ARGN})
+    find_sources(sources ${PROGRAM_FOLDERS})
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${PROGRAM_USES})
+    add_dependencies(${name} content)
+endfunction()
