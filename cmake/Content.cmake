@@ -3,4 +3,18 @@ set(DATA_DIR ${PROJECT_BINARY_DIR}/share/dashmere)
 file(MAKE_DIRECTORY ${DATA_DIR}/art)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content ${DATA_DIR}/content SYMBOLIC)
 
-add_custom_target(content ALL)
+# The first python3 on the PATH is often a private one without the distribution's packages.
+function(python_can_bake result candidate)
+    execute_process(COMMAND ${candidate} -c "import numpy, PIL" RESULT_VARIABLE failed OUTPUT_QUIET ERROR_QUIET)
+    if(failed)
+        set(${result} FALSE PARENT_SCOPE)
+    endif()
+endfunction()
+find_program(BAKE_PYTHON python3 HINTS /usr/bin VALIDATOR python_can_bake REQUIRED
+    DOC "A Python 3 with numpy and PIL")
+
+# The bake knows for itself what is out of date, so it runs in every build.
+add_custom_target(content ALL
+    COMMAND ${BAKE_PYTHON} ${PROJECT_SOURCE_DIR}/art/bake.py --out ${DATA_DIR}/art
+    COMMENT "Baking the art"
+    VERBATIM)
