@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/Image.h"
+#include "engine/base/Value.h"
+
+namespace engine {
+
+// A picture that materials draw with; (0, 0) is its top left corner and (1, 1) its bottom right. It is decoded when
+// its pixels are first needed, and goes to the graphics driver when it is first drawn.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    struct Sampling {
+        bool repeats = false;
+        bool hasMipmaps = false;
+    };
+
+    // art/textures/<name>.png, shared by all who ask. It repeats and has mipmaps. Throws `ContentError`.
+    static std::shared_ptr<Texture> Load(std::string_view name);
+    static std::shared_ptr<Texture> FromContent(const Value& name);
+    static bool Exists(std::string_view name);
+
+    // A texture of its own from any picture in the content, such as "art/sprites/atlas.png".
+    static std::shared_ptr<Texture> FromFile(const std::string& path);
+
+    static std::shared_ptr<Texture> Create(Image image);
+
+    // Nothing when the bytes are no picture.
+    static std::shared_ptr<Texture> Decode(std::string_view bytes);
+
+    const std::string& name() const { return _name; }
+    int width() const { return image().width; }
+    int height() const { return image().height; }
+    const Image& image() const;
+
+    // Replaces the pixels of a rectangle whose top left corner is (x, y).
+    void Write(int x, int y, const Image& patch);
+
+    // The same with one byte a pixel, as for glyphs: white, with the byte as its alpha.
+    void WriteCoverage(int x, int y, int width, int height, std::span<const std::uint8_t> coverage);
+
+    // The rows written since this was last asked, as the first and the one after the last.
+    std::pair<int, int> TakeChangedRows() { return std::exchange(_changedRows, {}); }
+
+    // Settle it before the texture is first drawn.
+    Sampling sampling;
+
+private:
+    std::string _name;
+    mutable std::string _unreadPath;
+    mutable Image _image;
+    std::pair<int, int> _changedRows;
+};
+
+}  // namespace engine
