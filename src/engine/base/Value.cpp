@@ -1,0 +1,211 @@
+#include "engine/base/Value.h"
+
+#include <fmt/core.h>
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <charconv>
+
+namespace engine {
+
+struct Value::Node {
+    enum class Kind { Nothing, Text, List, Map };
+
+    Kind kind = Kind::Nothing;
+    std::string text;
+    std::vector<Value> items;
+    std::string key;
+    std::shared_ptr<const std::string> source;
+    int line = 0;
+};
+
+class YamlReader {
+public:
+    explicit YamlReader(const std::string& source) : _source(std::make_shared<const std::string>(source)) {}
+
+    // A list's items take the list's key, so that an error in one still names the field.
+    Value Read(const YAML::Node& yaml, const std::string& key, int line) const {
+        using Kind = Value::Node::Kind;
+        Value::Node node{.key = key, .source = _source, .line = line};
+        if (yaml.IsScalar()) {
+            node.kind = Kind::Text;
+            node.text = yaml.Scalar();
+        } else if (yaml.IsSequence()) {
+            node.kind = Kind::List;
+            for (const YAML::Node& item : yaml) node.items.push_back(Read(item, key, LineOf(item)));
+        } else if (yaml.IsMap()) {
+            node.kind = Kind::Map;
+            node.items = ReadEntries(yaml);
+        }
+        return Value(std::move(node));
+    }
+
+private:
+    static int LineOf(const YAML::Node& yaml) { return yaml.Mark().line + 1; }
+
+    std::vector<Value> ReadEntries(const YAML::Node& map) const {
+        std::vector<Value> entries;
+        for (const auto& pair : map) {
+            Value entry = Read(pair.second, pair.first.Scalar(), LineOf(pair.first));
+            if (std::ranges::count(entries, entry.key(), &Value::key) > 0) entry.Fail("is given twice");
+            entries.push_back(std::move(entry));
+        }
+        return entries;
+    }
+
+    std::shared_ptr<const std::string> _source;
+};
+
+namespace {
+
+template <class Number, class... Base>
+bool ReadWhole(std::string_view text, Number& number, Base... base) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base...);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+template <int SIZE>
+glm::vec<SIZE, float> ReadVector(const Value& value) {
+    if (!value.isList() || value.items().size() != SIZE) value.Fail(fmt::format("must be a list of {} numbers", SIZE));
+    glm::vec<SIZE, float> vector{};
+    for (int i = 0; i < SIZE; ++i) vector[i] = value.items()[i].AsFloat();
+    return vector;
+}
+
+}  // namespace
+
+Value::Value(Node node) : _node(std::make_shared<const Node>(std::move(node))) {}
+
+Value Value::Parse(const std::string& yaml, const std::string& source) {
+    try {
+        return YamlReader(source).Read(YAML::Load(yaml), "", 1);
+    } catch (const YAML::Exception& error) {
+        throw ContentError(fmt::format("{}:{}: {}", source, error.mark.line + 1, error.msg));
+    }
+}
+
+Value Value::Text(std::string text) {
+    return Value(Node{.kind = Node::Kind::Text, .text = std::move(text)});
+}
+
+Value Value::List(std::vector<Value> items) {
+    return Value(Node{.kind = Node::Kind::List, .items = std::move(items)});
+}
+
+Value Value::Map(std::vector<Value> entries) {
+    return Value(Node{.kind = Node::Kind::Map, .items = std::move(entries)});
+}
+
+Value Value::Named(std::string key) const {
+    Node copy = node();
+    copy.key = std::move(key);
+    return Value(std::move(copy));
+}
+
+Value Value::WithItems(std::vector<Value> items) const {
+    const Node& self = node();
+    return Value(Node{self.kind, {}, std::move(items), self.key, self.source, self.line});
+}
+
+const Value::Node& Value::node() const {
+    static const Node nothing;
+    return _node ? *_node : nothing;
+}
+
+Value::operator bool() const {
+    return node().kind != Node::Kind::Nothing;
+}
+
+bool Value::isText() const {
+    return node().kind == Node::Kind::Text;
+}
+
+bool Value::isList() const {
+    return node().kind == Node::Kind::List;
+}
+
+bool Value::isMap() const {
+    return node().kind == Node::Kind::Map;
+}
+
+const std::string& Value::key() const {
+    return node().key;
+}
+
+std::span<const Value> Value::items() const {
+    if (*this && !isList()) Fail("must be a list");
+    return node().items;
+}
+
+std::span<const Value> Value::entries() const {
+    if (*this && !isMap()) Fail("must be a map");
+    return node().items;
+}
+
+Value Value::operator[](std::string_view key) const {
+    for (const Value& entry : entries()) {
+        if (entry.key() == key) return entry;
+    }
+    return {};
+}
+
+Value Value::Required(std::string_view key) const {
+    Value entry = (*this)[key];
+    if (!entry) Fail(fmt::format("lacks \"{}\"", key));
+    return entry;
+}
+
+const std::string& Value::AsText() const {
+    if (!isText()) Fail("must be a text");
+    return node().text;
+}
+
+bool Value::AsBool() const {
+    if (node().text != "true" && node().text != "false") Fail("must be true or false");
+    return node().text == "true";
+}
+
+int Value::AsInt() const {
+    int number = 0;
+    if (!ReadWhole(node().text, number)) Fail("must be a whole number");
+    return number;
+}
+
+double Value::AsDouble() const {
+    double number = 0;
+    if (!ReadWhole(node().text, number)) Fail("must be a number");
+    return number;
+}
+
+Vec2 Value::AsVec2() const {
+    return ReadVector<2>(*this);
+}
+
+Vec3 Value::AsVec3() const {
+    return ReadVector<3>(*this);
+}
+
+Vec4 Value::AsVec4() const {
+    return ReadVector<4>(*this);
+}
+
+Color Value::AsColor() const {
+    if (isList()) {
+        const Vec4 channels = items().size() == 3 ? Vec4(AsVec3(), 1) : AsVec4();
+        return {channels.r, channels.g, channels.b, channels.a};
+    }
+    const std::string_view text = node().text;
+    std::uint32_t bits = 0;
+    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9) || !ReadWhole(text.substr(1), bits, 16)) {
+        Fail("must be a colour such as \"#FFC931\"");
+    }
+    return text.size() == 7 ? Color::Hex(bits) : Color::Hex(bits >> 8).WithAlpha(static_cast<float>(bits & 0xFF) / 255);
+}
+
+void Value::Fail(std::string_view problem) const {
+    const Node& self = node();
+    const std::string place = self.source ? fmt::format("{}:{}: ", *self.source, self.line) : "";
+    throw ContentError(fmt::format("{}{}{}{}", place, self.key, self.key.empty() ? "" : ": ", problem));
+}
+
+}  // namespace engine
