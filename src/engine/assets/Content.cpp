@@ -48,7 +48,8 @@ std::vector<std::string> Content::List(std::string_view folder, std::string_view
     const fs::path root = PathOf(folder);
     std::vector<std::string> names;
     std::error_code missingFolder;
-    for (const fs::path file : fs::recursive_directory_iterator(root, missingFolder)) {
+    for (const auto& entry : fs::recursive_directory_iterator(root, missingFolder)) {
+        const fs::path& file = entry.path();
         if (file.extension() == extension) names.push_back(file.lexically_relative(root).replace_extension());
     }
     std::ranges::sort(names);

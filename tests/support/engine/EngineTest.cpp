@@ -1,0 +1,39 @@
+#include "support/engine/EngineTest.h"
+
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Prefabs.h"
+
+namespace engine {
+
+EngineTest::EngineTest() {
+    Relaunch();
+}
+
+EngineTest::~EngineTest() {
+    _application.reset();
+    EXPECT_THAT(_errors, ::testing::IsEmpty()) << "Errors were logged that the test did not expect.";
+}
+
+void EngineTest::Relaunch() {
+    _application.emplace();
+    Log::OnMessage().Add([this](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Error) _errors.emplace_back(message);
+        if (level == LogLevel::Warning) _warnings.emplace_back(message);
+    });
+}
+
+void EngineTest::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) _application->Step(FRAME_SECONDS);
+}
+
+void EngineTest::Run(double seconds) {
+    Step(static_cast<int>(std::lround(seconds / FRAME_SECONDS)));
+}
+
+Ref<Object> EngineTest::Build(const std::string& yaml, const std::string& name) {
+    return Prefabs::Build(Value::Parse(yaml, "test").Named(name));
+}
+
+}  // namespace engine
