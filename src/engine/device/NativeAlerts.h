@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Event.h"
+
+namespace engine {
+
+struct Alert {
+    std::string title;
+    std::string message;
+    std::vector<std::string> buttons;
+};
+
+// The device's modal dialogs, with one button or two. A new alert covers those that are still up.
+class NativeAlerts {
+public:
+    static NativeAlerts& Instance();
+
+    void Show(Alert alert);
+
+    // The alert on top, or null.
+    const Alert* current() const { return _alerts.empty() ? nullptr : &_alerts.back(); }
+
+    // Closes the alert on top by one of its buttons, for whoever draws it. The game hears of it in the next frame.
+    void Press(std::size_t buttonIndex);
+
+    // Carries the text of the button.
+    Event<const std::string&> OnButtonClicked;
+
+    // `current()` is another.
+    Event<> OnChanged;
+
+private:
+    std::vector<Alert> _alerts;
+};
+
+}  // namespace engine
