@@ -31,7 +31,7 @@ public:
     float weight = 0;
     float speed = 1;
 
-    // In the clip's seconds. It goes on counting through every loop.
+    // In the clip's seconds; every loop counts from 0 again.
     float time = 0;
 
     // A higher layer takes its weight first, and the lower ones share what is left.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@ class Mesh;
 // What one file in art/models holds: a tree of named nodes, their meshes, and clips.
 struct Model {
     struct Node {
+        // Unique in its model: namesakes are numbered as they are in prefabs.
         std::string name;
         Vec3 position{0};
         Quat rotation{1, 0, 0, 0};
@@ -25,11 +27,8 @@ struct Model {
 
     static bool Exists(std::string_view name);
 
-    // Read once, and shared by all who ask. Throws `ContentError`.
-    static const Model& Load(std::string_view name);
-
-    // The model that content names as "Name" or "Name#member".
-    static const Model& NamedBy(const Value& reference);
+    // The model of "Name" or "Name#member", read once and shared by all who ask. Throws `ContentError`.
+    static const Model& Load(std::string_view reference);
 
     // What follows the "#" in such a name; empty when there is none.
     static std::string_view MemberOf(std::string_view reference);
@@ -43,7 +42,7 @@ struct Model {
 
     std::string name;
     std::vector<Node> nodes;
-    std::vector<std::shared_ptr<Mesh>> meshes;
+    std::map<std::string, std::shared_ptr<Mesh>, std::less<>> meshByNode;
     std::vector<std::shared_ptr<AnimationClip>> clips;
 };
 

@@ -93,7 +93,6 @@ private:
     void Emit(float frameFraction, float age);
     float DrawFrom(Range range) { return _random.Range(range.min, range.max); }
     Vec3 DrawDirection();
-    float scale() const;
 
     std::vector<Particle> _particles;
     std::vector<Vertex> _vertices;

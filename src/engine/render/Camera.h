@@ -71,9 +71,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    // The offset from the camera of the point at that depth behind a point of the viewport.
-    Vec3 Unproject(Vec3 point) const;
-
     std::optional<Mat4> _customProjection;
 };
 

@@ -29,6 +29,8 @@ struct DrawCall {
 
     // In fractions of the camera's viewport.
     std::optional<Rect> clip;
+
+    int instanceCount() const { return isSkinned ? 1 : matrixCount; }
 };
 
 // What one camera is about to draw. Its matrices lead to the world with the origin moved to the camera, so that

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Image.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Services.h"
 
 namespace engine {
@@ -18,10 +20,10 @@ struct FrameStats {
 
 // Turns the scene into pictures, when asked to. The game runs the same whether or not anyone asks, and needs no
 // OpenGL until someone does. A window's context must be current while it is used, and outlive the application.
-class Graphics {
+class Graphics : public Tracked {
 public:
     Graphics();
-    ~Graphics();
+    ~Graphics() override;
 
     static Graphics& Instance() { return Service<Graphics>(); }
 
@@ -43,10 +45,18 @@ public:
     void WarmUpShaders() { _wantsWarmUp = true; }
 
 private:
-    GlPainter& Paint(int width, int height);
+    struct Screenshot {
+        std::string path;
+        int scale;
+    };
+
+    GlPainter& Painter();
+    void Paint(int width, int height, int samples);
+    void SaveDueScreenshots();
 
     std::unique_ptr<OffscreenContext> _ownContext;
     std::unique_ptr<GlPainter> _painter;
+    std::vector<Screenshot> _dueScreenshots;
     bool _wantsWarmUp = false;
 };
 

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/base/Enum.h"
 #include "engine/base/Value.h"
@@ -34,10 +33,6 @@ public:
     // A material's name, or a map written like a material's file.
     static std::shared_ptr<Material> FromContent(const Value& value);
 
-    // The material that all who ask under this name share; `fresh` becomes it when there is none yet.
-    static std::shared_ptr<Material> Share(const std::string& key, std::shared_ptr<Material> fresh);
-    static std::vector<std::shared_ptr<Material>> AllShared();
-
     std::shared_ptr<Material> Copy() const { return std::make_shared<Material>(*this); }
 
     std::shared_ptr<Texture> GetTexture(std::string_view textureName) const;
@@ -57,7 +52,7 @@ public:
     // Lower queues are drawn first. Within one, opaque things go front to back and blended ones back to front.
     int queue;
 
-    // Back faces are left out.
+    // Back faces are left out, as they are at first unless it blends.
     bool cull;
     bool depthTest = true;
 

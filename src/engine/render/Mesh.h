@@ -46,6 +46,7 @@ public:
     static std::shared_ptr<Mesh> Load(std::string_view name);
     static std::shared_ptr<Mesh> FromContent(const Value& name);
 
+    std::vector<std::shared_ptr<Material>> materials() const;
     void RecalculateBounds();
 
     std::string name;

@@ -52,6 +52,7 @@ private:
     Materials _materials;
     std::weak_ptr<Material> _ownMaterial;
     std::size_t _slot = 0;
+    bool _isWatched = false;
 };
 
 }  // namespace engine

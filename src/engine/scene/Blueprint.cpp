@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/assets/AssetCache.h"
 #include "engine/assets/Content.h"
+#include "engine/assets/Model.h"
 
 namespace engine {
 namespace {
@@ -115,6 +117,7 @@ void ApplyProperty(Blueprint& blueprint, const Value& entry) {
 
 void Apply(Blueprint& blueprint, const Value& description, int depth) {
     if (const Value use = description["use"]) ApplyPrefab(blueprint, use, description["with"], depth);
+    if (const Value model = description["model"]) Apply(blueprint, LoadNamed(model, Model::Load).AsPrefab(), depth);
 
     for (const Value& entry : description.entries()) {
         const std::string& key = entry.key();
@@ -122,7 +125,7 @@ void Apply(Blueprint& blueprint, const Value& description, int depth) {
             for (const Value& component : entry.entries()) ApplyComponent(blueprint, component);
         } else if (key == "children") {
             for (const Value& child : entry.entries()) ApplyChild(blueprint, child.key(), child, depth);
-        } else if (key != "use" && key != "with" && key != "params") {
+        } else if (key != "use" && key != "model" && key != "with" && key != "params") {
             ApplyProperty(blueprint, entry);
         }
     }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/gl/GlResources.h"
+#include "engine/render/gl/GlTarget.h"
+
+namespace engine {
+
+// Carries out draw lists with OpenGL ES 3, in the context that is current.
+class GlPainter {
+public:
+    static bool HasContext();
+
+    GlPainter();
+
+    bool isSoftware() const { return _isSoftware; }
+
+    void BeginFrame(int width, int height, int samples);
+
+    // Draws with every shared material once, where it shows nowhere: drivers finish a shader only when it is used.
+    void WarmUp();
+
+    void Draw(const DrawList& list);
+
+    // The frame so far.
+    void CopyToWindow(int x, int y) const { _target->CopyToWindow(x, y); }
+    Image ReadPixels() const { return _target->ReadPixels(); }
+
+private:
+    void BeginCamera(const Camera& camera);
+    void DrawSky();
+    void Execute(const DrawCall& call, std::span<const Mat4> matrices);
+    const GlProgram* Use(const Material& material, bool isSkinned);
+    void Scissor(Rect fractionOfViewport) const;
+
+    GlResources _resources;
+    std::optional<GlTarget> _target;
+    GlVertexArray _noGeometry;
+    Material _sky{"Sky", Material::Blend::opaque};
+    bool _isSoftware;
+
+    // Of the camera that is drawing.
+    Rect _viewport;
+    Mat4 _viewProjection{1};
+    ShaderValues _cameraValues;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/gl/GlObject.h"
+#include "engine/render/gl/GlProgram.h"
+
+namespace engine {
+
+class Texture;
+
+// The driver's copies of meshes, textures and shaders, each made when it is first drawn.
+class GlResources {
+public:
+    GlResources();
+
+    // Lets go of the copies of what no longer exists.
+    void Sweep();
+
+    const GlProgram& ProgramFor(const Material& material, bool isSkinned);
+    void BindTexture(Texture& texture, int unit);
+    void BindMesh(const Mesh& mesh);
+
+    // Replaces the quads and the instances' matrices that the following draws use.
+    void Stream(std::span<const Vertex> quadVertices, std::span<const Mat4> matrices);
+    void BindQuads() const;
+
+    // Makes the bound geometry's instances begin at one of the streamed matrices.
+    void SelectInstances(int firstMatrix) const;
+
+private:
+    struct Geometry {
+        GlVertexArray layout;
+        GlBuffer vertices, indices, influences;
+    };
+
+    // The weak pointer keeps the source's address from being used again while it is a key.
+    template <class Copy>
+    struct Uploaded {
+        std::weak_ptr<const void> source;
+        Copy copy;
+    };
+
+    static void LayOut(const Geometry& geometry);
+    void IndexQuads(std::size_t count);
+
+    std::map<std::pair<std::string, std::string>, GlProgram> _programs;
+    std::unordered_map<const Texture*, Uploaded<GlTexture>> _textures;
+    std::unordered_map<const Mesh*, Uploaded<Geometry>> _meshes;
+    Geometry _quads;
+    std::size_t _indexedQuads = 0;
+    GlBuffer _matrices;
+};
+
+}  // namespace engine

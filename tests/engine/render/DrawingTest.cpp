@@ -1,0 +1,148 @@
+#include "engine/assets/Content.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "support/engine/EngineTest.h"
+
+namespace engine {
+namespace {
+
+constexpr PackedColor RED{255, 0, 0}, GREEN{0, 255, 0}, BLUE{0, 0, 255};
+
+class Onlooker final : public Component {
+public:
+    void OnBecameVisible() override { sightings += '+'; }
+    void OnBecameInvisible() override { sightings += '-'; }
+
+    std::string sightings;
+};
+
+class ClippedSquare final : public Renderer {
+public:
+    void Draw(DrawList& list) override {
+        list.AddQuads(object(), Mesh::Load("Quad")->vertices, *sharedMaterial(), Rect{0, -1, 1, 2});
+    }
+};
+
+// The camera sees 2 units across for each unit ahead, on a blue ground.
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() { Screen::SetSize(64, 64); }
+
+    static Ref<MeshRenderer> Square(Vec3 position, float size, Color color) {
+        const Ref<Object> square = Build("components: {MeshRenderer: {mesh: Quad}}");
+        square->SetLocalPose(position, NO_ROTATION, Vec3(size));
+        const auto renderer = square->GetComponent<MeshRenderer>();
+        renderer->material()->SetColor("_MainColor", color);
+        return renderer;
+    }
+
+    static PackedColor Pixel(int x = 32, int y = 32) { return Graphics::Instance().Capture().At(x, y); }
+
+    Ref<Camera> camera =
+        Build("components: {Camera: {fieldOfView: 90, backgroundColor: '#0000FF'}}")->GetComponent<Camera>();
+};
+
+TEST_F(DrawingTest, ShowsFrontFacesWhereTheCameraSaysTheyAreEvenWhenMirrored) {
+    camera->object().SetPosition({0, 0, 800'000});
+    const Ref<MeshRenderer> square = Square({5, 5, 800'010}, 4, {1, 0, 0});
+    const Vec3 onScreen = camera->WorldToScreenPoint(square->object().position());
+    EXPECT_LT(glm::distance(onScreen, Vec3(48, 48, 10)), 0.01f);
+    EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(onScreen), square->object().position()), 0.01f);
+    EXPECT_EQ(Pixel(48, 16), RED);
+
+    square->object().SetLocalScale({-4, 4, 4});
+    EXPECT_EQ(Pixel(48, 16), RED);
+    square->object().SetLocalRotation(Euler(0, 180, 0));
+    EXPECT_EQ(Pixel(48, 16), BLUE);
+}
+
+TEST_F(DrawingTest, FogAndSkyApplyOnlyWhereTheCameraAsks) {
+    RenderSettings::Instance().fogColor = {0, 1, 0};
+    RenderSettings::Instance().globals.SetColor("_SkyGradientTopColor", {1, 0, 0});
+    Square({0, 0, 900}, 200, WHITE);
+    Graphics::Instance().WarmUpShaders();
+    EXPECT_EQ(Pixel(), PackedColor());
+
+    camera->atmosphere = true;
+    camera->clear = Camera::Clear::sky;
+    EXPECT_EQ(Pixel(), GREEN);
+    EXPECT_EQ(Pixel(32, 0), RED);
+}
+
+TEST_F(DrawingTest, BlendedThingsGoBackToFrontAndQuadsAreClipped) {
+    const auto texture = Texture::Create(Image(1, 1, {1, 0, 0}));
+    const auto glass = std::make_shared<Material>("Flat", Material::Blend::alpha);
+    glass->SetMainTexture(texture);
+    Build("{position: [0, 0, 5], scale: 5}")->AddComponent<ClippedSquare>()->SetSharedMaterial(glass);
+    Square({0, 0, 10}, 10, {0, 1, 0})->material()->blend = Material::Blend::alpha;
+    EXPECT_EQ(Pixel(40), RED);
+    EXPECT_EQ(Pixel(24), GREEN);
+
+    texture->Write(0, 0, Image(1, 1, {0, 0, 1}));
+    EXPECT_EQ(Pixel(40), BLUE);
+}
+
+TEST_F(DrawingTest, ASkinFollowsItsBone) {
+    const auto mesh = std::make_shared<Mesh>(*Mesh::Load("Quad"));
+    mesh->joints = {{"Bone"}};
+    mesh->influences.resize(4);
+    const Ref<Object> figure =
+        Build("children: {Bone: {position: [1, 0, 2]}, Skin: {components: {SkinnedMeshRenderer: }}}");
+    figure->GetComponentInChildren<SkinnedMeshRenderer>()->mesh = mesh;
+    EXPECT_EQ(Pixel(48), PackedColor());
+    EXPECT_EQ(Pixel(32), BLUE);
+}
+
+TEST_F(DrawingTest, EveryShaderCompilesInEveryVariant) {
+    for (const std::string& shader : Content::Instance().List("content/shaders", ".glsl")) {
+        if (shader == "Common") continue;
+        Content::Instance().Override("content/materials/" + shader + ".yaml", "{cutout: true, shader: " + shader + "}");
+        Material::Load(shader)->SetMainTexture(Texture::Create(Image(1, 1)));
+    }
+    for (const std::string& material : Content::Instance().List("content/materials", ".yaml")) Material::Load(material);
+    Graphics::Instance().WarmUpShaders();
+    EXPECT_EQ(Pixel(), BLUE);
+}
+
+TEST_F(DrawingTest, CopiesShareOneCallAndWhatIsOutOfSightCostsNothing) {
+    const Ref<MeshRenderer> square = Square({0, 0, 10}, 1, WHITE);
+    for (const float z : {20, 30, -20, 400}) square->object().Instantiate({0, 0, z}, NO_ROTATION);
+    Square({0, 0, 25}, 1, BLACK);
+    camera->layerCullDistances[0] = 300;
+    EXPECT_EQ(Graphics::Measure().drawCalls, 2);
+    EXPECT_EQ(Graphics::Measure().triangles, 8);
+}
+
+TEST_F(DrawingTest, VisibilityIsReportedWithoutDrawingAndAllowsForTheBend) {
+    const Ref<Object> object = Build("position: [0, 150, 100]");
+    const auto onlooker = object->AddComponent<Onlooker>();
+    const auto renderer = object->AddComponent<MeshRenderer>();
+    Step();
+    EXPECT_EQ(onlooker->sightings, "");
+
+    camera->atmosphere = true;
+    RenderSettings::Instance().globals.SetVector(RenderSettings::BEND, {0, -0.01f, 0, 0});
+    Step(2);
+    renderer->SetEnabled(false);
+    Step(2);
+    renderer->SetEnabled(true);
+    Step(2);
+    EXPECT_EQ(onlooker->sightings, "+-+");
+}
+
+TEST_F(DrawingTest, BadArtIsAContentErrorThatNamesIt) {
+    Content::Instance().Override("art/models/Broken.glb", "glTF");
+    for (const char* yaml : {"model: Broken", "components: {MeshRenderer: {mesh: Broken}}",
+                             "components: {MeshRenderer: {material: {textures: {_MainTex: Broken}}}}"}) {
+        EXPECT_THAT([&] { Build(yaml); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr("Broken."))) << yaml;
+    }
+}
+
+}  // namespace
+}  // namespace engine
