@@ -72,7 +72,8 @@ TEST_F(AnimationTest, AHigherLayerMovesOnlyItsBonesAndLeavesTheLowerPlaying) {
     animation->Play("run");
     animation->Play("jump");
     Step();
-    EXPECT_EQ(Vec2(hip(), arm()), Vec2(10, 20));
+    EXPECT_FLOAT_EQ(hip(), 10);
+    EXPECT_FLOAT_EQ(arm(), 20);
 
     animation->State("jump")->weight = 0.25f;
     Step();
