@@ -1,0 +1,18 @@
+#include "app/Boot.h"
+
+#include "app/wiring/Wiring.h"
+#include "engine/scene/Scene.h"
+
+namespace dashmere {
+
+void Wire(const LaunchOptions& options) {
+    engine::ProvideNew<LaunchOptions>(options);
+    WireEngine(options);
+}
+
+void Boot(const LaunchOptions& options) {
+    Wire(options);
+    engine::Scene::Current().LoadAdditive("LoadScene");
+}
+
+}  // namespace dashmere

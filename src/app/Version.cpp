@@ -1,0 +1,9 @@
+#include "app/Version.h"
+
+namespace dashmere {
+
+const char* Version() {
+    return DASHMERE_VERSION;
+}
+
+}  // namespace dashmere

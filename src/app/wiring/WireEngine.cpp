@@ -1,0 +1,26 @@
+#include "app/Version.h"
+#include "app/host/TextFile.h"
+#include "app/wiring/Wiring.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/device/Config.h"
+#include "engine/device/Device.h"
+#include "engine/input/InputQueue.h"
+
+namespace dashmere {
+
+using namespace engine;
+
+void WireEngine(const LaunchOptions& options) {
+    if (options.verbose) Log::SetPrintedLevel(LogLevel::Info);
+    Random::Seed(options.seed);
+    InputQueue::Instance().hasDeveloperKeys = options.developer;
+
+    Device::Instance().dataFolder = options.dataFolder;
+    Device::Instance().bundleVersion = Version();
+
+    if (!options.configFile.empty()) Config::Overlay(Value::Parse(ReadTextFile(options.configFile), options.configFile));
+    if (options.serverUrl) Config::Set("server.url", *options.serverUrl);
+}
+
+}  // namespace dashmere

@@ -1,0 +1,43 @@
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/Boot.h"
+#include "app/host/CommandLine.h"
+#include "app/host/DataFolder.h"
+#include "desktop/DesktopDevice.h"
+#include "desktop/MainLoop.h"
+#include "desktop/Window.h"
+#include "engine/scene/Application.h"
+
+namespace dashmere {
+namespace {
+
+void Play(LaunchOptions options, WindowSize size, bool fullscreen) {
+    const DataFolder folder(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder);
+    options.dataFolder = folder.path();
+    options.seed = std::random_device()();
+
+    Window window(size, fullscreen);
+    engine::Application application;
+    window.size().Apply();
+    SetUpDesktopDevice();
+    MainLoop loop(application, window);
+    Boot(options);
+    window.Show();
+    loop.Run();
+}
+
+}  // namespace
+}  // namespace dashmere
+
+int main(int argumentCount, char** arguments) {
+    dashmere::LaunchOptions options;
+    dashmere::WindowSize size;
+    bool fullscreen = false;
+
+    dashmere::CommandLine commandLine("dashmere", "Dashmere, an endless run along a harbour railway.", options, size);
+    commandLine.parser().add_flag("--fullscreen", fullscreen, "Fill the screen");
+    commandLine.parser().footer(
+        "Drag with the mouse or press the arrow keys to swipe. Space is a double tap and Escape is the back key.");
+    return commandLine.Run(argumentCount, arguments, [&] { dashmere::Play(options, size, fullscreen); });
+}
