@@ -1,6 +1,7 @@
 #include "app/Boot.h"
 
 #include "app/wiring/Wiring.h"
+#include "engine/assets/Content.h"
 #include "engine/scene/Scene.h"
 
 namespace dashmere {
@@ -12,7 +13,7 @@ void Wire(const LaunchOptions& options) {
 
 void Boot(const LaunchOptions& options) {
     Wire(options);
-    engine::Scene::Current().LoadAdditive("LoadScene");
+    if (engine::Content::Instance().Exists("content/scenes/Merge.yaml")) engine::Scene::Current().LoadAdditive("Merge");
 }
 
 }  // namespace dashmere
