@@ -34,6 +34,7 @@ function(add_tier name)
     target_link_libraries(${name} INTERFACE ${TIER_USES} $<TARGET_OBJECTS:${name}_objects>)
 
     find_sources(sources ${TIER_FOLDERS})
+    list(FILTER sources EXCLUDE REGEX "/main[.]cpp$")
     add_library(${name}_objects OBJECT ${sources} ${PROJECT_BINARY_DIR}/Empty.cpp)
     target_include_directories(${name}_objects PRIVATE ${includes})
     target_link_libraries(${name}_objects PRIVATE ${TIER_USES})

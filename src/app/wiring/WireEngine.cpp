@@ -19,7 +19,8 @@ void WireEngine(const LaunchOptions& options) {
     Device::Instance().dataFolder = options.dataFolder;
     Device::Instance().bundleVersion = Version();
 
-    if (!options.configFile.empty()) Config::Overlay(Value::Parse(ReadTextFile(options.configFile), options.configFile));
+    if (!options.configFile.empty())
+        Config::Overlay(Value::Parse(ReadTextFile(options.configFile), options.configFile));
     if (options.serverUrl) Config::Set("server.url", *options.serverUrl);
 }
 

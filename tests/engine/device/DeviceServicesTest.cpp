@@ -42,9 +42,9 @@ TEST_F(DeviceServicesTest, AConfigFileChangesOnlyWhatItNamesAndRefusesWhatIsUnkn
     EXPECT_EQ(Config::Text("server.url"), "there");
     EXPECT_EQ(Config::Text("server.secret"), "hush");
 
-    EXPECT_THAT([] { Config::Overlay(Value::Parse("server:\n  secert: private", "mine.yaml")); },
-                ThrowsMessage<ContentError>(
-                    AllOf(HasSubstr("mine.yaml:2"), HasSubstr("secert"), Not(HasSubstr("private")))));
+    EXPECT_THAT(
+        [] { Config::Overlay(Value::Parse("server:\n  secert: private", "mine.yaml")); },
+        ThrowsMessage<ContentError>(AllOf(HasSubstr("mine.yaml:2"), HasSubstr("secert"), Not(HasSubstr("private")))));
 }
 
 }  // namespace
