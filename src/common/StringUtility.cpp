@@ -35,7 +35,8 @@ bool MatchesWildcards(std::u32string_view text, std::u32string_view pattern) {
 }
 
 std::string TrimmedBetween(std::string_view text, int begin, int end) {
-    return std::string(engine::Trim(text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin))));
+    return std::string(
+        engine::Trim(text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin))));
 }
 
 }  // namespace

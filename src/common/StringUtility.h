@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/base/Enum.h"
+#include "engine/base/Log.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Text.h"
 #include "engine/base/TextFormat.h"
-#include "engine/base/Log.h"
 
 namespace dashmere {
 

@@ -18,7 +18,9 @@ struct NumberPicture {
     static std::optional<NumberPicture> Read(std::string_view picture) {
         if (picture.find_first_not_of("0#,.") != picture.npos) return std::nullopt;
         const std::string_view whole = picture.substr(0, picture.find('.'));
-        const auto zeros = [](std::string_view text) { return static_cast<std::size_t>(std::ranges::count(text, '0')); };
+        const auto zeros = [](std::string_view text) {
+            return static_cast<std::size_t>(std::ranges::count(text, '0'));
+        };
         return NumberPicture{zeros(whole), zeros(picture.substr(whole.size())), whole.find(',') != whole.npos};
     }
 
@@ -63,7 +65,8 @@ std::optional<std::string> Fill(std::string_view placeholder, std::initializer_l
 std::string FormatTextWith(std::string_view format, std::initializer_list<FormatArgument> arguments) {
     std::string text;
     while (!format.empty()) {
-        const std::size_t close = format.starts_with('{') ? format.substr(0, LONGEST_PLACEHOLDER).find('}') : format.npos;
+        const std::size_t close =
+            format.starts_with('{') ? format.substr(0, LONGEST_PLACEHOLDER).find('}') : format.npos;
         if (const auto filled = close == format.npos ? std::nullopt : Fill(format.substr(1, close - 1), arguments)) {
             text += *filled;
             format.remove_prefix(close + 1);

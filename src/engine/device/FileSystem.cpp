@@ -133,7 +133,8 @@ DateTime DiskFileSystem::WriteTime(const std::string& path) {
 
 void DiskFileSystem::SetWriteTime(const std::string& path, DateTime utc) {
     const std::int64_t fraction = utc.ticks() % TimeSpan::TICKS_PER_SECOND;
-    const timespec times[] = {{0, UTIME_OMIT}, {(utc - TimeSpan(fraction)).unixSeconds(), fraction * NANOSECONDS_PER_TICK}};
+    const timespec times[] = {{0, UTIME_OMIT},
+                              {(utc - TimeSpan(fraction)).unixSeconds(), fraction * NANOSECONDS_PER_TICK}};
     if (utimensat(AT_FDCWD, path.c_str(), times, 0) != 0) Fail(path);
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/device/Device.h"
 #include "engine/scene/Prefabs.h"
 
 namespace engine {
@@ -17,7 +19,13 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::Relaunch() {
+    const TimeSpan lastLife = TimeSpan::FromSeconds(_application ? Time::RealNow() : 0);
     _application.emplace();
+    _clock->Skip(lastLife);
+    Provide<Clock>(_clock);
+    Provide<FileSystem>(_files);
+    _http = &ProvideNew<Http, ScriptedHttp>();
+    Device::Instance().dataFolder = "/data";
     Log::OnMessage().Add([this](LogLevel level, std::string_view message) {
         if (level == LogLevel::Error) _errors.emplace_back(message);
         if (level == LogLevel::Warning) _warnings.emplace_back(message);

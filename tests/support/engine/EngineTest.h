@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/Clock.h"
+#include "engine/device/MemoryFileSystem.h"
+#include "engine/net/ScriptedHttp.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Component.h"
 
@@ -22,7 +25,13 @@ protected:
 
     Application& application() { return *_application; }
 
-    // Ends the application and begins another, as the next launch would.
+    // The outside world: a clock that starts at noon on 15 June 2024 in UTC, the data folder "/data" in memory, and a
+    // network that reaches nothing until it is scripted.
+    SimulatedClock& clock() { return *_clock; }
+    MemoryFileSystem& files() { return *_files; }
+    ScriptedHttp& http() { return *_http; }
+
+    // Ends the application and begins another, as the next launch would. The files stay and the clock goes on.
     void Relaunch();
 
     void Step(int frames = 1);
@@ -37,6 +46,9 @@ protected:
 private:
     std::vector<std::string> _errors;
     std::vector<std::string> _warnings;
+    std::shared_ptr<SimulatedClock> _clock = std::make_shared<SimulatedClock>(DateTime(2024, 6, 15, 12));
+    std::shared_ptr<MemoryFileSystem> _files = std::make_shared<MemoryFileSystem>();
+    ScriptedHttp* _http = nullptr;
     std::optional<Application> _application;
 };
 
