@@ -18,3 +18,10 @@ add_custom_target(content ALL
     COMMAND ${BAKE_PYTHON} ${PROJECT_SOURCE_DIR}/art/bake.py --out ${DATA_DIR}/art
     COMMENT "Baking the art"
     VERBATIM)
+
+# The fonts are the system's, copied beside the rest.
+foreach(font LeagueSpartan-Bold.otf DejaVuSans-Bold.ttf)
+    find_file(FONT_${font} ${font} PATHS /usr/share/fonts
+        PATH_SUFFIXES opentype/league-spartan truetype/dejavu NO_DEFAULT_PATH REQUIRED)
+    configure_file(${FONT_${font}} ${DATA_DIR}/fonts/${font} COPYONLY)
+endforeach()

@@ -55,7 +55,8 @@ def bake_atlas(out):
         finish(atlas, sprite, rects[sprite.name])
     pixels.save(atlas, out / "sprites/atlas.png")
     lines = "".join(describe(sprite, rects[sprite.name]) for sprite in sprites)
-    (out / "sprites/atlas.yaml").write_text(f"pixelsPerUnit: {PIXELS_PER_UNIT}\nsprites:\n{lines}")
+    heading = f"size: [{WIDTH}, {height}]\npixelsPerUnit: {PIXELS_PER_UNIT}\n"
+    (out / "sprites/atlas.yaml").write_text(f"{heading}sprites:\n{lines}")
 
 
 def bake_pictures(out):
