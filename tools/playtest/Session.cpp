@@ -5,9 +5,20 @@
 
 #include "app/Boot.h"
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/device/Clock.h"
 #include "engine/input/InputQueue.h"
 
 namespace dashmere::playtest {
+namespace {
+
+engine::SimulatedClock& ProvideClock(const std::string& start) {
+    const auto time = engine::DateTime::Parse(engine::ReplaceAll(start, "T", " "));
+    if (!time) throw std::invalid_argument("\"" + start + "\" is not a time like 2014-03-15T12:00:00");
+    return engine::ProvideNew<engine::Clock, engine::SimulatedClock>(*time);
+}
+
+}  // namespace
 
 Session::Session(const Options& options)
     : luck(~options.launch.seed),
@@ -21,6 +32,7 @@ Session::Session(const Options& options)
     engine::Log::OnMessage().Add([this](engine::LogLevel level, std::string_view message) {
         if (level == engine::LogLevel::Error) errors.emplace_back(message);
     });
+    _clock = &ProvideClock(options.clock);
     _size.Apply();
     Boot(launch);
     Step();
@@ -30,9 +42,16 @@ Session::~Session() = default;
 
 void Session::Step() {
     _seconds += _frameSeconds;
-    _secondsSinceLastFrame += _frameSeconds;
-    if (_hasEnded || _application->isPaused()) return;
-    _application->Step(std::exchange(_secondsSinceLastFrame, 0));
+    if (_hasEnded) return;
+    if (_application->isPaused()) {
+        _clock->Skip(engine::TimeSpan::FromSeconds(_frameSeconds));
+        _secondsAway += _frameSeconds;
+        return;
+    }
+
+    // The first frame back is as long as the absence, and so moves the clock over it a second time.
+    _clock->Skip(-engine::TimeSpan::FromSeconds(_secondsAway));
+    _application->Step(_frameSeconds + std::exchange(_secondsAway, 0));
     if (_application->wantsToQuit()) Close();
 }
 

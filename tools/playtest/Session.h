@@ -12,6 +12,10 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Application.h"
 
+namespace engine {
+class SimulatedClock;
+}
+
 namespace dashmere::playtest {
 
 struct Options {
@@ -36,7 +40,7 @@ public:
     explicit Session(const Options& options);
     ~Session();
 
-    // Lets one frame's time pass. In the background, or once the game has ended, only the clock moves.
+    // Lets one frame's time pass. In the background only the clock moves.
     void Step();
     void Wait(double seconds);
 
@@ -68,9 +72,10 @@ private:
     WindowSize _size;
     double _frameSeconds;
     double _seconds = 0;
-    double _secondsSinceLastFrame = 0;
+    double _secondsAway = 0;
     bool _hasEnded = false;
     std::optional<engine::Application> _application;
+    engine::SimulatedClock* _clock = nullptr;
 };
 
 }  // namespace dashmere::playtest

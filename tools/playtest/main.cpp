@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "app/host/CommandLine.h"
-#include "app/host/TextFile.h"
+#include "engine/device/FileSystem.h"
 #include "playtest/Script.h"
 #include "playtest/Session.h"
 #include "playtest/TemporaryFolder.h"
@@ -32,7 +32,7 @@ void AddOptions(CLI::App& app, Options& options, std::string& scriptFile) {
 }
 
 void Play(Options options, const std::string& scriptFile) {
-    std::istringstream file(scriptFile.empty() ? "" : ReadTextFile(scriptFile));
+    std::istringstream file(scriptFile.empty() ? "" : engine::DiskFileSystem().Read(scriptFile));
     std::optional<TemporaryFolder> temporary;
     if (options.launch.dataFolder.empty()) options.launch.dataFolder = temporary.emplace().path();
 

@@ -1,10 +1,10 @@
 #include "app/Version.h"
-#include "app/host/TextFile.h"
 #include "app/wiring/Wiring.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
+#include "engine/device/FileSystem.h"
 #include "engine/input/InputQueue.h"
 
 namespace dashmere {
@@ -20,7 +20,7 @@ void WireEngine(const LaunchOptions& options) {
     Device::Instance().bundleVersion = Version();
 
     if (!options.configFile.empty())
-        Config::Overlay(Value::Parse(ReadTextFile(options.configFile), options.configFile));
+        Config::Overlay(Value::Parse(DiskFileSystem().Read(options.configFile), options.configFile));
     if (options.serverUrl) Config::Set("server.url", *options.serverUrl);
 }
 

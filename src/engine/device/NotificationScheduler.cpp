@@ -1,16 +1,9 @@
 #include "engine/device/NotificationScheduler.h"
 
-#include <fmt/chrono.h>
-
 #include "engine/base/Log.h"
 #include "engine/base/Services.h"
 
 namespace engine {
-namespace {
-
-constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
-
-}  // namespace
 
 NotificationScheduler& NotificationScheduler::Instance() {
     return Service<NotificationScheduler>();
@@ -18,9 +11,8 @@ NotificationScheduler& NotificationScheduler::Instance() {
 
 void NotificationScheduler::Schedule(Notification notification) {
     if (isLogging) {
-        Log::Info("Notification for {:%F %T} UTC: {}: {}",
-                  fmt::gmtime(notification.ticksSinceUnixEpoch / TICKS_PER_SECOND), notification.title,
-                  notification.message);
+        const DateTime utc = DateTime::UnixEpoch() + notification.sinceUnixEpoch;
+        Log::Info("Notification for {} UTC: {}: {}", utc.ToString(), notification.title, notification.message);
     }
     _pending.push_back(std::move(notification));
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "engine/base/DateTime.h"
 
 namespace engine {
 
 struct Notification {
-    std::int64_t ticksSinceUnixEpoch = 0;  // of 100 ns each
+    TimeSpan sinceUnixEpoch;
     std::string title;
     std::string message;
     std::string soundName;
