@@ -89,11 +89,15 @@ def is_current(name, records, out):
 
 
 def check_owners(records):
-    owners = {}
+    """Whether every file is written by one job only. Jobs that clash are marked to run again."""
+    owners, is_sound = {}, True
     for name, record in records.items():
         for file in record["files"]:
             if owners.setdefault(file, name) != name:
-                sys.exit(f"bake: both '{owners[file]}' and '{name}' write {file}")
+                print(f"bake: both '{owners[file]}' and '{name}' write {file}", file=sys.stderr)
+                record["fingerprint"] = records[owners[file]]["fingerprint"] = None
+                is_sound = False
+    return is_sound
 
 
 def files_of(records):
@@ -118,7 +122,7 @@ def bake(out, only):
     records = {name: record for name, record in manifest["jobs"].items() if name in _catalogue}
     names = [name for name in _catalogue if only in name and not is_current(name, records, out)]
     succeeded = run_jobs(names, out, records)
-    check_owners(records)
+    succeeded &= check_owners(records)
     for file in files_of(manifest["jobs"]) - files_of(records):
         (out / file).unlink(missing_ok=True)
 

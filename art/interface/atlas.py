@@ -65,7 +65,8 @@ def bake_pictures(out):
     for picture in library.drawings_in("pictures"):
         size = tuple(map(round, picture.size))
         rendered = library.render(size, {picture.name: (0, 0, *size)})
-        pixels.save(pixels.bled(rendered), out / f"textures/{picture.name}.png")
+        folder = out / "textures" / picture.folder.relative_to("pictures")
+        pixels.save(pixels.bled(rendered), folder / f"{picture.name}.png")
 
 
 def jobs():

@@ -17,6 +17,7 @@ ElementTree.register_namespace("", SVG)
 @dataclass
 class Drawing:
     name: str
+    folder: Path
     size: tuple  # In interface units.
     border: tuple  # Left, top, right and bottom of a sliced sprite; empty for any other.
     outline: float  # The width of the ink that is drawn round the silhouette; 0 for none.
@@ -36,7 +37,7 @@ class Library:
             self._read(path)
 
     def drawings_in(self, folder):
-        return [drawing for path, drawing in self._drawings.values() if FOLDER / folder in path.parents]
+        return [drawing for drawing in self._drawings.values() if drawing.folder.parts[:1] == (folder,)]
 
     def render(self, size, placements):
         """Straight RGBA in 0..1 of a canvas holding each drawing of `{name: (x, y, width, height)}`, in pixels."""
@@ -65,8 +66,9 @@ class Library:
     def _add(self, path, symbol):
         name = symbol.get("id")
         if name in self._drawings:
-            raise ValueError(f"'{name}' is drawn in both {self._drawings[name][0].name} and {path.name}")
+            raise ValueError(f"{path.name} draws '{name}', and that name is taken")
         scale = float(symbol.get("data-scale", 1))
         size, border = ([float(number) * scale for number in numbers]
                         for numbers in (symbol.get("viewBox").split()[2:], symbol.get("data-border", "").split()))
-        self._drawings[name] = path, Drawing(name, tuple(size), tuple(border), float(symbol.get("data-outline", 0)))
+        self._drawings[name] = Drawing(name, path.parent.relative_to(FOLDER), tuple(size), tuple(border),
+                                       float(symbol.get("data-outline", 0)))

@@ -2,8 +2,8 @@
 
 import numpy as np
 
-from kit.synth import (band, clock, decay, gate, glide, harmonics, in_room, looped, mix, noise, resonate, samples,
-                       sine, struck, swell, unit)
+from kit.synth import (band, clock, decay, gate, glide, harmonics, in_room, looped, mix, noise, resonate, samples, sine,
+                       struck, swell, unit)
 from sound.instruments import hiss, thump
 
 METAL = [(1, 1, 1), (1.59, 0.7, 0.8), (2.31, 0.6, 0.6), (3.47, 0.45, 0.4), (5.12, 0.3, 0.25)]
@@ -65,7 +65,8 @@ def board_swish(seconds, *centres):
 
 
 def board_kick(pitch, seconds):
-    return in_room(mix(struck(pitch, seconds, WOOD), thump(260, 110, seconds), 0.6 * hiss(1500, 6000, 0.025)), 0.15, 0.15)
+    knock = mix(struck(pitch, seconds, WOOD), thump(260, 110, seconds), 0.6 * hiss(1500, 6000, 0.025))
+    return in_room(knock, 0.15, 0.15)
 
 
 def grind():
@@ -79,8 +80,8 @@ def spray(seconds, centre):
 
 
 def can_rattle():
-    return mix(*[(0.105 * index, mix(0.4 * struck(2150 + 420 * (index % 2), 0.06, METAL), hiss(2500, 7000, 0.02, index)))
-                 for index in range(6)])
+    clicks = [mix(0.4 * struck(pitch, 0.06, METAL), hiss(2500, 7000, 0.02, pitch)) for pitch in (2150, 2570)]
+    return mix(*[(0.105 * index, click) for index, click in enumerate(clicks * 3)])
 
 
 def impact(weight):
@@ -88,11 +89,13 @@ def impact(weight):
 
 
 def stumble():
-    return in_room(mix(impact(0.7), 0.7 * struck(310, 0.14, WOOD), (0.11, 0.6 * scuff(120, 1)), (0.2, 0.4 * scuff(140, 2))))
+    return in_room(mix(impact(0.7), 0.7 * struck(310, 0.14, WOOD), (0.11, 0.6 * scuff(120, 1)),
+                       (0.2, 0.4 * scuff(140, 2))))
 
 
 def stumble_bush():
-    return mix(scatter(0.36, 70, 1800, 7000, 9), 0.6 * whoosh(0.3, 2600, 1200, peak=0.1), 0.35 * struck(520, 0.05, WOOD))
+    return mix(scatter(0.36, 70, 1800, 7000, 9), 0.6 * whoosh(0.3, 2600, 1200, peak=0.1),
+               0.35 * struck(520, 0.05, WOOD))
 
 
 def stumble_side():
@@ -117,7 +120,8 @@ def train_hit():
 
 def board_crash():
     fizzle = harmonics(glide(0.5, 900, 200, 70), 0.5, 2500) * decay(0.5, 0.9) * (0.6 + 0.4 * sine(34, 0.5))
-    return in_room(mix(impact(1.5), 0.7 * struck(420, 0.12, WOOD), 0.7 * scatter(0.5, 36, 1200, 6500, 4), 0.35 * fizzle))
+    return in_room(mix(impact(1.5), 0.7 * struck(420, 0.12, WOOD), 0.7 * scatter(0.5, 36, 1200, 6500, 4),
+                       0.35 * fizzle))
 
 
 def board_start():

@@ -43,13 +43,15 @@ def slide_in():
 
 
 def fanfare():
-    return in_room(mix(phrase(brass, "F#4+A4 F#4+A4 G4+B4 F#4+A4+D5:4", 0.085), (0.255, 0.5 * glitter("D6 F#6 A6", 0.05))))
+    return in_room(mix(phrase(brass, "F#4+A4 F#4+A4 G4+B4 F#4+A4+D5:4", 0.085),
+                       (0.255, 0.5 * glitter("D6 F#6 A6", 0.05))))
 
 
 def purchase():
     coins = [(0.1 + 0.045 * index, 0.3 * struck(hertz(note), 0.15, COIN_METAL))
              for index, note in enumerate("A6 F#6 B6 D7 A6 E7".split())]
-    return in_room(mix(0.7 * struck(330, 0.07, WOOD), 0.6 * hiss(1500, 6000, 0.06), (0.08, chime(hertz("D6"), 0.4)), *coins))
+    return in_room(mix(0.7 * struck(330, 0.07, WOOD), 0.6 * hiss(1500, 6000, 0.06), (0.08, chime(hertz("D6"), 0.4)),
+                       *coins))
 
 
 def notification():
@@ -79,4 +81,5 @@ def unlock():
 def revive():
     rise = sum(harmonics(hertz(note) * glide(0.5, 0.5, 0.9, 1), 0.5, 2200) for note in ("D4", "A4")) * swell(0.5, 0.85)
     return in_room(mix(0.3 * rise, 0.7 * whoosh(0.5, 400, 4500, peak=0.85), (0.42, 0.7 * kick()),
-                       (0.42, 0.5 * phrase(chime, "D5+A5+F#6", 0.6)), (0.5, 0.4 * glitter("A6 B6 D7", 0.07))), 0.35, 0.7)
+                       (0.42, 0.5 * phrase(chime, "D5+A5+F#6", 0.6)),
+                       (0.5, 0.4 * glitter("A6 B6 D7", 0.07))), 0.35, 0.7)

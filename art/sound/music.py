@@ -57,7 +57,8 @@ SKANK = "- {3}:.7 -:1.3 {3}:.7 -:1.3 {3}:.7 -:1.3 {3}:.45 -:.05 {3}:.45 -:.05"
 # Sixteenths: "x" is a hit and "o" a soft one.
 GROOVE = {"kick": "x.....x.x.......", "snare": "....x.......x...", "hat": "o.x.o.xoo.x.o.xo"}
 DRIVE = {"kick": "x...x...x...x...", "snare": "....x..o....x...", "hat": "oo.ooo.ooo.ooo.o", "open": "..x...x...x...x."}
-SPARSE = {"kick": "x......x..x.....", "snare": "........x.......", "hat": "x.o.x.o.x.o.x.oo", "conga": "...x..o....ox.x."}
+SPARSE = {"kick": "x......x..x.....", "snare": "........x.......", "hat": "x.o.x.o.x.o.x.oo",
+          "conga": "...x..o....ox.x."}
 FILL = {"kick": "x...x...x.......", "snare": "....x...x.oo..xx", "hat": "o.x.o.x.", "conga": "..........xxxx.."}
 
 # The bars, the drum pattern, and who plays the tune: (track, voice, octave).
