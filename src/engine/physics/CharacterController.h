@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/scene/LayerMask.h"
 
 namespace engine {
 
@@ -38,9 +37,6 @@ public:
     float stepOffset = 0;
     // The steepest ramp that it climbs, in degrees.
     float slopeLimit = 45;
-
-    // The layers that the body meets.
-    LayerMask layers;
 
     // While false, the controller itself has no contacts. The rest of the body still has.
     bool detectCollisions = true;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/physics/Collider.h"
-#include "engine/scene/LayerMask.h"
 
 namespace engine {
 
@@ -18,10 +17,10 @@ struct RaycastHit {
 class Physics {
 public:
     // The nearest solid along the ray, however far. Triggers, and colliders around the ray's origin, are passed over.
-    static std::optional<RaycastHit> Raycast(const Ray& ray, LayerMask layers = {});
+    static std::optional<RaycastHit> Raycast(const Ray& ray);
 
     // The solids and triggers whose bounds reach into these.
-    static std::vector<Ref<Collider>> CollidersIn(const Bounds& bounds, LayerMask layers = {});
+    static std::vector<Ref<Collider>> CollidersIn(const Bounds& bounds);
 };
 
 }  // namespace engine

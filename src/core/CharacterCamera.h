@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace dashmere {
+
+// Puts the game's camera where the current character state wants it, after everything else in the frame has moved.
+// While it is disabled the camera stays where it is, or goes with its parent's animation.
+class CharacterCamera final : public engine::Component {
+public:
+    static CharacterCamera& Instance();
+
+    engine::Camera& camera() const;
+
+    void Shake();
+
+    // Widens the field of view by `multiplier` and narrows it again.
+    void FOVGip(float time, float multiplier);
+
+    engine::PreciseVec3 position{0};
+    engine::PreciseVec3 target{0};
+
+    // Forward, in units a second, as of the last placement.
+    float speed = 0;
+
+private:
+    void OnCreate() override;
+    void LateUpdate() override;
+
+    double lastZ = 0;
+    engine::Vec3 shake{0};
+};
+
+}  // namespace dashmere
