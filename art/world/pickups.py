@@ -1,0 +1,167 @@
+"""What the runner collects. Each is one mesh about the origin that spins about y, so it reads from both sides."""
+
+from string import ascii_uppercase
+
+import numpy as np
+
+from kit.gltf import Material, write_mesh
+from kit.jobs import Job
+from kit.mesh import block, box, cylinder, ellipsoid, extrusion, join, lathe, polygon, torus, tube
+from kit.paint import Atlas, write_texture
+from kit.space import darker, lighter
+from world.palette import GOLD, HAZARD, INK, IRON, PAPER, RAIL, RED, TEAL, WHITE
+from world.shapes import SIDES, arc, board
+
+PICKUPS = Material("Pickups", "World/Pickups")
+DEEP_GOLD = "#E8890C"
+VIOLET = "#8E5BE0"
+BLUE = "#2F8FF0"
+GREEN = "#35C46A"
+
+
+def _star(outer, inner, points=5):
+    angles = np.arange(2 * points) * np.pi / points
+    radii = np.where(np.arange(2 * points) % 2, inner, outer)
+    return np.column_stack([radii * np.sin(angles), radii * np.cos(angles)])
+
+
+def _anchor(canvas, x, y, colour):
+    canvas.line([(x, y - 20), (x, y + 30)], colour, 9).line([(x - 15, y - 8), (x + 15, y - 8)], colour, 8)
+    canvas.line(arc(25, 24, 0, 180, 10) + (x, y + 7), colour, 9).line(arc(7, 7, 0, 380, 12) + (x, y - 26), colour, 6)
+    for side in SIDES:
+        canvas.polygon([(x + side * 26, y - 2), (x + side * 35, y + 14), (x + side * 16, y + 12)], colour)
+
+
+def _coin_face(canvas):
+    canvas.gradient((0, 0, 128, 128), "#FFF29A", "#FFB81F")
+    canvas.circle(64, 64, 51, DEEP_GOLD).circle(64, 66, 48, GOLD)
+    _anchor(canvas, 65, 68, DEEP_GOLD)
+    _anchor(canvas, 64, 64, "#FFF8C4")
+
+
+def _emblem(text, size, paper, ink, outline=None):
+    def paint(canvas):
+        canvas.gradient((0, 0, canvas.width, canvas.height), lighter(paper, 0.25), paper)
+        canvas.text(canvas.width / 2, canvas.height / 2, text, size, ink, outline, 4 if outline else 0)
+
+    return paint
+
+
+PICTURES = Atlas(1024, 512, {
+    "coin": (128, 128, _coin_face), "double": (128, 128, _emblem("2x", 84, BLUE, WHITE, INK)),
+    "mystery": (96, 96, _emblem("?", 88, GREEN, WHITE, INK)), "box": (96, 96, _emblem("?", 88, TEAL, GOLD, INK)),
+    "super box": (96, 96, _emblem("?", 88, VIOLET, GOLD, INK)),
+    **{letter: (80, 80, _emblem(letter, 80, PAPER, INK)) for letter in ascii_uppercase}})
+
+
+def _front_and_back(face):
+    return join(face, face.rotated(y=180))
+
+
+def _medal_face(radius, depth, picture, sides=12):
+    disc = polygon([(x, y, -depth) for x, y in arc(radius, radius, 360, 360 / sides, sides - 1)])
+    return _front_and_back(disc.projected((1, 0, 0), (0, 1, 0), PICTURES[picture]))
+
+
+def _shaded(*parts):
+    """Lit from above alone, since it spins."""
+    return join(parts).lit((0, 1, 0), (0.72, 0.66, 0.74)).centred()
+
+
+def coin():
+    edge = lathe([(3, -0.5), (3, 0.5)], 12).rotated(x=90).graded(DEEP_GOLD, "#FFD84A")
+    return join(_medal_face(3, 0.5, "coin"), edge)
+
+
+def magnet():
+    def horseshoe(radius):
+        return arc(radius, radius, 180, 360, 8)
+
+    outline = [(-4.4, 2.4), *horseshoe(4.4), (4.4, 2.4), (1.7, 2.4), *horseshoe(1.7)[::-1], (-1.7, 2.4)]
+    tips = box((2.8, 2.3, 2.9), 0.4).coloured(WHITE).moved(3.05, 3.4).with_mirror()
+    return _shaded(extrusion(outline, 2.8, 0.45).coloured("#FF4048"), tips).rotated(z=-18)
+
+
+def sneaker():
+    upper = extrusion([(-4, 0), (4.4, 0), (4.4, 1.2), (3.4, 2.2), (0.8, 2.9), (-0.2, 5.6), (-4, 5.6)], 3.6, 0.7, smooth=True)
+    laces = [box((0.5, 0.5, 2.6)).rotated(z=-30).moved(x, y) for x, y in ((1.7, 2.75), (0.65, 3.5), (0.25, 4.5))]
+    wing = extrusion([(0, 0), (-2.4, 0), (-4.4, 1.3), (-3.2, 1.5), (-5, 3.2), (-3.4, 3), (-4.4, 4.9), (-1, 2.8)], 0.5)
+    return _shaded(upper.coloured(GREEN), block((-4.3, -1.2, -2), (4.8, 0.3, 2), 0.5), laces,
+                   ellipsoid((1.6, 1.4, 1.85), 8, 4).moved(3.3, 0.5), cylinder(1.6, 0.5, 8).coloured(INK).moved(-2.1, 5.3),
+                   [wing.coloured(GOLD).moved(-1, 2, side * 2) for side in SIDES]).rotated(z=12)
+
+
+def multiplier():
+    return join(_shaded(extrusion(_star(5.6, 4.2, 10), 1.8, 0.4).coloured(GOLD)), _medal_face(3.7, 1, "double", 16))
+
+
+def jetpack():
+    tank = join(lathe([(0, -3), (1.9, -2.6), (2.1, -2), (2.1, 2)], 10).coloured(RAIL),
+                lathe([(2.15, -0.9), (2.15, 0.7)], 10).coloured(TEAL),
+                lathe([(2.2, 2), (1.7, 3.6), (0, 5.2)], 10).coloured(RED), cylinder(1.6, 1.3, 8, 1).coloured(IRON).moved(y=-4),
+                lathe([(0, -7), (1.3, -4.8), (1, -4)], 6).graded(HAZARD, "#FFF08A"),
+                extrusion([(2, -2.6), (3.8, -3.6), (3.6, -1.2), (2, 0.6)], 0.6).coloured(RED))
+    return _shaded(tank.moved(2.3).with_mirror(), box((2, 4, 2.6), 0.4).coloured(GOLD)).scaled(0.88)
+
+
+def pogo():
+    turns = np.linspace(0, 7 * np.pi, 26)
+    spring = tube(np.column_stack([1.3 * np.cos(turns), turns * 0.15 - 5, 1.3 * np.sin(turns)]), 0.36, 4, capped=False)
+    grips = join(tube([(1.4, 5, 0), (3.8, 5.3, 0)], 0.8, 6).coloured(HAZARD), block((0, -1.6, -1), (3.3, -0.7, 1), 0.3).coloured(GOLD))
+    return _shaded(spring.coloured(WHITE), cylinder(1, 6.4, 8).coloured(VIOLET).moved(y=-1.5), grips.with_mirror(),
+                   tube([(-2, 5, 0), (2, 5, 0)], 0.55, 6).coloured(RAIL), cylinder(0.45, 5, 5).coloured(IRON).moved(y=-6),
+                   ellipsoid((1.2, 0.9, 1.2), 8, 4).coloured(HAZARD).moved(y=-6)).rotated(z=-16).scaled(0.9)
+
+
+def gift(picture, colour):
+    faces = [board(5.8, 5.2, PICTURES[picture]).moved(0, -0.4, -3.35).rotated(y=turn) for turn in range(0, 360, 90)]
+    bow = torus(1.2, 0.5, 8, 4).rotated(x=90).scaled(1.3, 0.9, 1.6).rotated(z=25).moved(1.5, 4.9).with_mirror()
+    return _shaded(box(6.6, 0.4).coloured(colour), faces, block((-3.8, 2.2, -3.8), (3.8, 3.9, 3.8), 0.4).coloured(GOLD),
+                   bow.coloured(RED))
+
+
+def key():
+    bit = [block((0, y, -0.55), (reach, y + 1.1, 0.55), 0.25) for y, reach in ((-5, 2.7), (-3.3, 2.1))]
+    metal = join(torus(2, 0.85, 12, 6).rotated(x=90).moved(y=3), cylinder(0.8, 6.6, 8).moved(y=-5.3), bit,
+                 torus(0.9, 0.4, 8, 4).moved(y=0.2))
+    return _shaded(metal.graded(BLUE, "#7FE0FF")).rotated(z=-20)
+
+
+def mystery_powerup():
+    return join(_shaded(torus(3.9, 0.9, 16, 6).rotated(x=90).coloured(GOLD)), _medal_face(3.5, 0.5, "mystery", 16))
+
+
+def hunt_token():
+    """A scallop shell."""
+    ribs = [ellipsoid((1.15, 4, 1), 6, 5).moved(y=3.9).graded(PAPER, ("#FF8FB0", "#FFB48F")[index % 2]).rotated(z=angle)
+            for index, angle in enumerate(np.linspace(-42, 42, 7))]
+    return _shaded(ribs, box((4.4, 1.6, 1.4), 0.5).coloured(lighter("#FF8FB0", 0.5)).moved(y=0.5))
+
+
+def letter_tag(letter):
+    """A luggage tag."""
+    tag = extrusion([(-3.9, -4.2), (3.9, -4.2), (3.9, 3.4), (2, 5.4), (-2, 5.4), (-3.9, 3.4)], 1.4, 0.35).coloured(HAZARD)
+    body = join(tag, torus(1, 0.32, 8, 4).rotated(x=90).coloured(GOLD).moved(y=5.6)).lit((0, 1, 0), (0.8, 0.74, 0.8))
+    return join(body, _front_and_back(board(6.4, 6.6, PICTURES[letter]).moved(0, -0.2, -0.76)))
+
+
+def arrow():
+    outline = np.array([(-0.8, -2.5), (0.8, -2.5), (0.8, 0.2), (2, 0.2), (0, 2.5), (-2, 0.2), (-0.8, 0.2)])
+    return join(extrusion(outline, 0.5, 0.24).coloured(INK).scaled(1.18, 1.14, 0.6).moved(y=0.03),
+                extrusion(outline, 0.5, 0.12).graded(darker(GOLD, 0.05), lighter(GOLD, 0.7)))
+
+
+def bake_pickups(out):
+    write_texture(out, PICKUPS.texture, PICTURES)
+    models = {"Coin": coin(), "Magnet": magnet(), "Sneakers": sneaker(), "Multiplier": multiplier(), "Jetpack": jetpack(),
+              "Pogo": pogo(), "MysteryBox": gift("box", TEAL), "SuperMysteryBox": gift("super box", VIOLET), "Key": key(),
+              "MysteryPowerup": mystery_powerup(), "HuntToken": hunt_token()}
+    for name, mesh in models.items():
+        write_mesh(out, f"Pickups/{name}", mesh, PICKUPS)
+    for letter in ascii_uppercase:
+        write_mesh(out, f"Letters/{letter}", letter_tag(letter), PICKUPS)
+    write_mesh(out, "World/Arrow", arrow())
+
+
+def jobs():
+    return [Job("world/pickups", bake_pickups)]

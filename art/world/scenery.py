@@ -1,0 +1,41 @@
+"""Bakes the districts: Scenery/<District> is the ground of one stretch, and Scenery/<District><n> a street on it."""
+
+from random import Random
+
+from kit.gltf import Material, write_mesh
+from kit.jobs import Job
+from kit.mesh import join
+from kit.paint import write_texture
+from world.districts import DISTRICTS
+from world.ground import GROUND, paint_ground, track_bed
+from world.pictures import PICTURES, TOWN
+from world.shadows import cast_shadow
+from world.shapes import STRETCH, daylit, seen_from_track
+
+STREETS = 4
+
+
+def bake_textures(out):
+    write_texture(out, TOWN.texture, PICTURES)
+    write_texture(out, GROUND.texture, paint_ground())
+
+
+def street_parts(out, name, mesh, length=STRETCH):
+    """The {material: mesh} table of a street and its shadow, whose picture this writes."""
+    picture, decal = cast_shadow(mesh, length)
+    shadow = Material(f"{name}Shadow", f"World/Shadows/{name}", alpha="BLEND")
+    write_texture(out, shadow.texture, picture)
+    return {TOWN: seen_from_track(mesh), shadow: decal}
+
+
+def bake_district(out, name):
+    district = DISTRICTS[name]
+    write_mesh(out, f"Scenery/{name}", join(track_bed(), daylit(district.ground())), GROUND)
+    for variant in range(STREETS):
+        street = f"{name}{variant + 1}"
+        mesh = daylit(district.walls(), district.street(Random(street), variant))
+        write_mesh(out, f"Scenery/{street}", street_parts(out, street, mesh))
+
+
+def jobs():
+    return [Job("world/textures", bake_textures), *(Job(f"world/{name}", bake_district, name) for name in DISTRICTS)]

@@ -1,0 +1,113 @@
+"""Shapes and lighting that the whole town shares.
+
+Things that stand beside the track are modelled from the front: x along the frontage, the front at z = 0 looking
+down -z. `beside` then turns them to face the track.
+"""
+
+from itertools import product
+
+import numpy as np
+
+from kit.mesh import join, panel, surface, tube
+from kit.space import unit
+
+LEFT, RIGHT = -1, 1
+SIDES = (LEFT, RIGHT)
+LANES = (-20, 0, 20)
+
+# The world bends in the vertex shader, so everything long has a vertex on this grid.
+ROW = 30
+STRETCH = 180
+
+SUN = (-0.62, 0.72, -0.3)
+SHADE = (0.68, 0.7, 0.86)
+
+# The corners of the space that the camera watches a point from, allowing for the bend.
+EYE_XS, EYE_YS, EYE_DISTANCES = (-25, 60), (5, 135), (0, 700)
+
+
+def daylit(*parts):
+    return join(parts).lit(SUN, SHADE)
+
+
+def seen_from_track(mesh):
+    """Without the faces that never turn towards a camera coming up the track."""
+    def is_hidden(centres, normals):
+        facing = [((np.column_stack([x - centres[:, 0], y - centres[:, 1], np.full(len(centres), -distance)])
+                    * normals).sum(axis=1) > 1e-6) for x, y, distance in product(EYE_XS, EYE_YS, EYE_DISTANCES)]
+        return ~np.any(facing, axis=0)
+
+    return mesh.without(is_hidden)
+
+
+def beside(side, distance, z, mesh, y=0):
+    """A thing modelled from the front, stood `distance` from the middle of the track and facing it."""
+    return mesh.rotated(y=90 * side).moved(side * distance, y, z)
+
+
+def walls(width, height, depth, front=None, flank=None):
+    """Four walls behind the frontage, showing a picture on the front and back and another on the flanks."""
+    half, up = width / 2, (0, height, 0)
+    return join(panel((-half, 0, 0), (width, 0, 0), up, front), panel((half, 0, depth), (-width, 0, 0), up, front),
+                panel((half, 0, 0), (0, 0, depth), up, flank), panel((-half, 0, depth), (0, 0, -depth), up, flank))
+
+
+def flat(width, depth, picture=None):
+    """A face that looks up, behind the frontage."""
+    return panel((-width / 2, 0, 0), (width, 0, 0), (0, 0, depth), picture)
+
+
+def crate(width, height, depth, front=None, flank=None, top=None):
+    return join(walls(width, height, depth, front, flank), flat(width, depth, top).moved(y=height))
+
+
+def board(width, height, picture=None):
+    """An upright picture about the origin that looks down -z."""
+    return panel((-width / 2, -height / 2, 0), (width, 0, 0), (0, height, 0), picture)
+
+
+def beam(start, end, thickness):
+    """An open-ended square bar."""
+    return tube([start, end], thickness * 0.707, 4, capped=False).faceted()
+
+
+def swept(profile, length, picture=None, start=0):
+    """An (x, y) profile drawn along z. Going from left to right it faces up. A picture repeats on every row."""
+    rows = max(1, round(length / ROW))
+    if picture is None:
+        return join(surface([[(x, y, z) for x, y in edge] for z in start + np.linspace(0, length, rows + 1)])
+                    for edge in zip(profile, profile[1:]))
+    step = length / rows
+    return join(_pictured_strip(first, second, start + row * step, step, picture)
+                for first, second in zip(profile, profile[1:]) for row in range(rows))
+
+
+def _pictured_strip(first, second, z, length, picture):
+    """The picture stands upright, whichever side of the track the strip is on."""
+    if second[1] >= first[1]:
+        return panel((*first, z + length), (0, 0, -length), (*np.subtract(second, first), 0), picture)
+    return panel((*second, z), (0, 0, length), (*np.subtract(first, second), 0), picture)
+
+
+def on_side(side, profile):
+    """A profile given for the right of the track, mirrored if it is wanted on the left."""
+    return list(profile) if side == RIGHT else [(-x, y) for x, y in reversed(profile)]
+
+
+def arc(radius_x, radius_y, start, end, steps):
+    """Points on an ellipse about the origin, between two angles in degrees."""
+    angles = np.radians(np.linspace(start, end, steps + 1))
+    return np.column_stack([radius_x * np.cos(angles), radius_y * np.sin(angles)])
+
+
+def sagging(start, end, sag, steps):
+    """The points of a slack line."""
+    t = np.linspace(0, 1, steps + 1)[:, None]
+    return np.asarray(start) * (1 - t) + np.asarray(end) * t - np.array([0, 4 * sag, 0]) * t * (1 - t)
+
+
+def ribbon(path, width):
+    """A flat band along a path across the track, facing the camera: the cheapest wire."""
+    path = np.asarray(path, float)
+    across = unit(np.cross((0, 0, 1), np.gradient(path, axis=0))) * width / 2
+    return surface([path - across, path + across])
