@@ -39,6 +39,11 @@ def _coin_face(canvas):
     _anchor(canvas, 64, 64, "#FFF8C4")
 
 
+def _bolt(canvas):
+    points = [(58, 10), (26, 54), (45, 54), (38, 86), (71, 40), (51, 40)]
+    canvas.gradient((0, 0, 96, 96), lighter(VIOLET, 0.25), VIOLET).line(points + points[:2], INK, 7).polygon(points, GOLD)
+
+
 def _emblem(text, size, paper, ink, outline=None):
     def paint(canvas):
         canvas.gradient((0, 0, canvas.width, canvas.height), lighter(paper, 0.25), paper)
@@ -49,7 +54,7 @@ def _emblem(text, size, paper, ink, outline=None):
 
 PICTURES = Atlas(1024, 512, {
     "coin": (128, 128, _coin_face), "double": (128, 128, _emblem("2x", 84, BLUE, WHITE, INK)),
-    "mystery": (96, 96, _emblem("?", 88, GREEN, WHITE, INK)), "box": (96, 96, _emblem("?", 88, TEAL, GOLD, INK)),
+    "mystery": (96, 96, _bolt), "box": (96, 96, _emblem("?", 88, TEAL, GOLD, INK)),
     "super box": (96, 96, _emblem("?", 88, VIOLET, GOLD, INK)),
     **{letter: (80, 80, _emblem(letter, 80, PAPER, INK)) for letter in ascii_uppercase}})
 
@@ -65,7 +70,7 @@ def _medal_face(radius, depth, picture, sides=12):
 
 def _shaded(*parts):
     """Lit from above alone, since it spins."""
-    return join(parts).lit((0, 1, 0), (0.72, 0.66, 0.74)).centred()
+    return join(parts).lit((0, 1, 0), (0.84, 0.76, 0.8)).centred()
 
 
 def coin():
