@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <limits>
+
+#include "engine/animation/KeyframeCurve.h"
+
+namespace dashmere {
+
+// A smooth path through points in space, which keeps its end values outside them. With no keys it is zero.
+class Curve {
+public:
+    void AddKey(float t, engine::Vec3 value, engine::Vec3 inTangent = engine::Vec3(0),
+                engine::Vec3 outTangent = engine::Vec3(0));
+    void SmoothTangents(int index, float weight);
+    engine::Vec3 Evaluate(float t) const;
+
+    // The least and the greatest t of any key.
+    float min = std::numeric_limits<float>::infinity();
+    float max = -std::numeric_limits<float>::infinity();
+
+private:
+    std::array<engine::KeyframeCurve, 3> _axes;
+};
+
+}  // namespace dashmere
