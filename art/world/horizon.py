@@ -105,7 +105,7 @@ def bake_horizon(out):
     for name, mesh in pieces.items():
         write_mesh(out, f"Horizon/{name}", _hazed(mesh), HORIZON)
     write_mesh(out, "Horizon/Cloud", cloud(Random(2)), CLOUD)
-    write_mesh(out, "Horizon/CloudBank", cloud_bank(), HORIZON)
+    write_mesh(out, "Horizon/CloudBank", cloud_bank(), CLOUD)
 
 
 def jobs():

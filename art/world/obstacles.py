@@ -11,7 +11,7 @@ from world.facades import masonry
 from world.palette import BRICK, GOLD, HAZARD, INK, IRON, LEAF, PAPER, RED, STONE, TIMBER, WHITE
 from world.pictures import TOWN
 from world.props import foliage
-from world.shadows import CONTACT_SHADOW, contact_shadow
+from world.shadows import SHADOW, contact_shadow
 from world.shapes import ROW, beam, board, daylit, seen_from_track, swept
 
 OBSTACLES = Material("Obstacles", "World/Obstacles")
@@ -170,7 +170,7 @@ def bake_obstacles(out):
     write_texture(out, OBSTACLES.texture, PICTURES)
     for name, (build, material, shadow) in MODELS.items():
         parts = {material: seen_from_track(daylit(build()))}
-        write_mesh(out, f"Obstacles/{name}", {**parts, CONTACT_SHADOW: contact_shadow(*shadow)} if shadow else parts)
+        write_mesh(out, f"Obstacles/{name}", {**parts, SHADOW: contact_shadow(*shadow)} if shadow else parts)
 
 
 def jobs():

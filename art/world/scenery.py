@@ -1,18 +1,19 @@
 """Bakes the districts: Scenery/<District> is the ground of one stretch, and Scenery/<District><n> a street on it."""
 
+from dataclasses import replace
 from random import Random
 
-from kit.gltf import Material, write_mesh
+from kit.gltf import write_mesh
 from kit.jobs import Job
 from kit.mesh import join
 from kit.paint import write_texture
 from world.districts import DISTRICTS
 from world.ground import GROUND, paint_ground, track_bed
 from world.pictures import PICTURES, TOWN
-from world.shadows import cast_shadow
+from world.shadows import SHADOW, cast_shadow
 from world.shapes import STRETCH, daylit, seen_from_track
 
-STREETS = 4
+STREETS = 5
 
 
 def bake_textures(out):
@@ -23,7 +24,7 @@ def bake_textures(out):
 def street_parts(out, name, mesh, length=STRETCH):
     """The {material: mesh} table of a street and its shadow, whose picture this writes."""
     picture, decal = cast_shadow(mesh, length)
-    shadow = Material(f"{name}Shadow", f"World/Shadows/{name}", alpha="BLEND")
+    shadow = replace(SHADOW, texture=f"World/Shadows/{name}")
     write_texture(out, shadow.texture, picture)
     return {TOWN: seen_from_track(mesh), shadow: decal}
 

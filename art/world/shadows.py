@@ -10,7 +10,7 @@ from world.ground import BED
 from world.shapes import ROW
 
 SHADOW_COLOUR = "#2B2A66"
-CONTACT_SHADOW = Material("ContactShadow", alpha="BLEND")
+SHADOW = Material("GroundShadow", alpha="BLEND")
 PIXELS_PER_UNIT = 2
 LENGTH_PER_HEIGHT = 0.72
 CAST_STRENGTH = 0.3

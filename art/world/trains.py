@@ -9,7 +9,7 @@ from kit.paint import Atlas, write_texture
 from kit.space import darker, lighter
 from world.facades import glazing
 from world.palette import AMBER, CREAM, GOLD, INK, IRON, LAMPLIGHT, RED, TEAL, WHITE
-from world.shadows import CONTACT_SHADOW, contact_shadow
+from world.shadows import SHADOW, contact_shadow
 from world.shapes import SIDES, arc, crate, daylit, seen_from_track
 
 CAR = 60
@@ -190,7 +190,7 @@ def _finished(cars):
 
 
 def _shadow(cars):
-    return {CONTACT_SHADOW: contact_shadow(2 * HALF, cars * CAR)}
+    return {SHADOW: contact_shadow(2 * HALF, cars * CAR)}
 
 
 def bake_coaches(out):
@@ -210,10 +210,10 @@ def bake_goods(out):
         atlas = _goods_atlas(*livery)
         write_texture(out, f"Trains/{look}", atlas)
     wagon = _wagon(atlas)
-    for cars in range(2, LONGEST + 1):
-        halves = {Material(look, f"Trains/{look}"): _finished(wagon.moved(z=car * CAR) for car in range(first, cars, 2))
-                  for first, look in enumerate(("Vans", "Boxes"))}
-        write_mesh(out, f"Trains/Goods{cars}", {**halves, **_shadow(cars)})
+    for cars in range(1, LONGEST + 1):
+        parts = {Material(look, f"Trains/{look}"): _finished(wagon.moved(z=car * CAR) for car in range(first, cars, 2))
+                 for first, look in enumerate(("Vans", "Boxes")[:cars])}
+        write_mesh(out, f"Trains/Goods{cars}", {**parts, **_shadow(cars)})
 
 
 def jobs():

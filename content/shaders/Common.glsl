@@ -46,9 +46,11 @@ vec4 Project(vec3 world) {
     return viewProjection * vec4(world, 1.0);
 }
 
+// Deep in the fog the world also drops out of sight, so that new track rises over the horizon instead of appearing.
 vec3 Bend(vec3 world) {
     float ahead = max(world.z, 0.0) * atmosphere;
-    return world + vec3(_Distort * ahead * ahead, 0.0);
+    float lost = max((ahead - fogStart) * fogDensity - 0.55, 0.0);
+    return world + vec3(_Distort * ahead * ahead, 0.0) - vec3(0.0, 600.0 * lost * lost, 0.0);
 }
 
 float FogAt(vec3 world) {
