@@ -1,13 +1,52 @@
 #include "playtest/Sight.h"
 
+#include <algorithm>
+
+#include "engine/base/Text.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/layout/Anchor.h"
+#include "engine/widgets/motion/ScrollView.h"
+#include "engine/widgets/touch/TouchRouter.h"
+
 namespace dashmere::playtest {
 
+using namespace engine;
+
+namespace {
+
+// An area with nothing to answer it only blocks touches, or scrolls.
+bool IsButton(const TouchArea& area) {
+    return std::ranges::any_of(area.object().GetComponents<Component>(), [](const Ref<Component>& each) {
+        return !each.As<TouchArea>() && !each.As<Widget>() && !each.As<LayoutRule>() && !each.As<ScrollHandle>();
+    });
+}
+
+std::vector<std::string> NamesOf(const Object& button) {
+    std::vector<std::string> names{button.name()};
+    for (const Ref<Label>& label : button.GetComponentsInChildren<Label>()) {
+        if (label->isVisible()) names.push_back(ReplaceAll(label->ShownText(), "\n", " "));
+    }
+    return names;
+}
+
+}  // namespace
+
 std::vector<Button> ReachableButtons() {
-    return {};
+    std::vector<Button> buttons;
+    for (const Ref<TouchArea>& area : TouchRouter::Areas()) {
+        const std::optional<Vec2> point = IsButton(*area) ? TouchRouter::ReachablePoint(*area) : std::nullopt;
+        if (point) buttons.push_back({NamesOf(area->object()), *point});
+    }
+    return buttons;
 }
 
 std::vector<std::string> VisibleTexts() {
-    return {};
+    std::vector<std::string> texts;
+    for (const Ref<Label>& label : Scene::FindAll<Label>()) {
+        if (label->isVisible() && !label->text().empty()) texts.push_back(label->ShownText());
+    }
+    return texts;
 }
 
 std::string TopScreen() {

@@ -30,6 +30,10 @@ std::shared_ptr<Texture> Texture::FromContent(const Value& name) {
     return LoadNamed(name, Load);
 }
 
+void Texture::Unload(const std::string& name) {
+    AssetCache<Texture>::Instance().byName.erase(name);
+}
+
 bool Texture::Exists(std::string_view name) {
     return Content::Instance().Exists(TexturePath(name));
 }

@@ -26,6 +26,9 @@ public:
     static std::shared_ptr<Texture> FromContent(const Value& name);
     static bool Exists(std::string_view name);
 
+    // Lets a loaded texture go once its last user has.
+    static void Unload(const std::string& name);
+
     // A texture of its own from any picture in the content, such as "art/sprites/atlas.png".
     static std::shared_ptr<Texture> FromFile(const std::string& path);
 

@@ -1,0 +1,36 @@
+#include <gmock/gmock.h>
+
+#include "app/host/DataFolder.h"
+#include "app/host/WindowSize.h"
+#include "playtest/TemporaryFolder.h"
+
+namespace dashmere {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+TEST(DataFolderTest, OneCopyOfTheGameHoldsItAtATime) {
+    const playtest::TemporaryFolder parent;
+    const std::string path = parent.path() + "/new/folder";
+    {
+        const DataFolder held(path);
+        EXPECT_THAT([&] { DataFolder{path}; }, ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
+    }
+    EXPECT_NO_THROW(DataFolder{path});
+    EXPECT_THAT([] { DataFolder{"/dev/null/saves"}; },
+                ThrowsMessage<std::runtime_error>(HasSubstr("cannot be written")));
+}
+
+TEST(WindowSizeTest, AWideWindowHasThePictureInItsMiddle) {
+    const WindowSize wide = WindowSize::Parse("1920x1080");
+    EXPECT_EQ(wide.picture(), (engine::Rect{600, 0, 720, 1080}));
+    EXPECT_EQ(wide.ToScreen({0.5f, 0.25f}), engine::Vec2(360, 810));
+    EXPECT_EQ(WindowSize::Parse("540x1170").picture(), (engine::Rect{0, 0, 540, 1170}));
+    for (const char* text : {"", "540", "540x", "0x960", "540x960x2", "99999999999x960"}) {
+        EXPECT_THROW(WindowSize::Parse(text), std::invalid_argument) << text;
+    }
+}
+
+}  // namespace
+}  // namespace dashmere
