@@ -65,7 +65,8 @@ TEST_F(DrawingTest, ShowsFrontFacesWhereTheCameraSaysTheyAreEvenWhenMirrored) {
 TEST_F(DrawingTest, FogAndSkyApplyOnlyWhereTheCameraAsks) {
     RenderSettings::Instance().fogColor = {0, 1, 0};
     RenderSettings::Instance().globals.SetColor("_SkyGradientTopColor", {1, 0, 0});
-    Square({0, 0, 900}, 200, WHITE);
+    RenderSettings::Instance().fogEnd = 900;
+    Square({0, 0, 900}, 600, WHITE);  // large enough to stay in view as it sinks into the fog
     Graphics::Instance().WarmUpShaders();
     EXPECT_EQ(Pixel(), PackedColor());
 
