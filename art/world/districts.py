@@ -1,6 +1,7 @@
-"""The six kinds of scenery. Each has fixed ground and walls, and a function that builds one of its streets."""
+"""The six kinds of scenery. Each has a track bed, its ground, and a function that builds one of its streets."""
 
 from collections import namedtuple
+from functools import partial
 
 from kit.mesh import block, join, panel, polygon, tube
 from kit.space import darker
@@ -10,7 +11,7 @@ from world.palette import GRASS, IRON, MINT, PAPER, RED, STONE, TEAL, TIMBER
 from world.pictures import ACCENTS, PICTURES
 from world.shapes import LEFT, RIGHT, ROW, SIDES, STRETCH, arc, beam, beside, crate, on_side, swept
 
-District = namedtuple("District", "ground walls street")
+District = namedtuple("District", "bed ground street")
 
 SEA_LEVEL = -20
 QUAY = 96
@@ -21,7 +22,12 @@ PLOTS = range(ROW // 2, STRETCH, ROW)
 def boundary_wall(side, height, picture, coping=STONE):
     face = swept(on_side(side, [(BED, 0), (BED, height)]), STRETCH, PICTURES[picture])
     top = swept(on_side(side, [(BED - 0.5, height - 0.2), (BED - 0.5, height + 1), (BED + 3, height + 1)]), STRETCH)
-    return join(face, top.coloured(coping), panel((side * (BED + 1.5) - 1.5, 0, 0), (3, 0, 0), (0, height + 1, 0)).coloured(coping))
+    end = panel((side * (BED + 1.5) - 1.5, 0, 0), (3, 0, 0), (0, height + 1, 0))
+    return join(face, join(top, end).coloured(coping))
+
+
+def both_walls(height, picture, coping=STONE):
+    return [boundary_wall(side, height, picture, coping) for side in SIDES]
 
 
 def sea_wall(left=-FAR, right=FAR):
@@ -43,7 +49,7 @@ def row_of(random, side, distance, build, gap=None):
 
 
 def terraces(random, variant):
-    parts = [props.gantry(MINT).moved(z=88)] if variant % 2 == 0 else []
+    parts = [both_walls(7, "garden wall"), sea_wall(), props.gantry(MINT).moved(z=88) if variant % 2 == 0 else []]
     for side in SIDES:
         garden = random.choice(PLOTS[1:-1])
         parts += [row_of(random, side, 50, buildings.house, garden), back_streets(random, side),
@@ -62,11 +68,11 @@ def docks(random, variant):
               beside(RIGHT, 42, 80, props.cargo(random)), [props.bollard().moved(QUAY - 3, 0, z) for z in PLOTS[::2]],
               [props.lamp_post().moved(-41, 0, z) for z in (45, 135)]]
     boat = props.steamer(random) if variant % 2 else props.sailing_boat(random)
-    return parts + [boat.rotated(y=70).moved(QUAY + 45, SEA_LEVEL, 90)]
+    return [parts, boat.rotated(y=70).moved(QUAY + 45, SEA_LEVEL, 90), both_walls(3.5, "kerb"), sea_wall(right=QUAY)]
 
 
 def market(random, variant):
-    parts = [props.bunting(random, 54).moved(z=z) for z in (30, 120)]
+    parts = [both_walls(2.5, "garden wall"), sea_wall(), [props.bunting(random, 54).moved(z=z) for z in (30, 120)]]
     for side in SIDES:
         square = PLOTS[3] if (variant, side) in ((0, LEFT), (1, RIGHT)) else None
         parts += [row_of(random, side, 52, buildings.shop, square), back_streets(random, side),
@@ -90,7 +96,8 @@ def bowstring(colour):
 def viaduct(random, variant):
     pier = join(crate(7, 32, 7, PICTURES["ashlar"], PICTURES["ashlar"]).moved(y=SEA_LEVEL, z=-3.5),
                 block((-4.2, 12, -4.2), (4.2, 13.5, 4.2)).coloured(PAPER), props.lamp_post().scaled(0.75).moved(y=13))
-    parts = [bowstring("#EE8570")] if variant % 2 == 0 else [props.bunting(random, 40).moved(z=94)]
+    parts = [both_walls(7, "balustrade", PAPER),
+             bowstring("#EE8570") if variant % 2 == 0 else props.bunting(random, 40).moved(z=94)]
     for side in SIDES:
         parts += [pier.moved(side * 40, 0, z) for z in ((4,) if variant % 2 == 0 else (4, 94))]
         parts += [beam((side * 40, 36, 94), (side * 40, 69, 94), 0.8).coloured(IRON)] if variant % 2 else []
@@ -122,7 +129,8 @@ def cutting(random, variant):
     def planted(side, distance, z, plant):
         return plant.moved(side * distance, bank_height(distance) - 1, z)
 
-    parts = [footbridge().moved(z=80)] if variant == 0 else []
+    parts = [both_walls(BANK_FOOT[1] - 1, "stone wall"), bank_ends(), sea_wall(),
+             footbridge().moved(z=80) if variant == 0 else []]
     for side in SIDES:
         parts += [planted(side, random.uniform(50, 62), z + random.uniform(-12, 12), props.tree(random, random.uniform(1, 1.45)))
                   for z in (30, 100, 155)]
@@ -135,7 +143,7 @@ def cutting(random, variant):
 
 def goods_yard(random, variant):
     landmarks = (buildings.water_tower().moved(z=10), buildings.signal_box(), props.hoarding(random).moved(z=12))
-    parts = [props.gantry("#8FA0BE").moved(z=44)] if variant != 1 else []
+    parts = [both_walls(4, "garden wall"), sea_wall(), props.gantry("#8FA0BE").moved(z=44) if variant != 1 else []]
     for side in SIDES:
         plots = [22.5, 67.5, 112.5, 157.5]
         yard = plots.pop(random.randrange(1, 4))
@@ -149,26 +157,29 @@ def goods_yard(random, variant):
     return parts
 
 
-def both_walls(height, picture, coping=STONE):
-    return [boundary_wall(side, height, picture, coping) for side in SIDES]
-
-
 def land(near, far):
-    return lambda: [[level(near, side, BED, 76), level(far, side, 76, FAR)] for side in SIDES]
+    return [[level(near, side, BED, 76), level(far, side, 76, FAR)] for side in SIDES]
+
+
+def quayside():
+    return [level("concrete", LEFT, BED, FAR), level("concrete", RIGHT, BED, QUAY),
+            level("water", RIGHT, QUAY - 20, FAR, SEA_LEVEL)]
+
+
+def bay():
+    return [level("water", side, BED, FAR, SEA_LEVEL) for side in SIDES]
+
+
+def banks():
+    return [[strip("grass", *on_side(side, [BANK_FOOT, BANK_TOP])), level("grass", side, BANK_TOP[0], FAR, BANK_TOP[1])]
+            for side in SIDES]
 
 
 DISTRICTS = {
-    "Terraces": District(land("paving", "grass"), lambda: [both_walls(7, "garden wall"), sea_wall()], terraces),
-    "Docks": District(
-        lambda: [level("concrete", LEFT, BED, FAR), level("concrete", RIGHT, BED, QUAY),
-                 level("water", RIGHT, QUAY - 20, FAR, SEA_LEVEL)],
-        lambda: [both_walls(3.5, "kerb", "#D3CDC4"), sea_wall(right=QUAY)], docks),
-    "Market": District(land("cobbles", "concrete"), lambda: [both_walls(2.5, "garden wall"), sea_wall()], market),
-    "Viaduct": District(lambda: [level("water", side, BED, FAR, SEA_LEVEL) for side in SIDES],
-                        lambda: both_walls(7, "balustrade", PAPER), viaduct),
-    "Cutting": District(
-        lambda: [[strip("grass", *on_side(side, [BANK_FOOT, BANK_TOP])), level("grass", side, BANK_TOP[0], FAR, BANK_TOP[1])]
-                 for side in SIDES],
-        lambda: [both_walls(BANK_FOOT[1] - 1, "stone wall"), bank_ends(), sea_wall()], cutting),
-    "Yard": District(land("cobbles", "concrete"), lambda: [both_walls(4, "garden wall", "#B9B4B8"), sea_wall()], goods_yard),
+    "Terraces": District("ballast", partial(land, "paving", "grass"), terraces),
+    "Docks": District("granite", quayside, docks),
+    "Market": District("setts", partial(land, "cobbles", "concrete"), market),
+    "Viaduct": District("decking", bay, viaduct),
+    "Cutting": District("overgrown", banks, cutting),
+    "Yard": District("cinders", partial(land, "cobbles", "concrete"), goods_yard),
 }

@@ -9,16 +9,17 @@ from kit.gltf import Material
 from kit.mesh import join, surface
 from kit.paint import Canvas
 from kit.space import darker, lighter, mix
-from world.palette import BALLAST, GRASS, PAPER, RAIL, SLEEPER, STONE, WATER
+from world.palette import BALLAST, GOLD, GRASS, LEAF, PAPER, RAIL, SLEEPER, STONE, WATER
 from world.shapes import LANES, ROW, SHADE, STRETCH, swept
 
 GROUND = Material("Ground", "World/Ground")
-TEXTURE_SIZE = (2048, 384)
+TEXTURE_SIZE = (4096, 384)
 MARGIN = 16
 BED = 36
 FAR = 400
 GAUGE = 4.6
 RAIL_HEIGHT = 0.8
+RAIL_PIXELS = 59
 
 
 def _scatter(canvas, count, draw):
@@ -30,41 +31,63 @@ def _scatter(canvas, count, draw):
             draw(Random(index), x, y + wrap)
 
 
-def _gravel(canvas, colour):
-    def pebble(random, x, y):
-        size = random.uniform(2.5, 6.5)
-        canvas.ellipse((x - size, y - size + 2, x + size * 1.2, y + size), darker(colour, 0.16))
-        canvas.ellipse((x - size, y - size, x + size, y + size * 0.6), lighter(colour, random.uniform(0, 0.3)))
-
-    canvas.rectangle((0, 0, canvas.width, canvas.height), colour)
-    _scatter(canvas, canvas.width * 2, pebble)
-
-
-def _lane(canvas):
-    _gravel(canvas, BALLAST)
-    middle, random = canvas.width / 2, Random(3)
-    wood = mix(SLEEPER, "#B9794A", 0.45)
-    canvas.gradient((middle - 110, 0, middle, canvas.height), "#5A3A3000", "#5A3A3038", across=True)
-    canvas.gradient((middle, 0, middle + 110, canvas.height), "#5A3A3038", "#5A3A3000", across=True)
-    for top in range(26, canvas.height, 96):
-        left, right = middle - 96 + random.uniform(-4, 4), middle + 96 + random.uniform(-4, 4)
-        canvas.rectangle((left - 2, top, right + 7, top + 50), "#40282A50", 8)
-        canvas.rectangle((left, top, right, top + 44), darker(SLEEPER, 0.1), 5)
-        canvas.rectangle((left, top, right, top + 34), lighter(wood, random.uniform(0, 0.12)), 5)
-        for y in (9, 17, 25):
-            start = random.uniform(left + 5, middle)
-            canvas.line([(start, top + y), (start + random.uniform(40, 85), top + y)], darker(wood, 0.16), 1.6)
-        for x in (middle - 59, middle + 59):
-            canvas.rectangle((x - 16, top + 6, x + 16, top + 28), "#566072", 4)
-    for x in (middle - 59, middle + 59):
-        canvas.rectangle((x - 9, 0, x + 17, canvas.height), "#30243860")
-
-
-def _slabs(colour, columns, rows, radius, variety):
+def _gravel(colour, weeds=0):
     def paint(canvas):
-        width, height = canvas.width / columns, canvas.height / rows
+        def pebble(random, x, y):
+            size = random.uniform(2.5, 6.5)
+            canvas.ellipse((x - size, y - size + 2, x + size * 1.2, y + size), darker(colour, 0.14))
+            canvas.ellipse((x - size, y - size, x + size, y + size * 0.6), lighter(colour, random.uniform(0, 0.35)))
+
+        def tuft(random, x, y):
+            x = (x / canvas.width - 0.5) * 70 % canvas.width
+            for blade in range(-3, 4):
+                tip = (x + blade * 5, y - random.uniform(16, 28) + abs(blade) * 3)
+                canvas.polygon([(x + blade - 4, y), tip, (x + blade + 4, y)], mix(GRASS, LEAF, random.random()))
+            if random.random() < 0.3:
+                canvas.circle(x + 5, y - 18, 4.5, PAPER).circle(x + 5, y - 18, 2, GOLD)
+
+        canvas.rectangle((0, 0, canvas.width, canvas.height), colour)
+        _scatter(canvas, canvas.width * 2, pebble)
+        _scatter(canvas, weeds, tuft)
+
+    return paint
+
+
+def _sleepers(canvas, colour):
+    middle, random = canvas.width / 2, Random(3)
+    for top in range(26, canvas.height, 96):
+        left, right = middle - 92 + random.uniform(-4, 4), middle + 92 + random.uniform(-4, 4)
+        canvas.rectangle((left - 2, top, right + 7, top + 47), "#40282A40", 8)
+        canvas.rectangle((left, top, right, top + 41), darker(colour, 0.35), 5)
+        canvas.rectangle((left, top, right, top + 32), lighter(colour, random.uniform(0, 0.14)), 5)
+        for y in (8, 16, 24):
+            start = random.uniform(left + 5, middle)
+            canvas.line([(start, top + y), (start + random.uniform(40, 85), top + y)], darker(colour, 0.12), 1.6)
+        for x in (middle - RAIL_PIXELS, middle + RAIL_PIXELS):
+            canvas.rectangle((x - 16, top + 6, x + 16, top + 26), "#66728C", 4)
+
+
+def _lane(bed, sleepers=None):
+    """A bed, worn darker between the rails, with their shadows on it."""
+    def paint(canvas):
+        bed(canvas)
+        middle = canvas.width / 2
+        canvas.gradient((middle - 100, 0, middle, canvas.height), "#5A3A3000", "#5A3A3030", across=True)
+        canvas.gradient((middle, 0, middle + 100, canvas.height), "#5A3A3030", "#5A3A3000", across=True)
+        if sleepers is not None:
+            _sleepers(canvas, sleepers)
+        for x in (middle - RAIL_PIXELS, middle + RAIL_PIXELS):
+            canvas.rectangle((x - 10, 0, x + 17, canvas.height), "#30243858")
+
+    return paint
+
+
+def _slabs(colour, width, length, radius, variety):
+    def paint(canvas):
+        rows = round(canvas.height / length)
+        height = canvas.height / rows
         canvas.rectangle((0, 0, canvas.width, canvas.height), darker(colour, 0.17))
-        for column in range(columns):
+        for column in range(canvas.width // width + 1):
             for row in range(-1, rows):
                 random = Random(column * 100 + row % rows)
                 x, y = column * width, (row + column % 2 / 2) * height
@@ -99,14 +122,26 @@ def _water(canvas):
     _scatter(canvas, 14, glint)
 
 
+WOOD = mix(SLEEPER, "#C98A52", 0.6)
+
+# name: (painter of the bed, colour of its sleepers)
+BEDS = {
+    "ballast": (_gravel(lighter(BALLAST, 0.2), 3), WOOD),
+    "overgrown": (_gravel("#CDB784", 46), WOOD),
+    "granite": (_gravel("#B4B6C2"), "#E4DCCB"),
+    "cinders": (_gravel("#9C8F94", 7), darker(WOOD, 0.1)),
+    "setts": (_slabs("#E0BFA0", 30, 38, 7, 0.2), None),
+    "decking": (_slabs("#DDB27C", 32, 384, 2, 0.2), darker(WOOD, 0.12)),
+}
+
 # name: (pixels across, units across, painter)
 SURFACES = {
     "steel": (32, 100, lambda canvas: None),
-    "lane": (288, 20, _lane),
-    "gravel": (288, 20, lambda canvas: _gravel(canvas, BALLAST)),
-    "paving": (256, 40, _slabs(STONE, 6, 4, 2, 0.14)),
-    "cobbles": (256, 40, _slabs("#DDBBA2", 12, 10, 8, 0.2)),
-    "concrete": (256, 70, _slabs("#D3CDC4", 4, 2, 1, 0.1)),
+    **{f"{name} lane": (288, 20, _lane(*bed)) for name, bed in BEDS.items()},
+    **{f"{name} shoulder": (112, 6, bed[0]) for name, bed in BEDS.items()},
+    "paving": (256, 40, _slabs(STONE, 28, 64, 2, 0.14)),
+    "cobbles": (256, 40, _slabs("#DDBBA2", 16, 26, 5, 0.2)),
+    "concrete": (256, 70, _slabs("#D3CDC4", 64, 192, 1, 0.1)),
     "grass": (288, 60, _grass),
     "water": (288, 110, _water),
 }
@@ -146,11 +181,11 @@ def level(name, side, near, far, y=0):
     return strip(name, (side * near, y), (side * far, y))
 
 
-def track_bed(length=STRETCH):
+def track_bed(bed="ballast", length=STRETCH):
     """The three lanes with their rails, and a shoulder that darkens towards whatever stands beside it."""
-    shoulders = join(strip("gravel", (side * 30, 0), (side * BED, 0), length) for side in (-1, 1))
+    shoulders = join(strip(f"{bed} shoulder", (side * 30, 0), (side * BED, 0), length) for side in (-1, 1))
     shoulders = shoulders.tinted(SHADE, (np.abs(shoulders.positions[:, 0]) > 31) * 0.9)
-    lanes = [strip("lane", (x - 10, 0), (x + 10, 0), length) for x in LANES]
+    lanes = [strip(f"{bed} lane", (x - 10, 0), (x + 10, 0), length) for x in LANES]
     return join([_rail(length).moved(x + offset) for x in LANES for offset in (-GAUGE, GAUGE)], lanes, shoulders)
 
 

@@ -31,10 +31,10 @@ def street_parts(out, name, mesh, length=STRETCH):
 
 def bake_district(out, name):
     district = DISTRICTS[name]
-    write_mesh(out, f"Scenery/{name}", join(track_bed(), daylit(district.ground())), GROUND)
+    write_mesh(out, f"Scenery/{name}", join(track_bed(district.bed), daylit(district.ground())), GROUND)
     for variant in range(STREETS):
         street = f"{name}{variant + 1}"
-        mesh = daylit(district.walls(), district.street(Random(street), variant))
+        mesh = daylit(district.street(Random(street), variant))
         write_mesh(out, f"Scenery/{street}", street_parts(out, street, mesh))
 
 

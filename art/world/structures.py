@@ -70,7 +70,7 @@ def bake_tunnel(out):
              for side in SIDES for x in (85, 150) for z in range(20, LENGTH, 80)]
     hill = [strip("grass", *on_side(side, edge), LENGTH) for side in SIDES for edge in zip(HILL, HILL[1:])]
     write_mesh(out, "Scenery/Tunnel", {TOWN: seen_from_track(join(inside, lamps, daylit(_portal(), trees, sea_wall()))),
-                                       GROUND: join(_in_lamplight(track_bed(LENGTH)), daylit(hill))})
+                                       GROUND: join(_in_lamplight(track_bed("granite", LENGTH)), daylit(hill))})
 
 
 def _shed_frame():
@@ -98,7 +98,7 @@ def bake_station(out):
                   [props.shrub(random).moved(side * 43, 5, z) for z in (110, 245)],
                   [beside(side, x, z, buildings.distant_house(random)) for x in (105, 180) for z in range(45, LENGTH, 90)]]
     fixed = [daylit(both_walls(4, "garden wall", PAPER)).moved(z=z) for z in (0, STRETCH)]
-    ground = [join(track_bed(), daylit(land("paving", "grass")())).moved(z=z) for z in (0, STRETCH)]
+    ground = [join(track_bed("granite"), daylit(land("paving", "grass"))).moved(z=z) for z in (0, STRETCH)]
     street = street_parts(out, "Station", join(daylit(parts, sea_wall()), fixed), LENGTH)
     write_mesh(out, "Scenery/Station", {GROUND: join(ground), **street})
 
