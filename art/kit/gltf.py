@@ -22,7 +22,7 @@ WEIGHTS_PER_VERTEX = 4
 
 @dataclass(frozen=True)
 class Material:
-    """A file of this name in content/materials, if there is one, says how it is drawn. `texture` is a texture's name."""
+    """A file of this name in content/materials, if there is one, says how it is drawn."""
     name: str
     texture: str = None
     colour: str = "#FFFFFF"

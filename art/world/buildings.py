@@ -37,7 +37,8 @@ def _chimney():
 def _shell(random, picture, colour, height):
     depth, tiles = 30, random.choice(ROOF_COLOURS)
     body = walls(FRONTAGE, height, depth, picture, PICTURES["flank"])
-    roof = random.choice((pitched_roof, pitched_roof, ridged_roof))(FRONTAGE, depth, random.uniform(12, 17), tiles, colour)
+    build_roof = random.choice((pitched_roof, pitched_roof, ridged_roof))
+    roof = build_roof(FRONTAGE, depth, random.uniform(12, 17), tiles, colour)
     return join(body.tinted(colour, np.abs(body.normals[:, 0])), roof.moved(y=height),
                 _chimney().moved(random.choice((-8, 8)), height + 6, 10))
 
@@ -54,7 +55,9 @@ def awning(width, reach, index):
     half, drop, stripe = width / 2, reach * 0.42, width / 9
     cloth = panel((-half, -drop, -reach), (width, 0, 0), (0, drop, reach), PICTURES[f"awning{index}"])
     scallop = polygon([(0, 0, 0), (stripe, 0, 0), (stripe * 0.8, -2, 0), (stripe * 0.2, -2, 0)])
-    edge = [scallop.coloured(PAPER if n % 2 else ACCENTS[index]).moved(n * stripe - half, -drop, -reach) for n in range(9)]
+    edge = [
+        scallop.coloured(PAPER if n % 2 else ACCENTS[index]).moved(n * stripe - half, -drop, -reach) for n in range(9)
+    ]
     cheek = polygon([(half, -drop, -reach), (half, 0, 0), (half, -drop, 0)]).coloured(ACCENTS[index])
     return join(cloth, edge, cheek.with_mirror())
 
@@ -71,15 +74,17 @@ def distant_house(random):
     half = width / 2
     slope = panel((half + 1, 0, -1), (0, 0, 38), (-half - 1, 14, 0), PICTURES["tiles"])
     gable = polygon([(-half, 0, 0), (0, 14, 0), (half, 0, 0)])
-    return join(join(walls(width, height, 36, PICTURES["flank"], PICTURES["flank"]), gable.moved(y=height)).coloured(colour),
-                slope.with_mirror().coloured(random.choice(ROOF_COLOURS)).moved(y=height))
+    return join(
+        join(walls(width, height, 36, PICTURES["flank"], PICTURES["flank"]), gable.moved(y=height)).coloured(colour),
+        slope.with_mirror().coloured(random.choice(ROOF_COLOURS)).moved(y=height))
 
 
 def warehouse(random):
     height, depth = random.choice((42, 48, 56)), 45
     front, flank = (PICTURES[f"warehouse{index}"] for index in random.sample(range(len(FIRMS)), 2))
     roof = pitched_roof(22.5, depth, 11, SLATE, BRICK)
-    hoist = join(beam((0, height - 13, 0), (0, height - 13, -9), 1.4), beam((0, height - 13, -8), (0, height - 22, -8), 0.4))
+    hoist = join(beam((0, height - 13, 0), (0, height - 13, -9), 1.4),
+                 beam((0, height - 13, -8), (0, height - 22, -8), 0.4))
     return join(walls(45, height, depth, front, flank), roof.moved(-11.25, height), roof.moved(11.25, height),
                 hoist.coloured(IRON))
 

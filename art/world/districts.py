@@ -132,12 +132,17 @@ def cutting(random, variant):
     parts = [both_walls(BANK_FOOT[1] - 1, "stone wall"), bank_ends(), sea_wall(),
              footbridge().moved(z=80) if variant == 0 else []]
     for side in SIDES:
-        parts += [planted(side, random.uniform(50, 62), z + random.uniform(-12, 12), props.tree(random, random.uniform(1, 1.45)))
-                  for z in (30, 100, 155)]
+        parts += [
+            planted(side, random.uniform(50, 62), z + random.uniform(-12, 12),
+                    props.tree(random, random.uniform(1, 1.45))) for z in (30, 100, 155)
+        ]
         parts += [planted(side, random.uniform(70, 90), z, props.pine(random.uniform(1, 1.5))) for z in (5, 65, 125)]
         parts += [planted(side, random.uniform(42, 47), z, props.shrub(random)) for z in random.sample(PLOTS, 4)]
-        parts += [planted(side, distance + random.uniform(-15, 15), z + random.uniform(-25, 25), props.distant_tree(random))
-                  for distance in (120, 180, 245) for z in (45, 135)]
+        parts += [
+            planted(side, distance + random.uniform(-15, 15), z + random.uniform(-25, 25), props.distant_tree(random))
+            for distance in (120, 180, 245)
+            for z in (45, 135)
+        ]
     return parts
 
 

@@ -3,7 +3,8 @@
 from random import Random
 
 from kit.space import darker, lighter
-from world.palette import BRICK, BUTTER, GLASS, GOLD, INK, IRON, LAMPLIGHT, LEAF, PAPER, RED, ROSE, STONE, TEAL, TIMBER, WHITE
+from world.palette import (BRICK, BUTTER, GLASS, GOLD, INK, IRON, LAMPLIGHT, LEAF, PAPER, RED, ROSE, STONE, TEAL,
+                           TIMBER, WHITE)
 
 SHADOW = "#2A2A6030"
 
@@ -148,7 +149,8 @@ def booking_hall(canvas):
 
 
 def _mill_window(canvas, x, top):
-    canvas.rectangle((x - 24, top - 4, x + 24, top + 60), STONE, 20).rectangle((x - 24, top + 30, x + 24, top + 68), STONE)
+    canvas.rectangle((x - 24, top - 4, x + 24, top + 60), STONE, 20)
+    canvas.rectangle((x - 24, top + 30, x + 24, top + 68), STONE)
     canvas.rectangle((x - 19, top + 1, x + 19, top + 50), darker(GLASS, 0.15), 17)
     glazing(canvas, (x - 19, top + 18, x + 19, top + 61))
     for offset in (-7, 7):

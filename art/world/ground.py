@@ -173,7 +173,8 @@ def strip(name, start, end, length=STRETCH):
     span = np.hypot(*np.subtract(end, start)) / SURFACES[name][1]
     edges = np.linspace(start, end, max(1, round(span)) + 1)
     right = left + (right - left) * min(1, span)
-    return join(surface([[(*first, z), (*second, z)] for z in np.linspace(0, length, rows + 1)], (left, -rows, right, 0))
+    zs = np.linspace(0, length, rows + 1)
+    return join(surface([[(*first, z), (*second, z)] for z in zs], (left, -rows, right, 0))
                 for first, second in zip(edges, edges[1:]))
 
 

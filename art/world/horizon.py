@@ -23,7 +23,8 @@ def _shape(points, colour):
 
 
 def _slab(x, y, width, height, colour):
-    return _shape([(x - width / 2, y), (x - width / 2, y + height), (x + width / 2, y + height), (x + width / 2, y)], colour)
+    return _shape([(x - width / 2, y), (x - width / 2, y + height), (x + width / 2, y + height), (x + width / 2, y)],
+                  colour)
 
 
 def _peak(x, y, width, height, colour):
@@ -60,8 +61,9 @@ def hills(seed):
     sites = [(x, np.interp(x, xs, ys) - random.uniform(4, 22)) for x in range(-220, 220, 27) if random.random() < 0.7]
     houses = [_layered(_slab(x, y, 15, 13, random.choice(HOUSE_COLOURS)), _peak(x, y + 13, 19, 9, TERRACOTTA))
               if random.random() < 0.55 else _disc(x, y + 10, 11, "#4FA878") for x, y in sites]
-    return _layered(_hill(1000, 185, seed * 2, "#8CBFD4").moved(random.uniform(-150, 150)), _hill(760, 135, seed, "#84C79A"),
-                    houses)
+    return _layered(
+        _hill(1000, 185, seed * 2, "#8CBFD4").moved(random.uniform(-150, 150)), _hill(760, 135, seed, "#84C79A"),
+        houses)
 
 
 def lighthouse():
@@ -81,7 +83,8 @@ def wheel():
 
 
 def castle():
-    towers = [[_slab(x, 110, 22, height, STONE), _peak(x, 110 + height, 30, 28, SLATE)] for x, height in ((-46, 62), (0, 92), (44, 54))]
+    towers = [[_slab(x, 110, 22, height, STONE),
+               _peak(x, 110 + height, 30, 28, SLATE)] for x, height in ((-46, 62), (0, 92), (44, 54))]
     return _layered(_slab(0, 110, 100, 42, mix(STONE, SLATE, 0.25)), towers, _hill(460, 150, 1.6, "#84C79A"))
 
 
@@ -91,7 +94,8 @@ def cloud(random):
              for x, radius in ((-0.75, 0.2), (-0.42, 0.34), (0, 0.48), (0.42, 0.33), (0.74, 0.2))]
     xs = np.linspace(puffs[0][0] - puffs[0][1], puffs[-1][0] + puffs[-1][1], 41)
     tops = np.max([np.sqrt(np.maximum(radius ** 2 - (xs - x) ** 2, 0)) for x, radius in puffs], axis=0)
-    return surface([np.column_stack([xs, ys, xs * 0]) for ys in (-0.07 * np.sqrt(tops / tops.max()), tops)]).graded("#E4EEFA", WHITE)
+    bottoms = -0.07 * np.sqrt(tops / tops.max())
+    return surface([np.column_stack([xs, ys, xs * 0]) for ys in (bottoms, tops)]).graded("#E4EEFA", WHITE)
 
 
 def cloud_bank():
@@ -101,7 +105,8 @@ def cloud_bank():
 
 
 def bake_horizon(out):
-    pieces = {"Lighthouse": lighthouse(), "Wheel": wheel(), "Castle": castle(), **{f"Hills{n}": hills(n) for n in (1, 2, 3, 4)}}
+    pieces = {"Lighthouse": lighthouse(), "Wheel": wheel(), "Castle": castle(),
+              **{f"Hills{n}": hills(n) for n in (1, 2, 3, 4)}}
     for name, mesh in pieces.items():
         write_mesh(out, f"Horizon/{name}", _hazed(mesh), HORIZON)
     write_mesh(out, "Horizon/Cloud", cloud(Random(2)), CLOUD)

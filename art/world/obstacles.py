@@ -122,14 +122,19 @@ def bush():
 
 
 def power_box():
-    return join(block((-7.4, 0, -0.6), (7.4, 1, 5.6)).coloured(STONE), block((-6.5, 1, 0), (6.5, 7, 5)).coloured("#7A9CB0"),
-                block((-7.2, 6.8, -0.7), (7.2, 8, 5.7), 0.4).coloured("#A9C6D4"),
-                board(13, 5.8, PICTURES["cabinet"]).moved(0, 3.9, -0.06))
+    return join(
+        block((-7.4, 0, -0.6), (7.4, 1, 5.6)).coloured(STONE),
+        block((-6.5, 1, 0), (6.5, 7, 5)).coloured("#7A9CB0"),
+        block((-7.2, 6.8, -0.7), (7.2, 8, 5.7), 0.4).coloured("#A9C6D4"),
+        board(13, 5.8, PICTURES["cabinet"]).moved(0, 3.9, -0.06))
 
 
 def signal():
     lens = lathe([(1.15, 0), (0, 0.6)], 8).rotated(x=-90)
-    lenses = [lens.coloured(colour).moved(0, y, -1.2) for colour, y in (("#FF4A4A", 25.4), ("#7A6A30", 22.6), ("#5CF08A", 19.8))]
+    lenses = [
+        lens.coloured(colour).moved(0, y, -1.2)
+        for colour, y in (("#FF4A4A", 25.4), ("#7A6A30", 22.6), ("#5CF08A", 19.8))
+    ]
     return join(lathe([(0.55, 0), (0.55, 18)], 6).coloured(WHITE), cylinder(1.3, 3, 6, 0.8).coloured(IRON),
                 block((-1.8, 17.8, -1.2), (1.8, 27.4, 1), 0.6).coloured(INK), lenses)
 

@@ -41,7 +41,8 @@ def _coin_face(canvas):
 
 def _bolt(canvas):
     points = [(58, 10), (26, 54), (45, 54), (38, 86), (71, 40), (51, 40)]
-    canvas.gradient((0, 0, 96, 96), lighter(VIOLET, 0.25), VIOLET).line(points + points[:2], INK, 7).polygon(points, GOLD)
+    canvas.gradient((0, 0, 96, 96), lighter(VIOLET, 0.25), VIOLET)
+    canvas.line(points + points[:2], INK, 7).polygon(points, GOLD)
 
 
 def _emblem(text, size, paper, ink, outline=None):
@@ -88,11 +89,13 @@ def magnet():
 
 
 def sneaker():
-    upper = extrusion([(-4, 0), (4.4, 0), (4.4, 1.2), (3.4, 2.2), (0.8, 2.9), (-0.2, 5.6), (-4, 5.6)], 3.6, 0.7, smooth=True)
+    upper = extrusion([(-4, 0), (4.4, 0), (4.4, 1.2), (3.4, 2.2), (0.8, 2.9), (-0.2, 5.6), (-4, 5.6)], 3.6, 0.7,
+                      smooth=True)
     laces = [box((0.5, 0.5, 2.6)).rotated(z=-30).moved(x, y) for x, y in ((1.7, 2.75), (0.65, 3.5), (0.25, 4.5))]
     wing = extrusion([(0, 0), (-2.4, 0), (-4.4, 1.3), (-3.2, 1.5), (-5, 3.2), (-3.4, 3), (-4.4, 4.9), (-1, 2.8)], 0.5)
     return _shaded(upper.coloured(GREEN), block((-4.3, -1.2, -2), (4.8, 0.3, 2), 0.5), laces,
-                   ellipsoid((1.6, 1.4, 1.85), 8, 4).moved(3.3, 0.5), cylinder(1.6, 0.5, 8).coloured(INK).moved(-2.1, 5.3),
+                   ellipsoid((1.6, 1.4, 1.85), 8, 4).moved(3.3, 0.5),
+                   cylinder(1.6, 0.5, 8).coloured(INK).moved(-2.1, 5.3),
                    [wing.coloured(GOLD).moved(-1, 2, side * 2) for side in SIDES]).rotated(z=12)
 
 
@@ -101,20 +104,26 @@ def multiplier():
 
 
 def jetpack():
-    tank = join(lathe([(0, -3), (1.9, -2.6), (2.1, -2), (2.1, 2)], 10).coloured(RAIL),
-                lathe([(2.15, -0.9), (2.15, 0.7)], 10).coloured(TEAL),
-                lathe([(2.2, 2), (1.7, 3.6), (0, 5.2)], 10).coloured(RED), cylinder(1.6, 1.3, 8, 1).coloured(IRON).moved(y=-4),
-                lathe([(0, -7), (1.3, -4.8), (1, -4)], 6).graded(HAZARD, "#FFF08A"),
-                extrusion([(2, -2.6), (3.8, -3.6), (3.6, -1.2), (2, 0.6)], 0.6).coloured(RED))
+    tank = join(
+        lathe([(0, -3), (1.9, -2.6), (2.1, -2), (2.1, 2)], 10).coloured(RAIL),
+        lathe([(2.15, -0.9), (2.15, 0.7)], 10).coloured(TEAL),
+        lathe([(2.2, 2), (1.7, 3.6), (0, 5.2)], 10).coloured(RED),
+        cylinder(1.6, 1.3, 8, 1).coloured(IRON).moved(y=-4),
+        lathe([(0, -7), (1.3, -4.8), (1, -4)], 6).graded(HAZARD, "#FFF08A"),
+        extrusion([(2, -2.6), (3.8, -3.6), (3.6, -1.2), (2, 0.6)], 0.6).coloured(RED))
     return _shaded(tank.moved(2.3).with_mirror(), box((2, 4, 2.6), 0.4).coloured(GOLD)).scaled(0.88)
 
 
 def pogo():
     turns = np.linspace(0, 7 * np.pi, 26)
     spring = tube(np.column_stack([1.3 * np.cos(turns), turns * 0.15 - 5, 1.3 * np.sin(turns)]), 0.36, 4, capped=False)
-    grips = join(tube([(1.4, 5, 0), (3.8, 5.3, 0)], 0.8, 6).coloured(HAZARD), block((0, -1.6, -1), (3.3, -0.7, 1), 0.3).coloured(GOLD))
-    return _shaded(spring.coloured(WHITE), cylinder(1, 6.4, 8).coloured(VIOLET).moved(y=-1.5), grips.with_mirror(),
-                   tube([(-2, 5, 0), (2, 5, 0)], 0.55, 6).coloured(RAIL), cylinder(0.45, 5, 5).coloured(IRON).moved(y=-6),
+    grips = join(
+        tube([(1.4, 5, 0), (3.8, 5.3, 0)], 0.8, 6).coloured(HAZARD),
+        block((0, -1.6, -1), (3.3, -0.7, 1), 0.3).coloured(GOLD))
+    return _shaded(spring.coloured(WHITE),
+                   cylinder(1, 6.4, 8).coloured(VIOLET).moved(y=-1.5), grips.with_mirror(),
+                   tube([(-2, 5, 0), (2, 5, 0)], 0.55, 6).coloured(RAIL),
+                   cylinder(0.45, 5, 5).coloured(IRON).moved(y=-6),
                    ellipsoid((1.2, 0.9, 1.2), 8, 4).coloured(HAZARD).moved(y=-6)).rotated(z=-16).scaled(0.9)
 
 
@@ -145,7 +154,8 @@ def hunt_token():
 
 def letter_tag(letter):
     """A luggage tag."""
-    tag = extrusion([(-3.9, -4.2), (3.9, -4.2), (3.9, 3.4), (2, 5.4), (-2, 5.4), (-3.9, 3.4)], 1.4, 0.35).coloured(HAZARD)
+    outline = [(-3.9, -4.2), (3.9, -4.2), (3.9, 3.4), (2, 5.4), (-2, 5.4), (-3.9, 3.4)]
+    tag = extrusion(outline, 1.4, 0.35).coloured(HAZARD)
     body = join(tag, torus(1, 0.32, 8, 4).rotated(x=90).coloured(GOLD).moved(y=5.6)).lit((0, 1, 0), (0.8, 0.74, 0.8))
     return join(body, _front_and_back(board(6.4, 6.6, PICTURES[letter]).moved(0, -0.2, -0.76)))
 
@@ -158,9 +168,11 @@ def arrow():
 
 def bake_pickups(out):
     write_texture(out, PICKUPS.texture, PICTURES)
-    models = {"Coin": coin(), "Magnet": magnet(), "Sneakers": sneaker(), "Multiplier": multiplier(), "Jetpack": jetpack(),
-              "Pogo": pogo(), "MysteryBox": gift("box", TEAL), "SuperMysteryBox": gift("super box", VIOLET), "Key": key(),
-              "MysteryPowerup": mystery_powerup(), "HuntToken": hunt_token()}
+    models = {
+        "Coin": coin(), "Magnet": magnet(), "Sneakers": sneaker(), "Multiplier": multiplier(), "Jetpack": jetpack(),
+        "Pogo": pogo(), "MysteryBox": gift("box", TEAL), "SuperMysteryBox": gift("super box", VIOLET), "Key": key(),
+        "MysteryPowerup": mystery_powerup(), "HuntToken": hunt_token()
+    }
     for name, mesh in models.items():
         write_mesh(out, f"Pickups/{name}", mesh, PICKUPS)
     for letter in ascii_uppercase:

@@ -36,7 +36,9 @@ def distant_tree(random):
 
 
 def pine(size):
-    tiers = [lathe([(radius, y), (0, y + 19)], 7).graded("#2F8560", "#6CC077") for radius, y in ((11, 6), (8.5, 16), (6, 26))]
+    tiers = [
+        lathe([(radius, y), (0, y + 19)], 7).graded("#2F8560", "#6CC077") for radius, y in ((11, 6), (8.5, 16), (6, 26))
+    ]
     return join(lathe([(1.5, 0), (1.5, 8)], 4).coloured(SLEEPER), tiers).scaled(size)
 
 
@@ -78,7 +80,9 @@ def stall(random):
     poles = [beam((x, 0, 0), (x, 15, 0), 0.6) for x in (-8, 8)]
     counter = crate(16, 5.5, 7, PICTURES["planks"], PICTURES["planks"])
     display = panel((-8, 5.6, 0), (16, 0, 0), (0, 3, 7), PICTURES["fruit"])
-    return join(join(poles).coloured(TIMBER), counter, display, awning(18, 9, random.randrange(len(ACCENTS))).moved(y=18.5, z=8))
+    return join(
+        join(poles).coloured(TIMBER), counter, display,
+        awning(18, 9, random.randrange(len(ACCENTS))).moved(y=18.5, z=8))
 
 
 def parasol(colour):
@@ -97,7 +101,9 @@ def barrel(colour):
 
 def cargo(random):
     """A heap of cases and barrels."""
-    return join(packing_case(9), packing_case(7).rotated(y=15).moved(9, 0, 0), packing_case(6).rotated(y=-20).moved(1, 9, 1),
+    return join(packing_case(9),
+                packing_case(7).rotated(y=15).moved(9, 0, 0),
+                packing_case(6).rotated(y=-20).moved(1, 9, 1),
                 barrel(random.choice(CONTAINER_COLOURS)).moved(-9, 0, 2))
 
 
@@ -128,7 +134,9 @@ def dock_crane(colour):
 def hull(length, beam_width, height, colour):
     """A hull along x with its bow at +x, afloat at y = 0."""
     plan = np.array([(-0.5, -0.4), (0.2, -0.5), (0.5, 0), (0.2, 0.5), (-0.5, 0.4), (-0.5, -0.4)]) * (length, beam_width)
-    rings = [[(x * scale, y, z * scale) for x, z in plan] for scale, y in ((0.82, 0), (0.97, height * 0.75), (1, height))]
+    rings = [[(x * scale, y, z * scale)
+              for x, z in plan]
+             for scale, y in ((0.82, 0), (0.97, height * 0.75), (1, height))]
     return join(surface(rings[:2]).faceted().coloured(colour), surface(rings[1:]).faceted().coloured(PAPER),
                 polygon(rings[2][:0:-1]).coloured(lighter(TIMBER)))
 
@@ -137,12 +145,16 @@ def sailing_boat(random):
     colour = random.choice((RED, TEAL, AMBER))
     main = polygon([(1, 8, 0), (-15, 8, 2), (1, 46, 0)]).coloured(WHITE)
     jib = polygon([(3, 7, 0), (17, 7, 1), (2, 40, 0)]).coloured(random.choice(HOUSE_COLOURS[:2] + (RED,)))
-    return join(hull(36, 13, 5, colour), beam((1.5, 4, 0), (1.5, 48, 0), 0.8).coloured(TIMBER), join(main, jib).two_sided())
+    return join(hull(36, 13, 5, colour),
+                beam((1.5, 4, 0), (1.5, 48, 0), 0.8).coloured(TIMBER),
+                join(main, jib).two_sided())
 
 
 def steamer(random):
     decks = [crate(26, 11, 22, PICTURES["cabin"], PICTURES["cabin"]).moved(-30, y, -11) for y in (22, 33)]
-    load = [container(random.choice(CONTAINER_COLOURS)).scaled(0.8).moved(4, y, z) for y in (22, 34.8) for z in (-13, 0)]
+    load = [
+        container(random.choice(CONTAINER_COLOURS)).scaled(0.8).moved(4, y, z) for y in (22, 34.8) for z in (-13, 0)
+    ]
     return join(hull(110, 36, 22, random.choice(("#4A66A8", "#D8645A"))), decks, load,
                 cylinder(4.5, 14, 7).coloured(RED).moved(-33, 44))
 

@@ -30,12 +30,13 @@ def _waves(canvas, x, y):
     for row, colour in enumerate(("#7FE0E8", "#2DB0D2", "#1F7FB8")):
         crests = [(x - 255 + step * 62 + row % 2 * 31, y + row * 30) for step in range(9 - row % 2)]
         for radius, paint in ((43, WHITE), (36, colour)):
-            for crest in crests:
-                canvas.ellipse((crest[0] - radius, crest[1] - radius + 8, crest[0] + radius, crest[1] + radius - 8), paint)
+            for left, top in crests:
+                canvas.ellipse((left - radius, top - radius + 8, left + radius, top + radius - 8), paint)
 
 
 def _gull(canvas, x, y, size):
-    wings = [(x - size, y), (x - size / 2, y - size * 0.4), (x, y + size * 0.1), (x + size / 2, y - size * 0.4), (x + size, y)]
+    wings = [(x - size, y), (x - size / 2, y - size * 0.4), (x, y + size * 0.1), (x + size / 2, y - size * 0.4),
+             (x + size, y)]
     canvas.line(wings, INK, 11).line(wings, WHITE, 6)
 
 
@@ -54,7 +55,8 @@ def paint_mural():
     _waves(canvas, x, 240)
     for index, letter in enumerate("DASH!"):
         left, top = x - 190 + index * 100 - (letter == "!") * 18, 168 + (-9, 9)[index % 2]
-        canvas.text(left + 7, top + 9, letter, 160, INK, INK, 10).text(left, top, letter, 160, (PAPER, GOLD)[index % 2], INK, 8)
+        canvas.text(left + 7, top + 9, letter, 160, INK, INK, 10)
+        canvas.text(left, top, letter, 160, (PAPER, GOLD)[index % 2], INK, 8)
     _gull(canvas, x - 215, 80, 30)
     _gull(canvas, x - 140, 66, 20)
     for y in range(0, canvas.height, 24):
@@ -75,8 +77,10 @@ def _corner(random):
               for z in range(-96, MURAL_END, 6)]
     piers = [block((WALL_X - 4, 0, z - 2), (WALL_X + 1.2, WALL_HEIGHT + 3, z + 2), 0.4).coloured(STONE)
              for z in (MURAL_START, MURAL_END)]
-    tins = [_paint_tin(colour).moved(*at) for colour, at in
-            ((HAZARD, (-28.4, 0, -23.5)), (TEAL, (-27.6, 0, -35)), (GOLD, (-28.6, 0, -36.8)), ("#FF8FB0", (-28.2, 1.95, -35.9)))]
+    tins = [
+        _paint_tin(colour).moved(*at) for colour, at in ((HAZARD, (-28.4, 0, -23.5)), (TEAL, (-27.6, 0, -35)),
+                                                         (GOLD, (-28.6, 0, -36.8)), ("#FF8FB0", (-28.2, 1.95, -35.9)))
+    ]
     return [older_wall, coping, piers, tins, props.packing_case(4.6).rotated(y=80).moved(-29.6, 0, -45),
             props.barrel(RED).scaled(0.7).moved(-27.4, 0, -51), props.lamp_post().moved(-27.5, 0, -56),
             props.tree(random, 0.95, props.BLOSSOM).moved(-42, 0, -18), props.tree(random, 1.1).moved(-44, 0, -72),
@@ -92,8 +96,10 @@ def bake_stage(out):
     lanes = track_bed().without(lambda centres, _: centres[:, 0] < APRON_EDGE)
     apron = join(strip("cobbles", (WALL_X, 0), (APRON_EDGE, 0)), strip("paving", (-BED * 3, 0), (WALL_X, 0)))
     ground = join(lanes, apron, level("paving", RIGHT, BED, 76)).moved(z=-STRETCH)
-    mural = panel((WALL_X, 0, MURAL_START), (0, 0, MURAL_END - MURAL_START), (0, WALL_HEIGHT, 0), (0, 0.004, 1, 0.996), 2)
-    write_mesh(out, "Scenery/Stage", {MURAL: mural, TOWN: join(_corner(random), street).lit(STAGE_SUN, SHADE), GROUND: ground})
+    mural = panel((WALL_X, 0, MURAL_START), (0, 0, MURAL_END - MURAL_START), (0, WALL_HEIGHT, 0),
+                  (0, 0.004, 1, 0.996), columns=2)
+    write_mesh(out, "Scenery/Stage",
+               {MURAL: mural, TOWN: join(_corner(random), street).lit(STAGE_SUN, SHADE), GROUND: ground})
 
 
 def jobs():

@@ -50,11 +50,14 @@ def _portal():
     ring, rim = _arch(0, 12), _arch(6, 12)
     stones = [polygon([(*ring[n], -2), (*ring[n + 1], -2), (*rim[n + 1], -2), (*rim[n], -2)])
               .coloured(PAPER if n % 2 else darker(STONE, 0.1)) for n in range(len(ring) - 1)]
-    spandrels = join(polygon([(*a, 0), (*b, 0), (b[0], HILLTOP, 0), (a[0], HILLTOP, 0)]) for a, b in zip(ring, ring[1:]))
+    spandrels = join(
+        polygon([(*a, 0), (*b, 0), (b[0], HILLTOP, 0), (a[0], HILLTOP, 0)]) for a, b in zip(ring, ring[1:]))
     wing = [board(30, HILLTOP / 3, PICTURES["bricks"]).moved(BED + 15, HILLTOP * (tier + 0.5) / 3) for tier in range(3)]
     pier = [crate(8, SPRING / 2, 3, PICTURES["ashlar"]).moved(BED + 3.9, y, -3) for y in (0, SPRING / 2)]
-    slope = polygon([(PORTAL_HALF, 0, 0), *((x, y, 0) for x, y in HILL[1:]), (FAR, 0, 0)]).graded(darker(GRASS, 0.3), GRASS)
-    return join(stones, spandrels.projected((1, 0, 0), (0, 1, 0), PICTURES["bricks"]), join(wing, pier, slope).with_mirror(),
+    slope = polygon([(PORTAL_HALF, 0, 0), *((x, y, 0) for x, y in HILL[1:]),
+                     (FAR, 0, 0)]).graded(darker(GRASS, 0.3), GRASS)
+    return join(stones, spandrels.projected((1, 0, 0), (0, 1, 0), PICTURES["bricks"]),
+                join(wing, pier, slope).with_mirror(),
                 block((-PORTAL_HALF - 2, HILLTOP - 1, -3), (PORTAL_HALF + 2, HILLTOP + 3, 3)).coloured(STONE),
                 props.name_board(30).moved(0, HILLTOP - 4, -3.2))
 
@@ -90,13 +93,17 @@ def _shed_roof():
 
 def bake_station(out):
     random = Random(9)
-    parts = [[_shed_frame().moved(z=z) for z in np.linspace(ROW / 2, LENGTH - ROW / 2, 6)], _shed_roof(),
-             props.name_board(46).moved(0, 75, ROW / 2 - 2.5), board(12, 12, PICTURES["clock"]).moved(0, 86, ROW / 2 - 2.5)]
+    parts = [[_shed_frame().moved(z=z) for z in np.linspace(ROW / 2, LENGTH - ROW / 2, 6)],
+             _shed_roof(),
+             props.name_board(46).moved(0, 75, ROW / 2 - 2.5),
+             board(12, 12, PICTURES["clock"]).moved(0, 86, ROW / 2 - 2.5)]
     for side in SIDES:
-        parts += [[beside(side, 50, z, buildings.station_hall()) for z in range(ROW, LENGTH, 2 * ROW)],
-                  [beside(side, 42, z, props.bench(), 4) for z in (50, 180, 310)],
-                  [props.shrub(random).moved(side * 43, 5, z) for z in (110, 245)],
-                  [beside(side, x, z, buildings.distant_house(random)) for x in (105, 180) for z in range(45, LENGTH, 90)]]
+        parts += [
+            [beside(side, 50, z, buildings.station_hall()) for z in range(ROW, LENGTH, 2 * ROW)],
+            [beside(side, 42, z, props.bench(), 4) for z in (50, 180, 310)],
+            [props.shrub(random).moved(side * 43, 5, z) for z in (110, 245)],
+            [beside(side, x, z, buildings.distant_house(random)) for x in (105, 180) for z in range(45, LENGTH, 90)]
+        ]
     fixed = [daylit(both_walls(4, "garden wall", PAPER)).moved(z=z) for z in (0, STRETCH)]
     ground = [join(track_bed("granite"), daylit(land("paving", "grass"))).moved(z=z) for z in (0, STRETCH)]
     street = street_parts(out, "Station", join(daylit(parts, sea_wall()), fixed), LENGTH)

@@ -114,7 +114,8 @@ def _goods_atlas(colour, name, plank):
         frame, right, bottom = boards(canvas)
         for x in (56, 136):
             canvas.line([(x, 0), (x, bottom)], frame if plank else "#E8EDF2", 8)
-        canvas.polygon([(96, 78), (132, 114), (96, 150), (60, 114)], CREAM).text(96, 115, name[0], 40, darker(colour, 0.4))
+        canvas.polygon([(96, 78), (132, 114), (96, 150), (60, 114)], CREAM)
+        canvas.text(96, 115, name[0], 40, darker(colour, 0.4))
         canvas.circle(28, 214, 13, INK).circle(28, 214, 9, RED).circle(164, 214, 13, INK).circle(164, 214, 9, RED)
 
     def top(canvas):
@@ -154,8 +155,8 @@ def _coach(atlas, colour):
 
     wall = sheet(SECTION[:3]).projected((0, 0, 1), (0, 1, 0), atlas["side"])
     shoulder = sheet(SECTION[2:]).graded(colour, lighter(colour, 0.3))
-    top = panel((-SECTION[-1, 0], ROOF, stations[0]), (2 * SECTION[-1, 0], 0, 0), (0, 0, np.ptp(stations)), atlas["roof"],
-                rows=2)
+    top = panel((-SECTION[-1, 0], ROOF, stations[0]), (2 * SECTION[-1, 0], 0, 0), (0, 0, np.ptp(stations)),
+                atlas["roof"], rows=2)
     outline = np.vstack([SECTION * (-1, 1), SECTION[::-1]])
     face = (outline - (0, FLOOR)) * (0.88, 0.96) + (0, FLOOR)
     rim = surface([[(x, y, z) for x, y in ring] for ring, z in ((face, GAP - 0.6), (outline, stations[0]))])
