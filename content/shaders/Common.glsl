@@ -62,6 +62,7 @@ float FogAt(vec3 world) {
 
 out vec4 pixel;
 uniform sampler2D _MainTex;
+uniform sampler2D _CustomColorsTex;
 #endif
 
 #ifdef HAS_MainTex
@@ -85,7 +86,12 @@ void PassSurface(vec4 factor) {
 vec4 Surface() {
     vec4 surface = tint;
 #ifdef HAS_MainTex
-    surface *= texture(_MainTex, uv);
+    vec4 texel = texture(_MainTex, uv);
+#ifdef HAS_CustomColorsTex
+    // An outfit's gradient recolours the see-through parts of the picture, whose red picks the place along it.
+    texel = vec4(mix(texture(_CustomColorsTex, vec2(texel.r, 0.5)).rgb, texel.rgb, texel.a), 1.0);
+#endif
+    surface *= texel;
 #endif
 #ifdef CUTOUT
     if (surface.a < 0.5) discard;

@@ -88,8 +88,22 @@ void ApplyComponent(Blueprint& blueprint, const Value& fields) {
     }
 }
 
-// A key such as "Body/Title" reaches into children that are there already.
+Blueprint* ParentOf(Blueprint& tree, std::string_view name) {
+    for (Blueprint& child : tree.children) {
+        if (child.name == name) return &tree;
+        if (Blueprint* parent = ParentOf(child, name)) return parent;
+    }
+    return nullptr;
+}
+
+// A key such as "Body/Title" reaches into children that are there already, and "**/Title" to any depth.
 void ApplyChild(Blueprint& parent, std::string_view path, const Value& description, int depth) {
+    if (constexpr std::string_view ANY_DEPTH = "**/"; path.starts_with(ANY_DEPTH)) {
+        path.remove_prefix(ANY_DEPTH.size());
+        Blueprint* holder = ParentOf(parent, path.substr(0, path.find('/')));
+        if (!holder) description.Fail(fmt::format("there is no \"{}\" below", path));
+        return ApplyChild(*holder, path, description, depth);
+    }
     const std::size_t slash = path.find('/');
     const std::string_view name = path.substr(0, slash);
     const auto existing = std::ranges::find(parent.children, name, &Blueprint::name);

@@ -38,10 +38,23 @@ const MessageArgument* FieldList::TakeMessage(std::string_view name) {
 namespace detail {
 namespace {
 
+// The first object at or below `scope` from which the path leads somewhere, and where it leads.
+Ref<Object> FindAnywhere(const Object& scope, std::string_view path) {
+    Ref<Object> found;
+    scope.Visit([&](Object& start) {
+        if (!found) found = start.Find(path);
+    });
+    return found;
+}
+
 // A path starts at the nearest of the holder and its ancestors that has the path's first name as a child, or bears it.
+// One that begins with "**/" may start at any depth below that object.
 Ref<Object> LookUp(Object& holder, std::string_view path) {
     const std::string_view first = path.substr(0, path.find('/'));
     for (Ref<Object> scope = holder; scope; scope = scope->parent()) {
+        if (path.starts_with("**/")) {
+            if (const Ref<Object> found = FindAnywhere(*scope, path.substr(first.size() + 1))) return found;
+        }
         if (scope->Find(first)) return scope->Find(path);
         if (scope->name() == first) return scope->Find(fmt::format(".{}", path.substr(first.size())));
     }
