@@ -1,0 +1,45 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Component.h"
+
+namespace dashmere {
+
+class UIScreenController;
+
+// The navigation controller's popups: the first is on screen and the others wait. Subscribers to the controller's
+// events may queue and close popups from inside any of these calls.
+class PopupQueue {
+public:
+    explicit PopupQueue(UIScreenController& controller) : _controller(controller) {}
+
+    // Asks for a login bonus's popup, which waits until it may be shown.
+    static void RequestPayoutPopup(const std::string& id);
+
+    // An id that names no popup is logged and changes nothing.
+    void Queue(std::string_view id);
+    void Push(std::string_view id);
+    void Close();
+    void QueueMysteryBox();
+    void TryQueuePayoutPopups();
+
+    // The top screen hears the back key only while no popup covers it.
+    void UpdateScreenBackKey() const;
+
+    std::string current() const { return _popupQueue.empty() ? "" : _popupQueue.front(); }
+
+private:
+    void ActivateNextPopup();
+    void ReturnFromCelebration() const;
+    void ReportLastClosed() const;
+    void ActivateAnchors(bool active) const;
+
+    UIScreenController& _controller;
+    std::deque<std::string> _popupQueue;
+    bool _popupActive = false;
+};
+
+}  // namespace dashmere
