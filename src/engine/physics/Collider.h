@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-
 #include "engine/physics/Shape.h"
 #include "engine/scene/Component.h"
 
@@ -22,21 +19,14 @@ public:
     Shape shape() const;
     Bounds bounds() const { return shape().bounds(); }
 
-    // How far along the ray it is met, trigger or not. A ray that starts inside it misses.
-    std::optional<float> Raycast(const Ray& ray) const;
-
     bool isTrigger = false;
 
 protected:
-    // A subclass that overrides these calls them.
-    void OnEnable() override;
-    void OnDisable() override;
-
     void NoteChange();
 
 private:
-    friend class ColliderGrid;
-
+    void OnEnable() override;
+    void OnDisable() override;
     void OnMoved() override { NoteChange(); }
 
     // Sets the shape's size, given the object's scale in the world.
