@@ -8,7 +8,7 @@ from boards import decks, outlines
 from boards.outlines import crisp, rounded, scalloped, soft
 from cast.look import CREAM, GOLD, INK, STEEL
 from cast.shapes import banded, cutout, shaded
-from kit.gltf import Clip, Material, Node, write_model
+from kit.gltf import Clip, Material, Node, write_mesh, write_model
 from kit.jobs import Job
 from kit.mesh import extrusion, join, lathe
 from kit.paint import write_texture
@@ -121,7 +121,7 @@ BOARDS = {
 
 
 def jobs():
-    return [Job(f"boards/{name}", bake, name) for name in BOARDS]
+    return [Job("boards/glow", bake_glow), *(Job(f"boards/{name}", bake, name) for name in BOARDS)]
 
 
 def bake(out, name):
@@ -133,9 +133,12 @@ def bake(out, name):
         deck.dot(*decks.HALF_SIZE * corner, 0.2, "#FFFFFF")
     write_texture(out, f"Boards/{name}", deck.canvas)
     hull = shaded(join(_deck(outline, rim), [_pod(rim).moved(z=z) for z in POD_PLACES], [fitting(rim)] if fitting else []))
-    glow = Node("Glow", join(_beam().moved(z=z) for z in POD_PLACES), GLOW, position=(0, -THICKNESS - 0.3, 0))
+    write_mesh(out, f"Boards/{name}", hull, Material(name, f"Boards/{name}"))
+
+
+def bake_glow(out):
     pulse = Clip("hover", {("Glow", "scale"): ([0, 0.12, 0.24], [(1, 1, 1), (1.08, 1.35, 1), (1, 1, 1)])}, "loop")
-    write_model(out, f"Boards/{name}", [Node("Deck", hull, Material(name, f"Boards/{name}")), glow], [pulse])
+    write_model(out, "Boards/Glow", Node("Glow", join(_beam().moved(z=z) for z in POD_PLACES), GLOW), [pulse])
 
 
 def _deck(outline, rim):
