@@ -30,6 +30,9 @@ struct NumberPicture {
     std::string Write(double number) const { return Arrange(fmt::format("{:.{}f}", number, decimals)); }
     std::string Write(std::string_view text) const { return std::string(text); }
 
+    std::string WritePercentage(auto fraction) const { return Write(100 * static_cast<double>(fraction)) + '%'; }
+    std::string WritePercentage(std::string_view text) const { return Write(text); }
+
     std::string Arrange(std::string number) const {
         const std::size_t first = number.starts_with('-') ? 1 : 0;
         std::size_t digits = std::min(number.find('.'), number.size()) - first;
@@ -55,9 +58,12 @@ std::optional<std::string> Fill(std::string_view placeholder, std::initializer_l
     const auto& argument = arguments.begin()[*index].value;
     if (colon == placeholder.npos) return std::visit([](auto value) { return fmt::format("{}", value); }, argument);
 
+    const bool isPercentage = placeholder.ends_with('%');
+    if (isPercentage) placeholder.remove_suffix(1);
     const std::optional<NumberPicture> picture = NumberPicture::Read(placeholder.substr(colon + 1));
     if (!picture) return std::nullopt;
-    return std::visit([&](auto value) { return picture->Write(value); }, argument);
+    return std::visit(
+        [&](auto value) { return isPercentage ? picture->WritePercentage(value) : picture->Write(value); }, argument);
 }
 
 }  // namespace

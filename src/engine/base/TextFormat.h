@@ -22,7 +22,8 @@ struct FormatArgument {
 std::string FormatTextWith(std::string_view format, std::initializer_list<FormatArgument> arguments);
 
 // Fills a display text's placeholders: "{0}" is the first argument as it is, "{0:00}" has at least two digits,
-// "{0:0.00}" two decimals, and "{0:#,###0}" groups the thousands. "{{" and "}}" are braces.
+// "{0:0.00}" two decimals, "{0:#,###0}" groups the thousands, and "{0:0%}" makes a percentage of a fraction.
+// "{{" and "}}" are braces.
 //
 // The format may come from a translator or a server, so nothing in it can fail or blow the result up: a placeholder
 // that makes no sense stays as it is written.

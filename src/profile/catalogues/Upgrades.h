@@ -56,6 +56,9 @@ public:
 
     // Not every kind has a row.
     static const engine::OrderedMap<PowerupType, Upgrade> upgrades;
+
+    // The highest tier that has a duration. A kind without durations has no limit.
+    static int LastTier(PowerupType type);
 };
 
 }  // namespace dashmere

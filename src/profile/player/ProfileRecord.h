@@ -16,6 +16,7 @@ struct ProfileRecord {
     using CharacterType = Characters::CharacterType;
     using BoardType = Hoverboards::BoardType;
 
+    static constexpr int LAST_MISSION_SET = 72;
     static constexpr int NUMBER_OF_ACHIEVEMENTS = 41;
     static constexpr int HOVERBOARDS_OF_A_NEW_PLAYER = 3;
 

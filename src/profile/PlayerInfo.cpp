@@ -1,0 +1,94 @@
+#include "profile/PlayerInfo.h"
+
+#include "common/DeviceUtility.h"
+#include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
+#include "engine/device/Device.h"
+#include "profile/player/ProfileFormat.h"
+#include "profile/storage/FileUtil.h"
+
+namespace dashmere {
+namespace {
+
+constexpr const char* FILE_NAME = "/playerdata";
+
+}  // namespace
+
+PlayerInfo& PlayerInfo::Instance() {
+    return engine::Service<PlayerInfo>();
+}
+
+PlayerInfo::PlayerInfo() {
+    try {
+        Load();
+    } catch (const engine::FileError& failure) {
+        engine::Log::Warning("Error loading player info: {}", failure.what());
+        InitNew();
+    }
+}
+
+void PlayerInfo::Load() {
+    const LoadPaths paths = GetLoadPaths();
+    _saved = ProfileFormat::Read(FileUtil::Load(paths.path, SECRET, paths.alternatePath, true));
+    _oldHighestScore = _saved.highestScore;
+}
+
+void PlayerInfo::InitNew() {
+    _saved = ProfileRecord::ForNewPlayer();
+    _hasFilesToSetAside = true;
+}
+
+void PlayerInfo::Save() {
+    try {
+        if (_hasFilesToSetAside) FileUtil::SetAside(GetSavePath());
+        _hasFilesToSetAside = false;
+        FileUtil::Save({GetSavePath(), Globals::PLAYERINFO_REDUNDANT_FILES, Globals::PLAYERINFO_BACKUP_SLOTS}, SECRET,
+                       ProfileFormat::Write(_saved));
+        _dirty = false;
+    } catch (const engine::FileError& failure) {
+        engine::Log::Error("Error saving player info: {}", failure.what());
+        _dirty = true;
+    }
+}
+
+void PlayerInfo::SaveIfDirty() {
+    if (_dirty) Save();
+}
+
+std::string PlayerInfo::GetSavePath() {
+    return DeviceUtility::GetSavePath() + FILE_NAME;
+}
+
+PlayerInfo::LoadPaths PlayerInfo::GetLoadPaths() {
+    const std::string inDataFolder = engine::Device::Instance().dataFolder + FILE_NAME;
+    return {GetSavePath(), inDataFolder == GetSavePath() ? std::nullopt : std::optional(inDataFolder)};
+}
+
+void PlayerInfo::Increase(int& count, int amount) {
+    Store(count, engine::SaturatingAdd(count, amount));
+}
+
+int PlayerInfo::IncrementUnreportedGames() {
+    if (_saved.unreportedGames == 0) _saved.firstUnreportedGameTicks = DateTime::Now().ticks();
+    Increase(_saved.unreportedGames);
+    return _saved.unreportedGames;
+}
+
+engine::DateTime PlayerInfo::GetFirstUnreportedGameTimestamp() const {
+    if (_saved.unreportedGames < 1) {
+        engine::Log::Warning(
+            "PlayerInfo.GetFirstUnreportedGameTimestamp should not be called when number of unreported games is < 1");
+    }
+    return DateTime::FromTicks(_saved.firstUnreportedGameTicks);
+}
+
+bool PlayerInfo::shouldSendCharacterToServer() const {
+    return lastCharacterSentToServer() != currentCharacter() || lastCharacterThemeSentToServer() != currentThemeIndex();
+}
+
+void PlayerInfo::SetLastCharacterSentToServer(CharacterType character, int characterTheme) {
+    Change(_saved.lastCharacterSentToServer, character);
+    Change(_saved.lastCharacterThemeSentToServer, characterTheme);
+}
+
+}  // namespace dashmere

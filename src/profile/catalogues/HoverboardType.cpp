@@ -1,0 +1,7 @@
+#include "profile/catalogues/HoverboardType.h"
+
+namespace dashmere {
+
+ENGINE_COMPONENT(HoverboardType);
+
+}  // namespace dashmere

@@ -1,0 +1,236 @@
+#include "profile/storage/FileUtil.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "common/Flurry.h"
+#include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
+#include "engine/base/Sha1.h"
+#include "engine/base/Text.h"
+
+namespace dashmere {
+namespace {
+
+using engine::DateTime;
+using engine::FileError;
+using engine::FileSystem;
+using engine::Log;
+
+// Write times alone tell which copy is the newest, and a clock may well not move between two of them.
+constexpr engine::TimeSpan BETWEEN_COPIES(engine::TimeSpan::TICKS_PER_SECOND / 1000);
+
+struct Copy {
+    std::string path;
+    DateTime writeTime;
+};
+
+// With its closing slash.
+std::string FolderOf(const std::string& path) {
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+std::string NameOf(const std::string& path) {
+    return path.substr(FolderOf(path).size());
+}
+
+bool IsCopyOf(const std::string& baseName, const std::string& name, bool slotsOnly) {
+    const bool hasSlot = FileUtil::GetSlotForPath(name) >= 0;
+    if (slotsOnly) return hasSlot && name.starts_with(baseName + '.');
+    return engine::EqualsIgnoringCase(name, baseName) || (hasSlot && name.starts_with(baseName));
+}
+
+std::vector<Copy> NewestFirst(const std::vector<std::string>& paths) {
+    std::vector<Copy> copies;
+    for (const std::string& path : paths) copies.push_back({path, FileSystem::Instance().WriteTime(path)});
+    std::ranges::stable_sort(copies, std::greater(), &Copy::writeTime);
+    return copies;
+}
+
+std::vector<Copy> CopiesOf(const std::string& path, bool slotsOnly) {
+    const std::string folder = FolderOf(path);
+    std::vector<std::string> paths;
+    for (const std::string& name : FileSystem::Instance().List(folder.empty() ? "." : folder)) {
+        if (IsCopyOf(NameOf(path), name, slotsOnly)) paths.push_back(folder + name);
+    }
+    return NewestFirst(paths);
+}
+
+// The oldest moves first, so the order holds even if this is cut short.
+void MoveOutOfTheFuture(std::vector<Copy>& copies) {
+    const DateTime now = DateTime::UtcNow();
+    if (copies.empty() || copies.front().writeTime <= now) return;
+    const engine::TimeSpan shift = copies.front().writeTime - now.AddMinutes(-1);
+    try {
+        for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy) {
+            FileSystem::Instance().SetWriteTime(copy->path, copy->writeTime - shift);
+            copy->writeTime = copy->writeTime - shift;
+        }
+    } catch (const FileError& failure) {
+        Log::Error("Error repairing file times: {}", failure.what());
+    }
+}
+
+int NewestSlot(const std::vector<Copy>& copies) {
+    return copies.empty() ? FileUtil::NO_SLOT : FileUtil::GetSlotForPath(copies.front().path);
+}
+
+std::vector<Copy> PlanCopies(const FileUtil::Destination& destination) {
+    if (destination.redundancy <= 0 && destination.slots < 1) return {{destination.path, DateTime::UtcNow()}};
+
+    std::vector<Copy> existing = CopiesOf(destination.path, false);
+    MoveOutOfTheFuture(existing);
+    int slot = NewestSlot(existing);
+    DateTime writeTime = existing.empty() ? DateTime::Min() : existing.front().writeTime;
+
+    std::vector<Copy> planned;
+    for (int copy = 0; copy <= destination.redundancy; ++copy) {
+        slot = slot >= destination.slots - 1 ? 0 : slot + 1;
+        writeTime = std::max(DateTime::UtcNow(), writeTime + BETWEEN_COPIES);
+        planned.push_back({fmt::format("{}.{}", destination.path, slot), writeTime});
+    }
+    return planned;
+}
+
+std::string Digest(std::string_view secret, std::string_view payload) {
+    return engine::Sha1(std::string(secret).append(payload));
+}
+
+std::string Frame(std::string_view secret, std::string_view payload) {
+    const std::string digest = Digest(secret, payload);
+    BinaryWriter writer;
+    for (const std::string_view block : {std::string_view(digest), payload}) {
+        writer.WriteInt32(static_cast<int>(block.size()));
+        writer.WriteBytes(block);
+    }
+    return writer.bytes();
+}
+
+// A block that the file cuts short is read as far as it goes, and then fails the digest.
+std::string_view ReadBlock(BinaryReader& reader) {
+    const int length = reader.ReadInt32();
+    if (length < 0) throw DamagedData("A length is negative");
+    return reader.ReadBytes(std::min(static_cast<std::size_t>(length), reader.remaining()));
+}
+
+bool Attempt(const std::string& path, const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const FileError& failure) {
+        Log::Error("Error saving file: {}: {}", path, failure.what());
+        return false;
+    }
+}
+
+// Returns how many were written.
+int WriteCopies(const FileUtil::Destination& destination, std::string_view frame) {
+    std::vector<Copy> copies;
+    Attempt(destination.path, [&] { copies = PlanCopies(destination); });
+    int written = 0;
+    for (const Copy& copy : copies) {
+        written += Attempt(copy.path, [&] { FileSystem::Instance().Replace(copy.path, frame, copy.writeTime); });
+    }
+    return written;
+}
+
+std::vector<Copy> LoadCandidates(const std::string& path, const std::optional<std::string>& alternatePath,
+                                 bool baseFilesLast) {
+    std::vector<Copy> candidates = CopiesOf(path, baseFilesLast);
+    const auto append = [&](const std::vector<Copy>& more) { std::ranges::copy(more, std::back_inserter(candidates)); };
+    if (alternatePath) append(CopiesOf(*alternatePath, baseFilesLast));
+    if (baseFilesLast) {
+        std::vector<std::string> baseFiles = {path, *alternatePath};
+        std::erase_if(baseFiles, [](const std::string& file) { return !FileSystem::Instance().Exists(file); });
+        append(NewestFirst(baseFiles));
+    }
+    return candidates;
+}
+
+}  // namespace
+
+void FileUtil::Save(const Destination& destination, std::string_view secret, std::string_view data,
+                    const std::optional<Destination>& alternate) {
+    const std::string frame = Frame(secret, data);
+    int written = WriteCopies(destination, frame);
+    if (alternate) written += WriteCopies(*alternate, frame);
+    if (written == 0) throw FileError("All attempts to write failed");
+}
+
+std::string FileUtil::Load(const std::string& path, std::string_view secret,
+                           const std::optional<std::string>& alternatePath, bool useLastModifiedPathIfNoSlots) {
+    const auto candidates = LoadCandidates(path, alternatePath, alternatePath && useLastModifiedPathIfNoSlots);
+    if (candidates.empty()) throw engine::FileNotFound("There is no such file yet");
+    for (const Copy& copy : candidates) {
+        if (std::optional<std::string> payload = TryLoadFile(copy.path, secret)) return std::move(*payload);
+    }
+    throw FileError("File is corrupt along with all redundant files");
+}
+
+std::optional<std::string> FileUtil::TryLoadFile(const std::string& path, std::string_view secret) {
+    try {
+        const std::string bytes = FileSystem::Instance().Read(path);
+        BinaryReader reader(bytes);
+        const std::string_view digest = ReadBlock(reader);
+        const std::string_view payload = ReadBlock(reader);
+        if (digest == Digest(secret, payload)) return std::string(payload);
+
+        if (!FolderOf(path).empty()) {
+            Flurry::LogEventWithAParameter(Flurry::EVENT_FILEUTIL_LOAD_CORRUPTED, Flurry::EVENT_ARGKEY_FILENAME,
+                                           NameOf(path));
+        }
+        Log::Error("FileUtil.TryLoadFile: File data is corrupted: {}", path);
+    } catch (const FileError& failure) {
+        Log::Error("FileUtil.TryLoadFile: {}", failure.what());
+    }
+    return std::nullopt;
+}
+
+void FileUtil::SetAside(const std::string& path) {
+    FileSystem& files = FileSystem::Instance();
+    for (const std::string& copy : GetFilesForPath(path, false)) {
+        const auto asideName = [&](int number) {
+            return fmt::format("{}unreadable-{}-{}", FolderOf(copy), number, NameOf(copy));
+        };
+        int number = 1;
+        while (files.Exists(asideName(number))) ++number;
+        files.Rename(copy, asideName(number));
+    }
+}
+
+std::vector<std::string> FileUtil::GetFilesForPath(const std::string& path, bool slotsOnly) {
+    std::vector<std::string> paths;
+    for (const Copy& copy : CopiesOf(path, slotsOnly)) paths.push_back(copy.path);
+    return paths;
+}
+
+int FileUtil::GetSlotForPath(std::string_view path) {
+    const std::size_t dot = path.rfind('.');
+    return dot == path.npos ? NO_SLOT : engine::ParseInt(path.substr(dot + 1)).value_or(NO_SLOT);
+}
+
+int FileUtil::GetMostRecentSlot(const std::string& path, bool fixTimestamps) {
+    std::vector<Copy> copies = CopiesOf(path, false);
+    if (fixTimestamps) MoveOutOfTheFuture(copies);
+    return NewestSlot(copies);
+}
+
+void FileUtil::WriteStringStringDictionary(BinaryWriter& writer,
+                                           const engine::OrderedMap<std::string, std::string>& map) {
+    writer.WriteInt32(static_cast<int>(map.size()));
+    for (const auto& [key, value] : map) {
+        writer.WriteString(key);
+        writer.WriteString(value);
+    }
+}
+
+engine::OrderedMap<std::string, std::string> FileUtil::ReadStringStringDictionary(BinaryReader& reader) {
+    engine::OrderedMap<std::string, std::string> map;
+    for (int left = reader.ReadCount(); left > 0; --left) {
+        const std::string key = reader.ReadString();
+        map[key] = reader.ReadString();
+    }
+    return map;
+}
+
+}  // namespace dashmere
