@@ -55,7 +55,8 @@ def anchor(deck):
     deck.band(-5, 5, CREAM, -0.95, 0.95)
     for y in (-3.2, 2.7):
         deck.band(y, y + 0.5, RED)
-    for points in ([(0, 1.1), (0, -1.4)], [(-0.5, 0.6), (0.5, 0.6)], oval(0, -0.6, 0.7, 0.8, 180, 360), oval(0, 1.4, 0.28, 0.28)):
+    for points in ([(0, 1.1), (0, -1.4)], [(-0.5, 0.6), (0.5, 0.6)], oval(0, -0.6, 0.7, 0.8, 180, 360),
+                   oval(0, 1.4, 0.28, 0.28)):
         deck.line(points, INK, 0.2)
 
 
@@ -87,7 +88,8 @@ def manta(deck):
 
 def planks(deck):
     for x in (-1, -0.35, 0.3, 0.9):
-        deck.line([(x + 0.08 * np.sin(y * 2 + x * 5), y) for y in np.linspace(-5, 5, 30)], darker(deck.colour, 0.3), 0.07)
+        deck.line([(x + 0.08 * np.sin(y * 2 + x * 5), y) for y in np.linspace(-5, 5, 30)], darker(deck.colour, 0.3),
+                  0.07)
     deck.dot(0.6, 0.5, 0.22, darker(deck.colour, 0.4), 0.4)
     for y in (-2.8, -2.5, 2.3, 2.6):
         deck.band(y, y + 0.22, "#F3E0B0")
@@ -127,7 +129,8 @@ def bolt(deck):
 def honeycomb(deck):
     for row in range(-6, 7):
         for column in range(-3, 4):
-            deck.fill(oval(column + row % 2 / 2, row * 0.87, 0.5, 0.5, 30, 390, 6), GOLD if (row + 2 * column) % 3 else "#FFE98A")
+            deck.fill(oval(column + row % 2 / 2, row * 0.87, 0.5, 0.5, 30, 390, 6),
+                      GOLD if (row + 2 * column) % 3 else "#FFE98A")
 
 
 def chevrons(deck):
@@ -267,9 +270,11 @@ def shell(deck):
 
 def frost(deck):
     for tip in oval(0, 0, 2.2, 3.4, 30, 330, 5):
-        deck.line([(0, 0), tip], CREAM, 0.18)
-    for size in (0.35, 0.6):
-        deck.line(np.vstack([star_outline(size, 6, 0.7)] * 2) * (2.2, 3.4), CREAM, 0.1)
+        deck.line([(0, 0), tip], CREAM, 0.24)
+        for along, spread in ((0.42, 0.22), (0.68, 0.14)):
+            twig = np.array([-tip[1], tip[0]]) * spread
+            deck.line([tip * (along + 0.16) + twig, tip * along, tip * (along + 0.16) - twig], CREAM, 0.18)
+    deck.star(0, 0, 0.8, CREAM, 6)
 
 
 def stardust(deck):

@@ -14,7 +14,7 @@ from kit.space import smoothstep
 HEM, COLLAR = 4.3, 7.6
 DEPTH = 0.78
 SPINE = chain("Hips", (4.6, 5.5, "jLowerSpine"), (5.5, 6.5, "Chest"))
-TORSO = [(1, HEM), (1.27, HEM + 0.04), (1.24, 4.9), (1.17, 5.6), (1.2, 6.4), (1.14, 7.05), (0.8, 7.42), (0.35, COLLAR)]
+TORSO = [(1, HEM), (1.27, HEM + 0.04), (1.24, 4.9), (1.17, 5.6), (1.2, 6.4), (1.24, 6.98), (0.85, 7.36), (0.35, COLLAR)]
 
 
 def body(look):
@@ -23,7 +23,8 @@ def body(look):
     limbs = [(SKELETON.placed(f"Arm{side}", _arm(cut, side)),
               SKELETON.placed(f"Hand{side}", _hand("trim" if "gloves" in cut else "skin").scaled(sign, 1, 1)),
               _leg(cut, side).moved(x=sign * 0.62),
-              SKELETON.placed(f"Foot{side}", shoe("shoes", CREAM, "band"))) for side, sign in SIDES.items()]
+              SKELETON.placed(f"Foot{side}", shoe("shoes", CREAM, None if "boots" in cut else "band")))
+             for side, sign in SIDES.items()]
     return join(fattened(trunk, look.girth), limbs)
 
 
@@ -45,9 +46,12 @@ def shoe(upper, sole, laces):
         return points
 
     welt = turned(sole, [(0, 0), (0.98, 0), (1.05, 0.14), (0.97, 0.32)], 10)
+    # The run shows the soles all the time, so they are lit as if they faced up, and have a warm tread.
+    tread = np.linalg.norm(welt.positions, axis=1) < 0.1
+    welt = replace(welt, normals=welt.normals * (1, -1, 1)).tinted("#E89A50", tread)
     vamp = turned(upper, [(0.97, 0.3), (0.93, 0.66), (0.68, 1.02), (0, 1.25)], 10)
     straps = [cord(laces, [(-0.33, y - 0.15, z), (0, y, z), (0.33, y - 0.15, z)], 0.09, 3)
-              for y, z in ((0.93, 0.22), (0.8, 0.52))]
+              for y, z in ((0.93, 0.22), (0.8, 0.52)) if laces]
     return join(join(welt, vamp).scaled(0.6, 1, 1.12).deformed(last), straps).moved(0, -0.9, 0.38)
 
 
@@ -62,14 +66,14 @@ def _seat():
 
 
 def _collar(cut):
-    parts = [turned("skin", [(0.42, 7.3), (0.4, 8)], 6)]
+    parts = [turned("skin", [(0.42, 7.3), (0.4, 8)], 5)]
     if "scarf" in cut:
         parts.append(hoop("band", 0.72, 0.33, 9, 5).rotated(x=8).moved(y=7.45))
     elif "hood" in cut:
         parts += [hoop("top", 0.72, 0.27, 9).rotated(x=16).moved(0, 7.45, -0.05),
                   ball("top", (0.9, 0.5, 0.5), (0, 7.35, -0.9), 7)]
     else:
-        parts.append(hoop("trim", 0.56, 0.16, 9).rotated(x=10).moved(y=7.47))
+        parts.append(turned("trim", [(0.85, 7.36), (0.66, 7.66), (0.38, 7.66)], 9))
     return join(parts).bound_to("Chest")
 
 
@@ -86,13 +90,14 @@ def _skirt():
 
 def _arm(cut, side):
     elbow, wrist = -UPPER_ARM, -UPPER_ARM - FOREARM
-    shoulder = [(0.46, -0.1), (0.34, 0.26), (0, 0.4)]
+    shoulder = [(0.45, -0.25), (0.33, 0.1), (0, 0.26)]
     if "tee" in cut:
         parts = [turned("top", [(0.25, -0.85), (0.5, -0.9), *shoulder], 7),
                  turned("skin", [(0.25, wrist - 0.1), (0.32, elbow - 0.35), (0.3, elbow), (0.33, elbow + 0.6)], 7),
                  turned("trim", [(0.24, wrist), (0.35, wrist + 0.06), (0.36, wrist + 0.3), (0.26, wrist + 0.36)], 7)]
     else:
-        parts = [turned("top", [(0.41, wrist + 0.3), (0.42, elbow - 0.3), (0.39, elbow), (0.41, elbow + 0.3), *shoulder], 7),
+        parts = [turned("top", [(0.41, wrist + 0.3), (0.42, elbow - 0.3), (0.39, elbow), (0.41, elbow + 0.3),
+                                *shoulder], 7),
                  turned("trim", [(0.15, wrist), (0.36, wrist), (0.41, wrist + 0.3)], 7)]
     return join(parts).weighted(chain(f"Arm{side}", (elbow + 0.35, elbow - 0.35, f"Forearm{side}")))
 
@@ -117,5 +122,6 @@ def _leg(cut, side):
     if "boots" in cut:
         parts.append(turned("shoes", [(0.44, 0.6), (0.5, 1.7), (0.6, 1.78), (0.6, 2.02), (0.3, 2.06)], 8))
     elif "skirt" in cut or "shorts" in cut:
-        parts += [turned(CREAM, [(0.37, 0.8), (0.4, 1.55)], 7), turned("trim", [(0.4, 1.55), (0.42, 1.8), (0.3, 1.84)], 7)]
+        parts += [turned(CREAM, [(0.37, 0.8), (0.4, 1.55)], 7),
+                  turned("trim", [(0.4, 1.55), (0.42, 1.8), (0.3, 1.84)], 7)]
     return join(parts).weighted(chain(f"Thigh{side}", (2.95, 2.15, f"Shin{side}"), (1.2, 0.6, f"Foot{side}")))

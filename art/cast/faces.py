@@ -18,15 +18,15 @@ IRISES = {"brown": "#8A4B22", "hazel": "#B98A2E", "green": "#3C9E5C", "blue": "#
           "violet": "#8B55D6"}
 
 # The upper lid's height over the middle of the eye, its slope towards the temple, and whether it has lashes.
-EYES = {"round": (12.5, 0, False), "lashes": (12.5, 0.03, True), "keen": (10.5, 0.24, False), "sly": (9.5, 0.2, True),
+EYES = {"round": (12.5, 0, False), "lashes": (12.5, 0.03, True), "keen": (11, 0.14, False), "sly": (10.5, 0.14, True),
         "calm": (8, -0.04, False), "dreamy": (9.5, -0.1, True)}
 # The heights of a brow's inner end, middle and outer end, and its thickness.
-BROWS = {"arched": (17, 20.5, 17, 3), "fine": (18, 21.5, 18, 2), "bold": (14, 18.5, 18, 4.2),
+BROWS = {"arched": (17, 20.5, 17, 3), "fine": (18, 21.5, 18, 2), "bold": (15.5, 19.5, 17, 4.2),
          "kind": (20, 20, 15, 3), "stern": (9, 16, 19, 6.5)}
 # Half width, depth when open, how far the corners rise, and tilt.
-MOUTHS = {"grin": (17, 12, 4, 0.06), "laugh": (14, 16, 3, 0), "smile": (13, 0, 5, 0), "smirk": (12, 0, 4, 0.2),
-          "beam": (20, 9, 6, 0), "small": (9, 9, 2, 0), "frown": (13, 6, -5, 0)}
-MOUTH_HEIGHT = -35
+MOUTHS = {"grin": (20, 14, 5, 0.06), "laugh": (17, 18, 4, 0), "smile": (16, 0, 6, 0), "smirk": (14, 0, 5, 0.2),
+          "beam": (23, 12, 6, 0), "small": (12, 12, 3, 0), "frown": (13, 6, -5, 0)}
+MOUTH_HEIGHT = -33
 
 
 class _Pen:
@@ -90,7 +90,8 @@ def _paint_eye(pen, face, skin, side):
 def _paint_mouth(pen, face, skin):
     width, depth, rise, tilt = MOUTHS[face.mouth]
     across = np.linspace(-1, 1, 21)
-    lip = np.column_stack([across * width + tilt * 10, MOUTH_HEIGHT + rise * (across ** 2 - 0.3) + tilt * across * width])
+    lip = np.column_stack([across * width + tilt * 10,
+                           MOUTH_HEIGHT + rise * (across ** 2 - 0.3) + tilt * across * width])
     drop = np.column_stack([across * 0, -depth * (1 - across ** 2) ** 0.6])
     if not depth:
         lip -= (0, 2.5)
@@ -101,8 +102,8 @@ def _paint_mouth(pen, face, skin):
         tongue = (lip + drop)[5:16]
         pen.fill(np.vstack([tongue, _bow(tongue[-1], tongue[5] + (0, depth * 0.42), tongue[0])]), TONGUE)
         pen.fill(np.vstack([lip, (lip + np.maximum(drop, -3.8))[::-1]]), WHITE)
-        pen.stroke(np.vstack([lip, (lip + drop)[::-1]])[:22], (1, 1), mix(skin, MOUTH, 0.8))
-        pen.stroke(lip + drop, (1, 1), mix(skin, MOUTH, 0.8))
+        for edge in (lip, lip + drop):
+            pen.stroke(edge, (1, 1), mix(skin, MOUTH, 0.8))
     for corner, side in ((lip[0], -1), (lip[-1], 1)):
         pen.stroke([corner + (-side, 1.6), corner + (side * 1.6, -0.8)], (1.1, 1.1), mix(skin, MOUTH, 0.5))
 
@@ -142,14 +143,15 @@ def paint_face(canvas, look):
             pen.fill(oval(side * 39, -28, 14 * size, 9 * size), "#FF5A5A0E")
         pen.stroke(_bow((side * 13, inner), (side * 25, middle), (side * 38, outer)),
                    (thickness, thickness * 1.1, thickness * 0.45), mix(look.hair_colour, LASH, 0.55))
-    pen.fill(oval(0, -24.5, 6.5, 4.5), mix(skin, MOUTH, 0.16))
+    pen.fill(oval(0, -22.5, 6.5, 4.5), mix(skin, MOUTH, 0.16))
     _paint_mouth(pen, face, skin)
     for mark in face.marks.split():
         MARKS[mark](pen, skin)
 
 
 def paint_lid(canvas, look):
-    pen = _Pen(canvas.rectangle((0, 0, canvas.width, canvas.height), look.skin), LID_REACH * (-1, 1), LID_REACH * (1, -1))
+    pen = _Pen(canvas.rectangle((0, 0, canvas.width, canvas.height), look.skin), LID_REACH * (-1, 1),
+               LID_REACH * (1, -1))
     pen.stroke(_bow((-12, -1), (0, -6.5), (13.5, -0.5)), (1.6, 3.4, 2.2), LASH)
 
 

@@ -55,19 +55,23 @@ def _magnet():
 
 
 def _jetpack():
-    tank = banded((INK, STEEL, ORANGE, CREAM, ORANGE, RED),
-                  [(0.3, -1.7), (0.62, -2.1), (0.4, -1.5), (0.82, -1.2), (0.82, -0.1), (0.82, 0.4), (0.7, 1.1), (0, 1.9)], 10)
+    tank = banded((INK, STEEL, STEEL, RED, CREAM, RED, GOLD),
+                  [(0.3, -1.7), (0.62, -2.1), (0.4, -1.5), (0.82, -1.2), (0.82, -0.1), (0.82, 0.4), (0.7, 1.1),
+                   (0, 1.9)], 10)
     fin = cutout(TEAL, [(1.5, 0.3), (1.5, -1), (2.9, -1.5), (2.7, -0.7)], 0.22, 0.06)
-    return join(join(tank.moved(x=0.85), fin).with_mirror().moved(z=-1.9), brick(TEAL, (1.5, 2.2, 1.9), (0, 0, -1.6), 0.25))
+    return join(join(tank.moved(x=0.85), fin).with_mirror().moved(z=-1.9),
+                brick(TEAL, (1.5, 2.2, 1.9), (0, 0, -1.6), 0.25))
 
 
 def _pogo_stick():
     turns = np.linspace(0, 8 * np.pi, 25)
     spring = cord(GOLD, np.column_stack([0.42 * np.cos(turns), -0.4 - turns / 12, 0.42 * np.sin(turns)]), 0.12, 4)
     grip = cord(INK, [(0.5, 5, 0), (1.5, 5, 0), (1.55, 5, 0)], (0.2, 0.2, 0), 6)
-    return join(turned(RED, [(0.3, -0.3), (0.3, 3.2), (0.18, 3.4), (0.18, 5)], 7), turned(STEEL, [(0.14, -3), (0.14, 0)], 5),
+    return join(turned(RED, [(0.3, -0.3), (0.3, 3.2), (0.18, 3.4), (0.18, 5)], 7),
+                turned(STEEL, [(0.14, -3), (0.14, 0)], 5),
                 cord(STEEL, [(-0.6, 5, 0), (0.6, 5, 0)], 0.14), grip.with_mirror(), spring,
-                brick(TEAL, (2.9, 0.26, 0.9), (0, -0.14, 0), 0.08), ball(INK, (0.42, 0.4, 0.42), (0, -3, 0))).moved(z=1.7)
+                brick(TEAL, (2.9, 0.26, 0.9), (0, -0.14, 0), 0.08),
+                ball(INK, (0.42, 0.4, 0.42), (0, -3, 0))).moved(z=1.7)
 
 
 def _spray_can():

@@ -13,6 +13,7 @@ from kit.space import darker, lighter, mix, unit
 
 # How far down the hair comes, by the angle from the middle of the face.
 HAIRLINE = {0: 37, 28: 35, 54: 24, 68: -14, 80: 2, 102: 0, 120: -32, 150: -46, 180: -50}
+CLOSE = 0.17
 STRAND = np.add(REGIONS["locks"], (0.02, 0, -0.17, 0))
 
 
@@ -29,11 +30,11 @@ def paint_locks(canvas, look):
                        mix(colour, darker(colour, 1), 0.33))
 
 
-def scalp(volume=0.2):
+def scalp(volume=0.22):
     half = list(HAIRLINE)
     around = np.array(half[:0:-1] + [-angle for angle in half])
     edge = np.array([HAIRLINE[abs(angle)] for angle in around])
-    rows = [(0, -0.06), (0.04, volume * 0.75), (0.28, volume), (0.52, volume * 1.1), (0.76, volume * 1.1), (1, volume)]
+    rows = [(0, -0.06), (0.04, volume), (0.26, volume + 0.04), (0.52, volume * 1.1), (0.76, volume * 1.1), (1, volume)]
     return surface([on_head(around, edge + (90 - edge) * share, lift) for share, lift in rows], REGIONS["locks"])
 
 
@@ -109,11 +110,11 @@ def tousled():
 
 
 def short_under_hat():
-    return still(scalp(0.15), swept_fringe(48), nape())
+    return still(scalp(CLOSE), swept_fringe(48), nape())
 
 
 def cropped():
-    return still(scalp(0.13))
+    return still(scalp(CLOSE))
 
 
 def fringe_only():
@@ -129,7 +130,7 @@ def spiky():
 
 def twists():
     places = [(around, 48) for around in range(0, 360, 45)] + [(around, 74) for around in (20, 140, 260)]
-    return still(scalp(0.12), [cord("hair", [on_head(*place, lift) + (0, rise, 0) for lift, rise in
+    return still(scalp(CLOSE), [cord("hair", [on_head(*place, lift) + (0, rise, 0) for lift, rise in
                                              ((0, 0), (0.4, 0.25), (0.55, 0.4))], (0.42, 0.36, 0)) for place in places])
 
 
@@ -142,15 +143,16 @@ def flowing():
 
 
 def ponytail():
-    path = np.array([(0, 2.5, -1.2), (0, 3, -1.95), (0, 2.7, -2.7), (0.1, 1.7, -3), (0.2, 0.7, -2.85), (0.1, -0.1, -3.1)])
+    path = np.array([(0, 2.5, -1.2), (0, 3, -1.95), (0.1, 2.8, -2.7), (0.3, 1.7, -3), (0.6, 0.7, -2.85), (1, 0, -3.1)])
     tie = hoop("trim", 0.38, 0.16, 7, 3).rotated(x=-55).moved(0, 2.85, -1.72)
-    return join(still(scalp(), swept_fringe(), tie), swinging(tress(path, (0.3, 0.36, 0.68, 0.72, 0.45, 0)), 3, 1.6))
+    return join(still(scalp(), swept_fringe(), tie, lock((62, 36), (72, -46), 0.4, 0.25).with_mirror()),
+                swinging(tress(path, (0.3, 0.36, 0.68, 0.72, 0.45, 0)), 3, 1.6))
 
 
 def braids():
     path = np.linspace((1.45, 1.1, -0.75), (2.05, -1.2, -1), 8)
     braid = join(tress(path, (0.45, 0.28, 0.44, 0.25, 0.38, 0.16, 0.32, 0), 5), ball("band", 0.26, path[5], 5))
-    return join(still(scalp(0.16), swept_fringe(48)), swinging(braid.with_mirror(), 1, -2))
+    return join(still(scalp(CLOSE), swept_fringe(48)), swinging(braid.with_mirror(), 1, -2))
 
 
 def bunches():
@@ -161,7 +163,7 @@ def bunches():
 
 
 def puffs():
-    return still(scalp(0.14), puff(0.98, (1.65, 3.15, -0.3)).with_mirror())
+    return still(scalp(CLOSE), puff(0.98, (1.65, 3.15, -0.3)).with_mirror())
 
 
 def topknot():
@@ -169,11 +171,11 @@ def topknot():
 
 
 def low_bun():
-    return still(scalp(0.16), swept_fringe(48), puff(0.72, (0, 0.85, -1.85)))
+    return still(scalp(CLOSE), swept_fringe(48), puff(0.72, (0, 0.85, -1.85)))
 
 
 def curls():
-    return still(scalp(0.16), [puff(0.74, on_head(around, up, 0.15), 6) for around, up in
+    return still(scalp(CLOSE), [puff(0.74, on_head(around, up, 0.15), 6) for around, up in
                                ((78, 14), (-78, 14), (118, -14), (-118, -14), (158, -18), (-158, -18))])
 
 

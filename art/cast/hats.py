@@ -52,11 +52,11 @@ def _hood(colour, rim_colour, rim=0.16):
         across, ahead = np.sin(np.radians(opening)), np.cos(np.radians(opening))
         x, y = -across * np.cos(angles), across * np.sin(angles) * (0.86 if opening < 90 else 1) - 0.1 * max(ahead, 0)
         rows.append(on_head(np.degrees(np.arctan2(x, ahead)), np.degrees(np.arctan2(y, np.hypot(x, ahead))), lift))
-    return join(dyed(surface(np.array(rows)[:, ::-1]), colour), cord(rim_colour, rows[-1], rim, 5))
+    return join(dyed(surface(rows), colour), cord(rim_colour, rows[-1], rim, 5))
 
 
 def goggles():
-    strap = turned("hat", [(1.88, 0), (1.97, 0.06), (1.88, 0.4), (1.72, 0.44)])
+    strap = turned("hat", [(1.7, -0.02), (1.93, 0.04), (1.8, 0.42), (1.5, 0.46)])
     return join(_worn(strap, back=22, rise=-0.1), _goggles(44, 0.48))
 
 
@@ -79,8 +79,8 @@ def sun_hat():
 
 
 def rain_hat():
-    return _worn(turned("hat", DOME), _brim("hat", 2.55, 0.45).scaled(1, 1, 1.12).moved(z=-0.3), _band("band", height=0.2),
-                 back=24)
+    return _worn(turned("hat", DOME), _brim("hat", 2.55, 0.45).scaled(1, 1, 1.12).moved(z=-0.3),
+                 _band("band", height=0.2), back=24)
 
 
 def scout_hat():
@@ -89,14 +89,14 @@ def scout_hat():
 
 
 def peaked_cap():
-    top = turned("hat", [(1.95, 0.4), (2.35, 1.05), (2.1, 1.35), (0, 1.6)])
-    return _worn(top, _band("band", height=0.5), _peak(INK), disc(GOLD, 0.36, 6, 0.4).rotated(x=12).moved(0, 0.68, 2.17),
-                 back=10)
+    top = turned("hat", [(1.95, 0.4), (2.2, 0.95), (1.9, 1.3), (0, 1.6)])
+    return _worn(top, ball("#E5484D", 0.45, (0, 1.7, 0), 7), _band("band", height=0.5), _peak(INK),
+                 disc(GOLD, 0.36, 6, 0.4).rotated(x=12).moved(0, 0.68, 2.17), back=10)
 
 
 def flat_cap():
-    return _worn(ball("hat", (2.2, 0.9, 2.3), (0, 0.68, 0.12), 12), _peak("band", 0.85), ball("band", 0.22, (0, 1.6, 0), 5),
-                 side=-6)
+    return _worn(ball("hat", (2.2, 0.9, 2.3), (0, 0.68, 0.12), 12), _peak("band", 0.85),
+                 ball("band", 0.22, (0, 1.6, 0), 5), side=-6)
 
 
 def beret():
@@ -141,8 +141,8 @@ def bicorne():
     crest = oval(0, 0, 2.2, 2.1, 20, 160, 6)
     outline = np.vstack([[(3.1, -0.1)], crest, [(-3.1, -0.1)]])
     edge = np.column_stack([outline, np.zeros(len(outline))])
-    return _worn(turned("hat", DOME), cutout("hat", outline, 1, 0.3).moved(z=0.9), cord("band", edge, 0.2, 4).moved(z=1.2),
-                 _flower("band", 0.55).moved(0, 1.4, 1.5))
+    return _worn(turned("hat", DOME), cutout("hat", outline, 1, 0.3).moved(z=0.9),
+                 cord("band", edge, 0.2, 4).moved(z=1.2), _flower("band", 0.55).moved(0, 1.4, 1.5))
 
 
 def tricorne():
@@ -156,8 +156,8 @@ def tricorne():
 
 
 def sailor_cap():
-    return _worn(turned("hat", DOME), turned("hat", [(1.9, 0), (2.3, 0.8), (2.1, 0.8), (1.8, 0.3)]), _band("band", 2, 0.2),
-                 side=8)
+    return _worn(turned("hat", DOME), turned("hat", [(1.9, 0), (2.3, 0.8), (2.1, 0.8), (1.8, 0.3)]),
+                 _band("band", 2, 0.2), side=8)
 
 
 def toque():
@@ -165,9 +165,9 @@ def toque():
     return _worn(turned("hat", [(1.95, 0), (1.75, 1.7)]), _band("band", height=0.25), puffs)
 
 
-def straw_cone():
-    return _worn(banded(("hat", "band", "hat"), [(1.7, 0.1), (2.9, 0.12), (2.55, 0.42), (0, 2.1)], 14),
-                 turned("hat", [(0, 0.6), (2.9, 0.1)], 14), back=18)
+def boater():
+    return _worn(turned("hat", [(1.9, 0), (1.8, 1.3), (1.8, 1.3), (0, 1.4)]), _brim("hat", 2.8, 0),
+                 _band("band", 1.9, 0.6))
 
 
 def shark_hood():
@@ -240,7 +240,8 @@ def bowler():
 def crown():
     points = [join(cutout(GOLD, [(-0.5, 0), (0.5, 0), (0, 1)], 0.14), ball("band", 0.19, (0, 1, 0), 4))
               .rotated(x=14).moved(0, 0.4, 1.14).rotated(y=angle) for angle in range(0, 360, 60)]
-    return _worn(_band(GOLD, 1.2, 0.5), points, ball("hat", (1.05, 0.75, 1.05), (0, 0.45, 0), 6), rise=0.75, side=-6, back=8)
+    return _worn(_band(GOLD, 1.2, 0.5), points, ball("hat", (1.05, 0.75, 1.05), (0, 0.45, 0), 6), rise=0.75, side=-6,
+                 back=8)
 
 
 def pumpkin():
@@ -256,14 +257,21 @@ def antlers():
     return join(beam, tines, leaf("hat", 1.1, 0.4).rotated(z=-70).moved(1.5, 2.5, 0.1)).with_mirror()
 
 
-def feathers():
-    fan = [leaf(("hat", "band", "kit")[abs(index) % 3], 3.1 - 0.25 * abs(index), 0.5, sides=4).moved(y=0.6)
-           .rotated(z=index * 21) for index in range(-3, 4)]
-    return _worn(_band(GOLD, 1.85, 0.35), join(fan).moved(0, 0.2, 0.5), disc("hat", 0.4, 6, 0.6).moved(0, 0.3, 1.95))
+def carnival_mask():
+    """Pushed up on the forehead, with plumes curling from one side."""
+    def plume(colour, length, lean):
+        curled = leaf(colour, length, 0.6, 0.3, 5).deformed(lambda p: p + np.outer(p[:, 1] ** 2, (0.12, -0.04, -0.05)))
+        return curled.rotated(z=lean).moved(1.1, 2.7, 0.5)
+
+    half = join(cutout("band", [(0, -0.2), (0.6, -0.42), (1.15, -0.1), (1.45, 0.6), (0.6, 0.42), (0, 0.25)], 0.2),
+                ball(INK, (0.3, 0.16, 0.06), (0.62, 0, 0.1), 6))
+    return join(_at(half.rotated(y=24).with_mirror(), 0, 40, 0.52), plume("hat", 3.4, 32), plume("kit", 3.2, 2),
+                plume("band", 2.5, -28))
 
 
 def _ear(length, width):
-    return join(leaf("hat", length, width), leaf("band", length * 0.8, width * 0.6, sides=4).moved(0, 0.1, width * 0.24))
+    return join(leaf("hat", length, width),
+                leaf("band", length * 0.8, width * 0.6, sides=4).moved(0, 0.1, width * 0.24))
 
 
 def rabbit_ears():
@@ -275,8 +283,13 @@ def fox_ears():
     return _ear(1.9, 0.72).rotated(z=-22).moved(0.95, 2.5, 0.1).with_mirror()
 
 
+def starred_fox_ears():
+    return join(fox_ears(), _at(cutout(GOLD, star_outline(0.6), 0.2), -12, 48, 0.45))
+
+
 def acorn_cap():
-    return _worn(banded(("hat", "band"), [(1.3, -0.05), *DOME]), cord(LEATHER, [(0, 1.4, 0), (0.3, 2.2, 0)], (0.2, 0.1)),
+    return _worn(banded(("hat", "band"), [(1.3, -0.05), *DOME]),
+                 cord(LEATHER, [(0, 1.4, 0), (0.3, 2.2, 0)], (0.2, 0.1)),
                  leaf("trim", 1.4, 0.45).rotated(z=55).moved(y=1.6), rise=0.25).scaled(0.82, 1, 0.95)
 
 
@@ -288,8 +301,8 @@ def aviator_cap():
 def ice_cream():
     cone = turned("#E3A857", [(1.15, 0.9), (0, 3.3)], 8)
     drips = [ball("hat", (0.55, 0.6, 0.55), (1.4, 0.2, 0), 6).rotated(y=angle) for angle in range(20, 360, 72)]
-    return _worn(ball("hat", (1.65, 1.1, 1.65), (0, 0.45, 0), 10), drips, cone, hoop("band", 1.12, 0.2, 8, 3).moved(y=1.25),
-                 rise=0.45, side=-14)
+    return _worn(ball("hat", (1.65, 1.1, 1.65), (0, 0.45, 0), 10), drips, cone,
+                 hoop("band", 1.12, 0.2, 8, 3).moved(y=1.25), rise=0.45, side=-14)
 
 
 def horned_helmet():
@@ -306,6 +319,10 @@ def space_helmet():
 
 def visor():
     return _worn(_band("hat", 1.88, 0.35), _peak("band", 1.25), back=18)
+
+
+def bulbous_nose():
+    return ball("skin", (0.42, 0.34, 0.4), on_head(0, -18, 0.15)).tinted("#FFD2C8")
 
 
 def spectacles():

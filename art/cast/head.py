@@ -34,7 +34,7 @@ def head(has_ears=True):
                            (FACE_TOP - np.take(ROWS[::-1], row)) / (FACE_TOP - FACE_BOTTOM)])
     # Leaning the normals up and forward keeps the chin and cheeks out of the shade.
     skull = replace(skull, uvs=uvs.clip(0, 1), normals=_softened(skull.normals)).in_region(REGIONS["face"])
-    nose = ball("skin", (0.21, 0.16, 0.2), on_head(0, -21, 0.02), 7).tinted("#FFE6DC")
+    nose = ball("skin", (0.21, 0.16, 0.2), on_head(0, -19, 0.02), 7).tinted("#FFE6DC")
     ear = ball("skin", (0.2, 0.4, 0.3), sides=6).rotated(y=-25, z=-12).moved(*on_head(90, -12, 0.08))
     return join(skull, nose, [ear.tinted("#FFE9E0").with_mirror()] if has_ears else [])
 

@@ -12,7 +12,8 @@ from kit.paint import Atlas
 
 CLOTH_SLOTS = ("top", "trim", "legs", "shoes", "hat", "band", "kit")
 SLOTS = ("skin", "hair", *CLOTH_SLOTS)
-PICTURES = {"face": (256, 196), "shirt": (216, 128), "locks": (128, 72), "lid": (72, 72)} | dict.fromkeys(SLOTS, (8, 8))
+PICTURES = {"face": (256, 196), "shirt": (216, 128), "locks": (128, 72), "lid": (72, 72),
+            **dict.fromkeys(SLOTS, (8, 8))}
 TEXTURE_SIZE = (512, 320)
 REGIONS = Atlas(*TEXTURE_SIZE, {name: (*size, None) for name, size in PICTURES.items()})
 

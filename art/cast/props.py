@@ -9,7 +9,7 @@ from cast.skeleton import SKELETON
 from kit.mesh import join, surface
 from kit.rig import chain
 
-STRAP = [(0.62, 7.1, -0.9), (0.72, 7.45, -0.1), (0.72, 7.05, 0.68), (0.8, 6.2, 0.74), (1.12, 5.5, 0.25)]
+STRAP = [(0.62, 7.1, -0.9), (0.74, 7.52, -0.05), (0.72, 7.08, 0.72), (0.8, 6.2, 0.76), (1.18, 5.5, 0.25)]
 
 
 def _on_back(*parts, straps=LEATHER):
@@ -51,7 +51,8 @@ def guitar():
     outline = half + [(-x, y) for x, y in half[::-1]]
     instrument = join(cutout("kit", outline, 0.55, 0.1), brick(LEATHER, (0.32, 2.3, 0.2), (0, 1.9, -0.25)),
                       brick("kit", (0.55, 0.7, 0.22), (0, 3.3, -0.25)), _facing_back(disc(INK, 0.36), 0.2, -0.29),
-                      brick(LEATHER, (0.75, 0.18, 0.1), (0, -0.75, -0.3)), brick(CREAM, (0.12, 3.7, 0.03), (0, 1.1, -0.38)))
+                      brick(LEATHER, (0.75, 0.18, 0.1), (0, -0.75, -0.3)),
+                      brick(CREAM, (0.12, 3.7, 0.03), (0, 1.1, -0.38)))
     return _on_back(instrument.rotated(z=-48).moved(-0.2, -1.5, -0.45))
 
 
@@ -59,17 +60,19 @@ def stereo():
     speaker = join(disc(CREAM, 0.48, 8), disc(INK, 0.36, 8).moved(z=0.05)).rotated(y=90)
     speakers = [speaker.moved(0.36, -1.1, z).with_mirror() for z in (-0.65, 0.65)]
     handle = cord(STEEL, [(0, -0.4, -0.8), (0, 0, -0.65), (0, 0, 0.65), (0, -0.4, 0.8)], 0.09, 4)
-    return _carried(brick("kit", (0.7, 1.35, 2.5), (0, -1.02, 0), 0.14), speakers, handle)
+    return _carried(join(brick("kit", (0.7, 1.35, 2.5), (0, -1.02, 0), 0.14), speakers, handle).rotated(y=25))
 
 
 def lantern():
     glass = turned("#FFF2A8", [(0.42, -1.5), (0.55, -1.1), (0.4, -0.7)], 6)
-    caps = [turned("kit", profile, 6) for profile in ([(0, -1.75), (0.58, -1.75), (0.42, -1.5)], [(0.62, -0.72), (0, -0.25)])]
+    caps = [turned("kit", profile, 6)
+            for profile in ([(0, -1.75), (0.58, -1.75), (0.42, -1.5)], [(0.62, -0.72), (0, -0.25)])]
     return _carried(glass, caps, hoop(STEEL, 0.28, 0.06, 6, 3).rotated(z=90).moved(y=-0.1))
 
 
 def rope_coil():
-    return _on_back([hoop("#E0C08A", radius, 0.21, 9).rotated(x=90).moved(0, -1.1, z) for radius, z in ((0.9, -0.25), (0.7, -0.55))])
+    return _on_back([hoop("#E0C08A", radius, 0.21, 9).rotated(x=90).moved(0, -1.1, z)
+                     for radius, z in ((0.9, -0.25), (0.7, -0.55))])
 
 
 def saucer():
@@ -94,7 +97,8 @@ def gas_bottles():
 
 
 def cape():
-    return _sheet("kit", [(1.9, 3.1, -1.75), (1.6, 4.6, -1.5), (1.3, 6.3, -1.25), (0.8, 7.45, -0.7)], ("Chest", "Cape"), 7.4)
+    return _sheet("kit", [(1.9, 3.1, -1.75), (1.6, 4.6, -1.5), (1.3, 6.3, -1.25), (0.8, 7.45, -0.7)], ("Chest", "Cape"),
+                  7.4)
 
 
 def coat_tails():
@@ -130,11 +134,13 @@ def _tail(mesh):
 
 
 def sting():
-    return _tail(banded(("top", "trim"), [(0.6, 0), (0.88, 0.45), (0.8, 0.9), (0.45, 1.35), (0, 1.9)], 8).rotated(x=-110))
+    return _tail(banded(("top", "trim"), [(0.6, 0), (0.88, 0.45), (0.8, 0.9), (0.45, 1.35), (0, 1.9)],
+                        8).rotated(x=-110))
 
 
 def brush_tail():
-    fur = banded(("hat", "hat", "hat", CREAM, CREAM), [(0.2, 0), (0.6, 0.8), (0.85, 1.7), (0.72, 2.4), (0.4, 3), (0, 3.5)], 7)
+    fur = banded(("hat", "hat", "hat", CREAM, CREAM),
+                 [(0.2, 0), (0.6, 0.8), (0.85, 1.7), (0.72, 2.4), (0.4, 3), (0, 3.5)], 7)
     return _tail(fur.deformed(lambda p: p + np.outer(p[:, 1] ** 2, (0.03, 0, 0.14))).rotated(x=-108))
 
 
@@ -144,21 +150,23 @@ def cotton_tail():
 
 def shark_tail():
     fluke = cutout("hat", [(0, -0.4), (1.3, -0.3), (2.1, -1), (1.85, 0), (2.4, 1.3), (1.2, 0.35), (0, 0.5)], 0.45, 0.16)
-    return _tail(fluke.rotated(y=90))
+    return _tail(fluke.rotated(y=90).rotated(z=35))
 
 
 def tail_feathers():
-    return _tail(join(leaf(("hat", "band", "kit")[abs(index)], 2.4, 0.45, sides=4).rotated(z=index * 27)
-                      for index in range(-2, 3)).rotated(x=-62))
+    return _tail(join(leaf(("hat", "band", "kit")[abs(index)], 2.9, 0.55, sides=4).rotated(z=index * 27)
+                      for index in range(-2, 3)).rotated(x=-24).moved(z=-0.3))
 
 
 def surfboard():
     board = join(leaf("kit", 6.2, 0.95, 0.2, 8), leaf(CREAM, 5.9, 0.2, 0.12, 4).moved(0, 0.15, -0.14))
-    return _on_back(board.moved(y=-3).rotated(z=32).moved(0, -0.7, -1.05), brick(LEATHER, (0.7, 0.7, 1), (0, -0.8, -0.4)))
+    return _on_back(board.moved(y=-3).rotated(z=32).moved(0, -0.7, -1.05),
+                    brick(LEATHER, (0.7, 0.7, 1), (0, -0.8, -0.4)))
 
 
 def cool_box():
-    return _on_back(brick("kit", (2, 1.6, 1.1), (0, -1.3, -0.6), 0.16), brick(CREAM, (2.15, 0.4, 1.25), (0, -0.4, -0.6), 0.12),
+    return _on_back(brick("kit", (2, 1.6, 1.1), (0, -1.3, -0.6), 0.16),
+                    brick(CREAM, (2.15, 0.4, 1.25), (0, -0.4, -0.6), 0.12),
                     _facing_back(disc("hat", 0.45), -1.3, -1.16))
 
 
@@ -177,7 +185,8 @@ def shield():
 
 def basket():
     weave = banded((WOOD, "#E3B06B"), [(0, -2.2), (0.75, -2.15), (0.88, -1.65), (0.98, -1.15), (1.05, -0.65)], 8)
-    load = [ball(colour, 0.52, (x, -0.5, z), 6) for colour, x, z in (("kit", -0.45, 0), ("hat", 0.45, 0.1), ("band", 0, -0.45))]
+    load = [ball(colour, 0.52, (x, -0.5, z), 6)
+            for colour, x, z in (("kit", -0.45, 0), ("hat", 0.45, 0.1), ("band", 0, -0.45))]
     return _on_back(join(weave, load).scaled(1, 1, 0.75).moved(z=-0.7))
 
 
@@ -189,7 +198,8 @@ def parcel():
 def glider_wings():
     wing = cutout("kit", [(0, -0.6), (2.3, -0.1), (2.6, 0.3), (2.3, 0.55), (0, 0.6)], 0.24, 0.08)
     roundel = _facing_back(join(disc(CREAM, 0.3, 7), disc("band", 0.17, 7).moved(z=0.04)), 0.2, -0.13).moved(x=1.7)
-    return _on_back(join(wing, roundel).with_mirror().moved(0, -1, -0.55), ball(STEEL, (0.5, 1, 0.5), (0, -1.1, -0.5), 6))
+    return _on_back(join(wing, roundel).with_mirror().moved(0, -1, -0.55),
+                    ball(STEEL, (0.5, 1, 0.5), (0, -1.1, -0.5), 6))
 
 
 def rocket_pack():

@@ -11,7 +11,7 @@ RUNNERS = {
     "runner00": Look(PEACH, COPPER, hair.tousled, Face("green", marks="freckles"), "hood shorts", (props.rucksack,), (
         Outfit("FFC42E 1F5F8F 28497A F0503C 5A4038 FFF0CF 1FB0B8", shirts.jacket, hats.goggles),
         Outfit("38456B AFA692 232B45 E9E4D6 2C3656 AFA692 6B7598", shirts.tracksuit, hats.beanie),
-        Outfit("E8321C F5CE00 2F7FD6 F5CE00 E8321C F5CE00 3FAF5A", shirts.dungarees, hats.propeller_cap))),
+        Outfit("F5CE00 E8321C 2FA8A0 E8321C E8321C F5CE00 3F8FE0", shirts.stripes, hats.propeller_cap))),
     # Marlo, the beachcomber
     "runner01": Look(TAN, COCOA, hair.braids, Face("hazel", "lashes", "fine"), "tee shorts", (props.satchel,), (
         Outfit("FFF7E6 1F8A9E F2A63B 1F8A9E E5484D FFF7E6 C9763B", shirts.stripes, hats.sun_hat),
@@ -23,7 +23,8 @@ RUNNERS = {
         Outfit("8E1D14 ECD4BA 72150D ECD4BA ECD4BA 8E1D14 E07A28", shirts.jersey, hats.sweatband),
         Outfit("66A300 B1EA00 F3F0DC 578D00 578D00 B1EA00 4A4F5E", shirts.waistcoat, hats.flat_cap))),
     # Wren, the busker
-    "runner03": Look(FAIR, "#B8456B", hair.ponytail, Face("grey", "sly", "fine", "smirk"), "boots", (props.guitar,), (
+    "runner03": Look(FAIR, "#B8456B", hair.ponytail, Face("grey", "lashes", "fine", "smirk"), "boots", (props.guitar,),
+                     (
         Outfit("4FA88B 7A3558 3B4670 9A5A34 FFD75E FFF7E6 F0AE4A", shirts.jacket, hats.big_blossom),
         Outfit("2E507B 1E1A22 1E1A22 3A3F55 26222C 7FB2E8 5C86C4", shirts.stripes, hats.headphones),
         Outfit("26202A E03322 B52113 26202A FFD23F E03322 E03322", shirts.star, hats.star_clip))),
@@ -46,15 +47,16 @@ RUNNERS = {
     # Saffi, the market cook
     "runner07": Look(OLIVE, BLACK, hair.low_bun, Face("brown", "lashes", mouth="laugh"), "scarf", (props.frying_pan,), (
         Outfit("FFFDF5 F07A3A 46557A F07A3A FFFDF5 E5484D 46557A", shirts.apron, hats.toque),
-        Outfit("2A262E D8261A 2A262E D8261A D8261A FFE9C7 2A262E", shirts.uniform, hats.bandana),
-        Outfit("7A231C FDB406 5A1713 FDB406 F2C869 7A231C 5A1713", shirts.apron, hats.straw_cone)), 1.15),
+        Outfit("2A262E D8261A 2A262E D8261A D8261A 9E1810 2A262E", shirts.uniform, hats.bandana),
+        Outfit("7A231C FDB406 5A1713 FDB406 F2C869 7A231C 5A1713", shirts.apron, hats.boater)), 1.15),
     # Juno
     "runner08": Look(BROWN, "#45303A", hair.puffs, Face("brown", "lashes", marks="plaster"), "tee shorts", (), (
         Outfit("FF8FB1 FFE066 3D8BD9 FFE066 FFE066 FF5C8D 3D8BD9", shirts.dungarees, hats.hair_bow),
         Outfit("F42020 221E26 221E26 F42020 221E26 F42020 221E26", shirts.spots, hats.feelers),
         Outfit("83A606 E9D9A8 6E3E10 6E3E10 9A6428 7A4A1A 83A606", shirts.knit, hats.acorn_cap))),
     # Finn
-    "runner09": Look(TAN, COCOA, hair.fringe_only, Face("blue", "keen", "bold", "beam"), "shorts", (props.shark_tail,), (
+    "runner09": Look(TAN, COCOA, hair.fringe_only, Face("blue", "keen", "bold", "beam"), "shorts", (props.shark_tail,),
+                     (
         Outfit("5A9BD0 F3F7FA 3E74A8 FF6A4D 5A9BD0 F2788A 3E74A8", shirts.belly, hats.shark_hood),)),
     # Rivet, the dock welder
     "runner10": Look(OLIVE, COCOA, hair.short_under_hat, Face("hazel", "calm", "bold", marks="plaster"), "boots gloves",
@@ -64,7 +66,7 @@ RUNNERS = {
         Outfit("C81414 B6DB5A 5E8526 3A3038 C81414 FFB02E C81414", shirts.work_vest, hats.beacon_helmet)), 1.25),
     # Vesper
     "runner11": Look(FAIR, "#5B4A9E", hair.bob, Face("violet", "sly", "fine", "smile"), "skirt boots", (props.cape,), (
-        Outfit("25707D FFD866 1D5563 4A3560 27476B FF9A3D 27476B", shirts.starry, hats.pointed_hat),
+        Outfit("25707D FFD866 1D5563 4A3560 35609A FF9A3D F08A2E", shirts.starry, hats.pointed_hat),
         Outfit("55428A E86AEA 45356E DB4ADF F6D9FF DB4ADF B545C0", shirts.spots, hats.big_blossom),
         Outfit("45445F E74E4A 39384F E74E4A 39384F E74E4A C23636", shirts.waistcoat, hats.horns))),
     # Coral
@@ -95,7 +97,7 @@ RUNNERS = {
     # Plume
     "runner18": Look(OLIVE, "#4A2A2E", hair.low_bun, Face("green", "sly", "fine", "beam", "glitter"), "tee skirt",
                      (props.tail_feathers,), (
-        Outfit("18B8A0 FFD23F E83E8C FFD23F E83E8C FFD23F 27B5F0", shirts.starry, hats.feathers),)),
+        Outfit("18B8A0 FFD23F E83E8C FFD23F E83E8C FFD23F 27B5F0", shirts.starry, hats.carnival_mask),)),
     # Clover
     "runner19": Look(FAIR, "#F5E3B0", hair.bob, Face("blue", "lashes", "kind", "small", "whiskers"), "hood shorts",
                      (props.cotton_tail,), (
@@ -105,16 +107,18 @@ RUNNERS = {
                      (props.glider_wings,), (
         Outfit("A8643A FFF0D0 D6C296 5E3C2A 8A5030 E5484D 5FB5E8", shirts.jacket, hats.aviator_cap),)),
     # Poppy
-    "runner21": Look(TAN, "#9E4A26", hair.flowing, Face("green", "dreamy", "kind", "smile", "freckles"), "tee skirt", (), (
+    "runner21": Look(TAN, "#9E4A26", hair.flowing, Face("green", "dreamy", "kind", "smile", "freckles"), "tee skirt",
+                     (), (
         Outfit("FFF7E6 F0483E 6DBE5A F0483E F0483E FFFDF5 6DBE5A", shirts.spots, hats.flower_crown),)),
     # Russet
     "runner22": Look(PEACH, "#D9562A", hair.tousled, Face("hazel", "keen", mouth="smirk", marks="whiskers"), "scarf",
                      (props.brush_tail,), (
         Outfit("2F7A5C FFF0D6 4A3A38 33282E F07A2E FFF0D6 2F7A5C", shirts.belly, hats.fox_ears),
         Outfit("4418A8 DB4ADF 2A1466 DB4ADF 7A4AE0 F5B8F7 2F018D", shirts.starry,
-               lambda: hair.still(hats.fox_ears(), hats.star_clip())))),
+               hats.starred_fox_ears))),
     # Kai
-    "runner23": Look(OLIVE, "#F5D87A", hair.spiky, Face("blue", "calm", "bold", "beam"), "tee shorts", (props.surfboard,), (
+    "runner23": Look(OLIVE, "#F5D87A", hair.spiky, Face("blue", "calm", "bold", "beam"), "tee shorts",
+                     (props.surfboard,), (
         Outfit("1FA8E0 FFF7E6 FF6A4D FFE066 1FA8E0 FFF7E6 FFB52E", shirts.tracksuit),)),
     # Scoop
     "runner24": Look(DEEP, BLACK, hair.cropped, Face("brown", mouth="laugh"), "tee", (props.cool_box,), (
@@ -123,20 +127,23 @@ RUNNERS = {
     "runner25": Look(FAIR, "#2F3566", hair.bob, Face("grey", "dreamy", "fine", "smirk"), "scarf", (props.brushes,), (
         Outfit("FFFDF5 34409A 34409A D8323C 4A4FC0 D8323C A8643A", shirts.stripes, hats.beret),)),
     # Sigrid
-    "runner26": Look(FAIR, BLOND, hair.braids, Face("blue", "sly", "bold", "laugh"), "tee skirt boots", (props.shield,), (
+    "runner26": Look(FAIR, BLOND, hair.braids, Face("blue", "sly", "bold", "laugh"), "tee skirt boots", (props.shield,),
+                     (
         Outfit("4F7FA0 EBDDC0 8A5A34 A87848 B8C4D4 C9903B D8402F", shirts.uniform, hats.horned_helmet),), 1.1),
     # Neve
     "runner27": Look(TAN, BLACK, hair.fringe_only, Face("brown", "lashes", "kind", "smile"), "boots gloves", (), (
         Outfit("6CC8F0 FFFDF5 3A5A9E FFFDF5 6CC8F0 FFFDF5 3A5A9E", shirts.quilted, hats.fur_hood),), 1.25),
     # Comet
-    "runner28": Look(BROWN, COCOA, hair.fringe_only, Face("hazel", brows="bold"), "boots gloves", (props.rocket_pack,), (
+    "runner28": Look(BROWN, COCOA, hair.fringe_only, Face("hazel", brows="bold"), "boots gloves", (props.rocket_pack,),
+                     (
         Outfit("F4F6FA 3556B8 E4E9F2 FF6A2E F4F6FA FF6A2E E5484D", shirts.flight_suit, hats.space_helmet),)),
     # Fizz, who blows bubbles
-    "runner29": Look(PEACH, "#FF86C0", hair.bunches, Face("blue", "lashes", "fine", "small", "glitter"), "hood skirt", (), (
+    "runner29": Look(PEACH, "#FF86C0", hair.bunches, Face("blue", "lashes", "fine", "small", "glitter"), "hood skirt",
+                     (), (
         Outfit("6FE0D8 FFF7E6 8A63E0 FF5C9D FFE066 6FE0D8 8A63E0", shirts.star, hats.star_clip),
         Outfit("201E2A 00F6FF 201E2A 00F6FF 00F6FF B8FF3D 201E2A", shirts.tracksuit, hats.visor))),
 }
 
-GUARD = Look("#F5B894", "#8A8FA0", hair.cropped, Face("grey", "keen", "stern", "frown"), "boots gloves",
-             (hair.moustache, props.epaulettes), (
+GUARD = Look("#F5B894", "#8A8FA0", hair.cropped, Face("brown", "calm", "stern", "frown"), "boots gloves",
+             (hair.moustache, hats.bulbous_nose, props.epaulettes), (
     Outfit("27508A FFF7E6 1E3558 2A2A36 FFFDF5 1E3558 27508A", shirts.uniform, hats.peaked_cap),), 1.62)

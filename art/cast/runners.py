@@ -3,7 +3,7 @@
 from functools import partial
 
 from cast import faces, hair, hats
-from cast.body import body
+from cast.body import body, fattened
 from cast.head import head
 from cast.look import PICTURES, SLOTS, TEXTURE_SIZE
 from cast.roster import GUARD, RUNNERS
@@ -38,7 +38,7 @@ def bake_runner(out, name):
     dressed = join(figure, pieces[:1])
     triangles = len(figure.triangles) + max((len(piece.triangles) for piece in pieces), default=0)
     if triangles > TRIANGLE_BUDGET:
-        print(f"{name} has {triangles} triangles, over the budget of {TRIANGLE_BUDGET}")
+        raise ValueError(f"{name} has {triangles} triangles, over the budget of {TRIANGLE_BUDGET}")
     if len(look.outfits) == 1:
         meshes = [Node("Body", shaded(dressed), materials[0])]
     else:
@@ -61,13 +61,13 @@ def bake_guard(out):
 def _figure(look):
     has_ears = look.hair not in COVER_EARS and hats.fin_ears not in look.extras
     return join(body(look), SKELETON.placed("Head", head(has_ears)), SKELETON.placed("Head", look.hair()),
-                map(_worn, look.extras))
+                (_worn(extra, look.girth) for extra in look.extras))
 
 
-def _worn(piece):
+def _worn(piece, girth=1):
     """Pieces that follow no bone, or only the head, were modelled in the head's space."""
     mesh = piece()
-    return SKELETON.placed("Head", mesh) if set(mesh.weights) <= {"Head"} else mesh
+    return SKELETON.placed("Head", mesh) if set(mesh.weights) <= {"Head"} else fattened(mesh, girth)
 
 
 def _eye_material(iris):

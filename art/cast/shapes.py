@@ -5,7 +5,7 @@ from dataclasses import replace
 import numpy as np
 
 from cast.look import dyed
-from kit.mesh import box, ellipsoid, extrusion, join, lathe, torus, tube
+from kit.mesh import WHOLE_PICTURE, box, ellipsoid, extrusion, join, lathe, torus, tube
 from kit.space import smoothstep, unit
 
 SHADE = np.array([0.72, 0.66, 0.78])
@@ -49,10 +49,11 @@ def disc(colour, radius, sides=10, dome=0.15):
 
 def banded(colours, profile, sides=12):
     """A turned shape whose segments take the colours in rotation."""
-    whole = lathe(profile, sides)
-    middles = [(low[1] + high[1]) / 2 for low, high in zip(profile, profile[1:])]
-    return join(dyed(whole.without(lambda centres, _: np.abs(centres[:, [1]] - middles).argmin(axis=1) != index),
-                     colours[index % len(colours)]) for index in range(len(middles)))
+    whole = lathe(profile, sides, WHOLE_PICTURE)
+    segments = ((1 - whole.uvs[whole.triangles, 1].mean(axis=1)) * (len(profile) - 1)).astype(int)
+    plain = replace(whole, uvs=np.zeros_like(whole.uvs))
+    return join(dyed(plain.without(lambda *_: segments != index), colours[index % len(colours)])
+                for index in range(len(profile) - 1))
 
 
 def gored(colours, profile, gores=6, sides=2):
@@ -78,6 +79,8 @@ def shaded(mesh, surroundings=None):
     x, y, z = mesh.normals.T
     daylight = smoothstep(-0.4, 0.55, 0.62 * y + 0.62 * z * z - 0.16 * x)[:, None]
     crowding = 0.8 * _occlusion(mesh, surroundings or mesh)[:, None]
+    # The flanks fall off even in full daylight, which keeps a hat round when it is seen from above.
+    daylight *= 1 - 0.5 * (x * x + 0.3 * x)[:, None].clip(0, 1)
     light = (SHADE + (1 - SHADE) * daylight) * (1 + (CREVICE - 1) * crowding)
     return replace(mesh, colours=mesh.colours * np.pad(light, ((0, 0), (0, 1)), constant_values=1))
 

@@ -61,5 +61,6 @@ DOG_SKELETON = Skeleton({
     "Ears": ("Head", (0, 1.6, 0.2)),
     "Tail": ("Trunk", (0, 0.6, -1.8)),
     **{bone: joint for end, z in (("Fore", 1.2), ("Hind", -1.3)) for side, sign in SIDES.items() for bone, joint in (
-        (f"{end}Leg{side}", ("Trunk", (sign * 0.68, -0.3, z))), (f"{end}Paw{side}", (f"{end}Leg{side}", (0, -1.1, 0))))},
+        (f"{end}Leg{side}", ("Trunk", (sign * 0.68, -0.3, z))),
+        (f"{end}Paw{side}", (f"{end}Leg{side}", (0, -1.1, 0))))},
 })

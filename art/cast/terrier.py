@@ -1,7 +1,7 @@
 """The guard's terrier: wiry white, with a tan saddle, a beard and a red neckerchief."""
 
 from cast.look import GOLD
-from cast.shapes import ball, cord, cutout, hoop, leaf, shaded, turned
+from cast.shapes import ball, banded, cord, cutout, hoop, leaf, shaded, turned
 from cast.skeleton import DOG_SKELETON, SIDES
 from kit.gltf import Node, write_model
 from kit.jobs import Job
@@ -23,20 +23,23 @@ def bake(out):
 
 
 def _trunk():
-    barrel = turned(COAT, [(0, -2.1), (0.8, -1.8), (1, -1.1), (0.95, -0.2), (1.12, 0.9), (0.9, 1.7), (0, 2.1)], 10).rotated(x=90)
+    barrel = banded((COAT, COAT, TAN, TAN, COAT, COAT, COAT),
+                    [(0, -2.1), (0.8, -1.8), (1, -1.2), (0.96, -0.4), (1.06, 0.4), (1.14, 1), (0.9, 1.7), (0, 2.1)], 10)
     neck = join(turned(COAT, [(0.85, -0.5), (0.7, 1)], 8), hoop(RED, 0.82, 0.22, 9).moved(y=0.3),
                 cutout(RED, [(-0.75, 0.3), (0, -0.9), (0.75, 0.3)], 0.16).rotated(x=28).moved(z=-1.05),
                 ball(GOLD, 0.22, (0, 0.05, 1.02), 5))
-    return join(barrel, ball(TAN, (0.98, 0.72, 1.15), (0, 0.36, -0.6), 9), neck.rotated(x=35).moved(0, 0.5, 1.35))
+    return join(barrel.rotated(x=90), neck.rotated(x=35).moved(0, 0.5, 1.35))
 
 
 def _head():
     eye = join(ball("#FFFFFF", (0.31, 0.36, 0.16), sides=8), ball(DARK, (0.21, 0.26, 0.12), (-0.04, 0, 0.1), 7),
-               ball("#FFFFFF", 0.07, (0.03, 0.1, 0.21), 4), ball(COAT, (0.4, 0.15, 0.2), sides=6).rotated(z=14).moved(y=0.46))
+               ball("#FFFFFF", 0.07, (0.03, 0.1, 0.21), 4),
+               ball(COAT, (0.4, 0.15, 0.2), sides=6).rotated(z=14).moved(y=0.46))
     whiskers = leaf(COAT, 1.1, 0.6, 0.3).rotated(y=90).rotated(z=-158).moved(0.4, 0.65, 1.65)
     side = join(eye.rotated(y=24, x=-8).moved(0.52, 1.08, 1.3), whiskers)
-    return join(ball(TAN, (1.2, 1.1, 1.15), (0, 0.8, 0.3), 10, 0.15), ball(COAT, (0.66, 0.46, 0.95), (0, 0.42, 1.5), 8, 0.35),
-                ball(COAT, (0.22, 0.75, 0.75), (0, 1.17, 0.73), 6), ball(DARK, (0.33, 0.25, 0.24), (0, 0.72, 2.38), 7),
+    return join(ball(TAN, (1.2, 1.1, 1.15), (0, 0.8, 0.3), 10, 0.15),
+                ball(COAT, (0.66, 0.46, 0.95), (0, 0.42, 1.5), 8, 0.35),
+                ball(COAT, (0.26, 0.8, 0.8), (0, 1.17, 0.76), 8), ball(DARK, (0.33, 0.25, 0.24), (0, 0.72, 2.38), 7),
                 side.with_mirror())
 
 

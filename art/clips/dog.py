@@ -11,7 +11,8 @@ STAND = dict(at=ZERO, lift=ZERO, spin=ZERO, stretch=1, corkscrew=0, body=ZERO, h
              fore=(0, 0), hind=(0, 0))
 STRETCHED = dict(STAND, lift=(0, 0.8, 0), body=(-4, 0, 0), jaw=24, ears=35, wag=14, fore=(68, 5), hind=(-66, 10))
 GALLOP = [STRETCHED,
-          dict(STAND, lift=(0, 0.1, 0), body=(13, 0, 0), head=(-14, 0, 0), jaw=14, ears=55, fore=(14, 0), hind=(-35, 55)),
+          dict(STAND, lift=(0, 0.1, 0), body=(13, 0, 0), head=(-14, 0, 0), jaw=14, ears=55, fore=(14, 0),
+               hind=(-35, 55)),
           dict(STAND, lift=(0, 0.2, 0), body=(2, 0, 0), jaw=8, ears=5, wag=-14, fore=(-50, 45), hind=(48, 30)),
           dict(STAND, body=(-15, 0, 0), head=(12, 0, 0), jaw=20, ears=-10, fore=(40, 95), hind=(-14, 0))]
 SITTING = dict(STAND, lift=(0, -0.45, 0), body=(-32, 0, 0), head=(20, 0, 0), fore=(-30, 0), hind=(62, 25))
@@ -23,7 +24,8 @@ def _dodge(side):
 
 
 def _at_the_catch(stance, spot):
-    barks = [dict(stance, at=spot, jaw=jaw, wag=wag, ears=jaw, stretch=1 + jaw / 500) for jaw, wag in ((4, 30), (34, -30))]
+    barks = [dict(stance, at=spot, jaw=jaw, wag=wag, ears=jaw, stretch=1 + jaw / 500)
+             for jaw, wag in ((4, 30), (34, -30))]
     return Motion({0: GALLOP[0], 5: dict(GALLOP[2], at=spot), **beats(10, 3, 20, *barks)}, "hold")
 
 

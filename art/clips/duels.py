@@ -1,4 +1,4 @@
-"""The two runners of a duel. Clips of one set are equally long; a "_1Hand" clip leaves the left hand to what it carries."""
+"""The two runners of a duel. All clips are equally long; a "_1Hand" one leaves the left hand to what it carries."""
 
 from clips.idles import EASY, FLEX, PROUD, dancing, gesture, hopping, punching_the_air
 from clips.posing import pose, reach
@@ -14,7 +14,8 @@ def _sulking():
 
 def _stamping():
     cross = pose(EASY, spine=(12, 0, 0), head=(6, 0, 0), arms=(-22, 30, 0, 15))
-    return beats(8, 5, 8, pose(cross, footR=(0.9, 1.5, 0.5, 0, 15), arms=(10, 30, 10, 90)), pose(cross, hips=(0, -0.5, 0)))
+    return beats(8, 5, 8, pose(cross, footR=(0.9, 1.5, 0.5, 0, 15), arms=(10, 30, 10, 90)),
+                 pose(cross, hips=(0, -0.5, 0)))
 
 
 def _clapping():
@@ -45,5 +46,6 @@ def motions():
         keys = gesture(make_keys()).keys
         keys = {frame * FRAMES / max(keys): key for frame, key in keys.items()}
         result[f"duel_{name}"] = Motion(keys)
-        result[f"duel_{name}_1Hand"] = Motion(keys, **{part: dict.fromkeys((0, FRAMES), EASY[part]) for part in ("armL", "handL")})
+        result[f"duel_{name}_1Hand"] = Motion(keys, **{part: dict.fromkeys((0, FRAMES), EASY[part])
+                                                       for part in ("armL", "handL")})
     return result

@@ -5,7 +5,7 @@ from kit.clip import Motion, loop
 
 FLY = pose(STAND, wind=1, spin=(62, 0, 0), spine=(-14, 0, 0), head=(-36, 0, 0), arms=(-18, 58, 0, 18),
            footL=(0.7, 0.2, -0.5, 75, 5), footR=(0.7, 1.3, -1.3, 105, 5))
-POGO = pose(STAND, wind=0.5, hips=(0, -0.6, 0), spine=(12, 0, 0), head=(-16, 0, 0), arms=reach(1.05, 6.1, 1.15),
+POGO = pose(STAND, wind=0.5, hips=(0, -0.6, 0), spine=(12, 0, 0), head=(-16, 0, 0), arms=reach(1.5, 6, 1),
             feet=(0.8, 0, 1.2, 0, 8))
 
 

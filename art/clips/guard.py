@@ -7,7 +7,7 @@ from clips.running import CROUCH, FALL, LAUNCH, LEAP, flung_at_camera, stride
 from kit.clip import Motion, beats, loop
 
 PLOD = [pose(key, spin=(0, 0, 5 * sway)) for key, sway in
-        zip(stride(lean=8, swing=0.9, bounce=0.9, step=0.85, elbows=36), (0.4, 1, 0.8, 0.2, -0.4, -1, -0.8, -0.2))]
+        zip(stride(lean=8, swing=0.9, bounce=0.9, step=0.85, elbows=44), (0.4, 1, 0.8, 0.2, -0.4, -1, -0.8, -0.2))]
 STOUT = pose(STAND, spine=(-8, 0, 0), arms=(-5, 34, 20, 30), feet=(1, 0, 0, 0, 22))
 AKIMBO = (-25, 58, 75, 85)
 
@@ -17,9 +17,9 @@ def _spot(x, z, heading):
 
 
 def _shaking_fist(frames, **channels):
-    fist = beats(3, 3, frames // 3 - 1, (40, 110, -60, 75), (50, 125, -60, 25))
-    return Motion(beats(0, 1.5, round(frames / 1.5) + 1, *PLOD), armR={0: PLOD[0]["armR"], **fist, frames: PLOD[0]["armR"]},
-                  **channels)
+    fist = beats(3, 3, frames // 3 - 1, (-25, 100, -70, 70), (-35, 120, -70, 25))
+    return Motion(beats(0, 1.5, round(frames / 1.5) + 1, *PLOD),
+                  armR={0: PLOD[0]["armR"], **fist, frames: PLOD[0]["armR"]}, **channels)
 
 
 def _dodge_left():
@@ -27,14 +27,15 @@ def _dodge_left():
 
 
 def _hoisting():
-    spot = _spot(-4.6, -2.5, 120)
-    holding = pose(STOUT, at=spot, spine=(-10, 0, 10), head=(0, -10, -6), armL=(112, 8, 0, 12), armR=AKIMBO)
+    spot = _spot(-4.2, -2.2, 135)
+    holding = pose(STOUT, at=spot, spine=(-10, 0, 10), head=(0, -10, -6), armL=(88, -6, 0, 8), armR=AKIMBO)
     return Motion({0: PLOD[0], 6: pose(PLOD[4], at=spot), 11: pose(CROUCH, at=spot, armL=(70, 15, 0, 15)), 20: holding,
-                   **beats(26, 5, 7, pose(holding, head=(4, 14, 0)), pose(holding, head=(4, -22, 0), hips=(0, -0.2, 0)))}, "hold")
+                   **beats(26, 5, 7, pose(holding, head=(4, 14, 0)),
+                           pose(holding, head=(4, -22, 0), hips=(0, -0.2, 0)))}, "hold")
 
 
 def _scolding():
-    spot = _spot(-6, -8, 62)
+    spot = _spot(-7.5, -6.5, 80)
     stern = pose(STOUT, at=spot, spine=(14, 0, 0), head=(2, 0, 0), armL=AKIMBO)
     return Motion({0: PLOD[0], 6: pose(PLOD[4], at=spot), 12: pose(STOUT, at=spot),
                    **beats(18, 3, 12, pose(stern, armR=(60, 25, 0, 85)), pose(stern, armR=(60, 25, 0, 45))),

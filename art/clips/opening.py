@@ -20,7 +20,8 @@ READY = pose(EASY, at=AT_WALL, armR=(20, 25, 0, 75))
 
 def _spraying(start, end, height):
     def stroke(sweep):
-        return pose(READY, hips=(0.3, -0.25 + height / 250, 0), spine=(0, 20 + 8 * sweep, 3), head=(-height / 3, 24 + 8 * sweep, 0),
+        return pose(READY, hips=(0.3, -0.25 + height / 250, 0), spine=(0, 20 + 8 * sweep, 3),
+                    head=(-height / 3, 24 + 8 * sweep, 0),
                     armR=(80 + height, 42 + 18 * sweep, -20, 24 - 8 * sweep), handR=(12, 0, 0))
     return beats(start, 7, (end - start) // 7 + 1, stroke(-1), stroke(1))
 

@@ -51,15 +51,17 @@ def reach(out, up, forward):
     """The arm that puts the wrist at a place by the upright body, below the shoulders' height or near it."""
     target = np.array([[out, up, forward]]) - SKELETON.rest("ArmR")[:3, 3]
     elbow_towards = np.array([[1, -0.7, -0.5]])
-    upper, lower = (rotation[0] for rotation in limb(target, np.cross(target, elbow_towards), UPPER_ARM, FOREARM))
+    # An elbow bends the opposite way to a knee, so the bones are turned half round.
+    upper, lower = (rotation[0] * (-1, 1, -1) for rotation in
+                    limb(target, np.cross(elbow_towards, target), UPPER_ARM, FOREARM))
     bend = np.arccos(np.clip(upper[:, Y] @ lower[:, Y], -1, 1))
     return tuple(np.degrees([-np.arctan2(upper[2, 1], upper[1, 1]), np.arcsin(-upper[0, 1]),
                              -np.arctan2(upper[0, 2], upper[0, 0]), bend]))
 
 
 STAND = pose(hips=(0, -0.06, 0), arms=(-4, 15, 15, 20), hands=ZERO, feet=(0.8, 0, 0, 0, 12))
-HAND_ON_HIP = reach(1.55, 5.2, 0.15)
-ARM_RAISED = (15, 138, -60, 18)
+HAND_ON_HIP = reach(1.8, 5.1, -0.05)
+ARM_RAISED = (-12, 132, -60, 18)
 
 
 def placement(channels):

@@ -17,9 +17,10 @@ def _feet(up=0, front=0, back=0):
 
 RIDE = pose(STAND, wind=0.8, lift=(0, HOVER, 0), hips=(-0.25, -0.75, 0), pelvis=(12, 66, 0), spine=(12, -22, 0),
             head=(-14, -40, 8), armL=(8, 58, 0, 28), armR=(-8, 48, 10, 42), **_feet())
-LOW = pose(RIDE, hips=(-0.6, -1.8, 0), pelvis=(26, 66, 0), spine=(24, -22, 0), head=(-30, -36, 20), armL=(20, 45, 0, 35),
-           armR=(0, 40, 0, 40))
-POP = pose(RIDE, hips=(-0.1, 0.1, 0), stretch=1.06, armL=(10, 110, -40, 25), armR=(0, 100, -40, 30), **_feet(0, 0.6, -0.2))
+LOW = pose(RIDE, hips=(-0.6, -1.8, 0), pelvis=(26, 66, 0), spine=(24, -22, 0), head=(-30, -36, 20),
+           armL=(20, 45, 0, 35), armR=(0, 40, 0, 40))
+POP = pose(RIDE, hips=(-0.1, 0.1, 0), stretch=1.06, armL=(10, 110, -40, 25), armR=(0, 100, -40, 30),
+           **_feet(0, 0.6, -0.2))
 CLEAR = pose(POP, stretch=1, hips=(-0.3, 0.7, 0), spine=(24, -22, 0), head=(4, -30, 0), **_feet(2))
 AIR = pose(RIDE, hips=(-0.3, -1.1, 0), armL=(10, 95, -30, 25), armR=(-10, 88, -30, 30))
 GRAB = pose(LOW, hips=(-0.6, -2.2, 0), spine=(36, -10, 0), armL=(0, 125, -50, 20), armR=(62, 12, 0, 8))
@@ -51,8 +52,8 @@ def _trick(deck, spin):
 
 def _ollie(pitch):
     """The nose rises first, or the tail for a positive pitch."""
-    return Motion({0: LOW, 3: pose(POP, spin=(pitch, 0, 0), **_feet()), 9: pose(GRAB, spin=(-pitch / 4, 0, -10)), 14: AIR,
-                   TRICK_FRAMES: RIDE}, "hold")
+    return Motion({0: LOW, 3: pose(POP, spin=(pitch, 0, 0), **_feet()), 9: pose(GRAB, spin=(-pitch / 4, 0, -10)),
+                   14: AIR, TRICK_FRAMES: RIDE}, "hold")
 
 
 def _unwind(**channels):
@@ -69,26 +70,30 @@ def _carve(side):
 
 def _cruise(stance, frames=40):
     roll = np.array([0, 3, 4])
-    return loop(frames, *(pose(stance, lift=np.add(stance["lift"], (0, 0.25 * bob, 0)), spin=stance["spin"] + roll * sway,
-                               hips=np.add(stance["hips"], (0, -0.2 * bob, 0)),
-                               armL=np.add(stance["armL"], (0, 8 * sway, 0, 0)), armR=np.add(stance["armR"], (0, -8 * sway, 0, 0)))
+    return loop(frames, *(pose(stance, lift=np.add(stance["lift"], (0, 0.25 * bob, 0)),
+                               spin=stance["spin"] + roll * sway, hips=np.add(stance["hips"], (0, -0.2 * bob, 0)),
+                               armL=np.add(stance["armL"], (0, 8 * sway, 0, 0)),
+                               armR=np.add(stance["armR"], (0, -8 * sway, 0, 0)))
                           for bob, sway in ((1, 0), (-0.4, 1), (1, 0), (-0.4, -1))))
 
 
-GRINDS = {"h_Grind1": pose(AIR, spin=(-15, 0, 0), lift=(0, 1, 0)), "h_Grind2": pose(AIR, spin=(0, -70, 0), lift=(0, 0.7, 0)),
+GRINDS = {"h_Grind1": pose(AIR, spin=(-15, 0, 0), lift=(0, 1, 0)),
+          "h_Grind2": pose(AIR, spin=(0, -70, 0), lift=(0, 0.7, 0)),
           "h_Grind3": pose(AIR, spin=(13, 25, 0), lift=(0, 1, 0))}
 
 
 def _touch_down(stance, frames):
-    return Motion({0: AIR, 2: pose(LOW, spin=stance["spin"], lift=(0, 0.8, 0), stretch=0.92), 6: stance, frames: stance})
+    return Motion({0: AIR, 2: pose(LOW, spin=stance["spin"], lift=(0, 0.8, 0), stretch=0.92), 6: stance,
+                   frames: stance})
 
 
 def motions():
-    duck = pose(LOW, lift=(0, 0.6, 0), hips=(-0.9, -2.8, 0), pelvis=(48, 66, 0), spine=(42, -10, 0), head=(-30, -20, 30),
-                arms=(20, 75, 0, 20))
+    duck = pose(LOW, lift=(0, 0.6, 0), hips=(-0.9, -2.8, 0), pelvis=(48, 66, 0), spine=(42, -10, 0),
+                head=(-30, -20, 30), arms=(20, 75, 0, 20))
     return {
         "h_run": _cruise(RIDE),
-        "h_getOn": Motion({0: pose(FALL, board=(0, -0.4, -5)), 4: pose(CLEAR, lift=(0, 2, 0), board=(0, -0.6, -1)), 7: LOW, 12: RIDE}),
+        "h_getOn": Motion({0: pose(FALL, board=(0, -0.4, -5)), 4: pose(CLEAR, lift=(0, 2, 0), board=(0, -0.6, -1)),
+                           7: LOW, 12: RIDE}),
         "h_landing": _touch_down(RIDE, 9),
         "h_roll": Motion({0: RIDE, 3: duck, 11: duck, 15: RIDE}, spin={1: ZERO, 13: (0, 360, 0)}),
         "h_dodgeLeft": _carve(-1),
@@ -102,5 +107,6 @@ def motions():
         **{name: _cruise(stance, 20) for name, stance in GRINDS.items()},
         **{name + "_land": _touch_down(stance, 18) for name, stance in GRINDS.items()},
         "h_showOff": Motion({0: LOW, 3: POP, 6: CLEAR, 9: CLEAR, 13: LOW, 20: RIDE}, deck={2: ZERO, 12: (0, 0, 360)},
-                            lift={0: (0, HOVER, 0), 7: (0, HOVER + 0.6, 0), 13: (0, HOVER - 0.3, 0), 20: (0, HOVER, 0)}),
+                            lift={0: (0, HOVER, 0), 7: (0, HOVER + 0.6, 0), 13: (0, HOVER - 0.3, 0),
+                                  20: (0, HOVER, 0)}),
     }
