@@ -8,6 +8,8 @@
 #include "engine/base/Text.h"
 #include "engine/device/Clock.h"
 #include "engine/input/InputQueue.h"
+#include "engine/net/ScriptedHttp.h"
+#include "playtest/ProfileChanges.h"
 
 namespace dashmere::playtest {
 namespace {
@@ -16,6 +18,14 @@ engine::SimulatedClock& ProvideClock(const std::string& start) {
     const auto time = engine::DateTime::Parse(engine::ReplaceAll(start, "T", " "));
     if (!time) throw std::invalid_argument("\"" + start + "\" is not a time like 2014-03-15T12:00:00");
     return engine::ProvideNew<engine::Clock, engine::SimulatedClock>(*time);
+}
+
+// In an application of its own, so that the game finds nothing but the changed files.
+void PrepareSave(const Options& options, const LaunchOptions& launch) {
+    const engine::Application application;
+    ProvideClock(options.clock);
+    Wire(launch);
+    ChangeSavedProfile(options.profile);
 }
 
 }  // namespace
@@ -28,11 +38,14 @@ Session::Session(const Options& options)
     LaunchOptions launch = options.launch;
     launch.dataFolder = _folder.path();
 
+    if (!options.profile.empty()) PrepareSave(options, launch);
+
     _application.emplace();
     engine::Log::OnMessage().Add([this](engine::LogLevel level, std::string_view message) {
         if (level == engine::LogLevel::Error) errors.emplace_back(message);
     });
     _clock = &ProvideClock(options.clock);
+    if (launch.serverUrl.value_or("").empty()) engine::ProvideNew<engine::Http, engine::ScriptedHttp>();
     _size.Apply();
     Boot(launch);
     Step();

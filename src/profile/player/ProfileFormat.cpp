@@ -292,4 +292,12 @@ ProfileRecord ProfileFormat::Read(std::string_view payload) {
     return record;
 }
 
+bool ProfileFormat::Set(ProfileRecord& record, ProfileKey key, const std::string& text) {
+    bool isSet = false;
+    VisitKeys(record, [&]<class T>(ProfileKey each, T& value) {
+        if (each == key) isSet = Decode(text, value) && (!NamedEnum<T> || Encode(value) == text);
+    });
+    return isSet;
+}
+
 }  // namespace dashmere
