@@ -1,4 +1,4 @@
-"""What power-ups put on a runner. Footwear is skinned; the rest is modelled in the space of the bone that carries it."""
+"""What power-ups put on a runner. Footwear is skinned; the rest is modelled in its bone's space."""
 
 import numpy as np
 

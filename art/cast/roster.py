@@ -112,7 +112,7 @@ RUNNERS = {
         Outfit("FFF7E6 F0483E 6DBE5A F0483E F0483E FFFDF5 6DBE5A", shirts.spots, hats.flower_crown),)),
     # Russet
     "runner22": Look(PEACH, "#D9562A", hair.tousled, Face("hazel", "keen", mouth="smirk", marks="whiskers"), "scarf",
-                     (props.brush_tail,), (
+                     (props.brush_tail, props.scarf_ends), (
         Outfit("2F7A5C FFF0D6 4A3A38 33282E F07A2E FFF0D6 2F7A5C", shirts.belly, hats.fox_ears),
         Outfit("4418A8 DB4ADF 2A1466 DB4ADF 7A4AE0 F5B8F7 2F018D", shirts.starry,
                hats.starred_fox_ears))),

@@ -35,7 +35,7 @@ def motions():
     return {
         "Dog_Run": loop(8, *GALLOP),
         "Dog_Intro": Motion(beats(0, 2, INTRO_FRAMES // 2, *GALLOP),
-                            at={0: (-22, -56, 0), 26: (-19, -22, 20), 40: (-5, -6, 30), INTRO_FRAMES - 2: ZERO}),
+                            at={0: (-24, -56, 0), 26: (-20, -24, 20), 40: (-5, -6, 30), INTRO_FRAMES - 2: ZERO}),
         "Dog_Jump": Motion({0: GALLOP[3], 4: dict(STRETCHED, body=(-28, 0, 0)), 12: dict(STRETCHED, body=(20, 0, 0)),
                             16: GALLOP[1], 20: GALLOP[0]}),
         "Dog_Roll": Motion({0: GALLOP[0], 3: flat, 12: flat, 16: GALLOP[0]}),

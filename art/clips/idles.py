@@ -14,18 +14,18 @@ CHEER = pose(STAND, spine=(-10, 0, 0), head=(-12, 0, 0), arms=ARM_RAISED)
 FLEX = pose(STAND, hips=(0, -0.4, 0), spine=(-6, 0, 0), arms=(10, 82, -85, 85), feet=(1.25, 0, 0, 0, 25))
 
 
-def gesture(keys, rest=EASY):
+def gesture(keys):
     """From rest and back to it."""
-    return Motion({0: rest, **keys, max(keys) + 9: rest})
+    return Motion({0: EASY, **keys, max(keys) + 9: EASY})
 
 
 def waving():
     return beats(8, 4, 9, WAVE, pose(WAVE, armR=(-12, 104, -75, 26), handR=(0, -70, 15)))
 
 
-def hopping(peak=STAR):
+def hopping():
     def hop(start):
-        return {start: CROUCH, start + 3: pose(LAUNCH, lift=(0, 0.8, 0)), start + 7: pose(peak, lift=(0, 1.6, 0)),
+        return {start: CROUCH, start + 3: pose(LAUNCH, lift=(0, 0.8, 0)), start + 7: pose(STAR, lift=(0, 1.6, 0)),
                 start + 11: pose(CHEER, lift=(0, 0.2, 0))}
     return hop(5) | hop(19) | {33: CROUCH}
 

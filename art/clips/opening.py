@@ -13,16 +13,16 @@ AT_WALL = (-24, -28, 205)
 
 # Where the game holds the camera in its rig while the menu is staged.
 CAMERA_OFFSET, CAMERA_PITCH = np.array([0, 33.8, -33]), 21.50143
-MENU_VIEW = dict(eye=(-13, 9.5, -45), aim=(-25, 7.5, -28))
+MENU_VIEW = dict(eye=(-15.5, 9.5, -52), aim=(-28.5, 8, -30))
 
 READY = pose(EASY, at=AT_WALL, armR=(20, 25, 0, 75))
 
 
 def _spraying(start, end, height):
     def stroke(sweep):
-        return pose(READY, hips=(0.3, -0.25 + height / 250, 0), spine=(0, 20 + 8 * sweep, 3),
-                    head=(-height / 3, 24 + 8 * sweep, 0),
-                    armR=(80 + height, 42 + 18 * sweep, -20, 24 - 8 * sweep), handR=(12, 0, 0))
+        return pose(READY, hips=(0.3, -0.25 + height / 250, 0), spine=(0, 12 + 8 * sweep, 3),
+                    head=(-height / 3, 14 + 8 * sweep, 0),
+                    armR=(80 + height, 50 + 18 * sweep, -20, 24 - 8 * sweep), handR=(12, 0, 0))
     return beats(start, 7, (end - start) // 7 + 1, stroke(-1), stroke(1))
 
 
@@ -36,7 +36,8 @@ def _painting():
     grin = pose(READY, armL=HAND_ON_HIP, spine=(-4, -22, -4), head=(-2, -36, -6))
     keys = (_spraying(0, 21, 0) | _shaking(28) | {54: grin, 72: pose(grin, head=(-2, -32, 8)), 84: admire, 93: admire}
             | _shaking(100) | {126: grin, 140: grin} | _spraying(150, 178, 38) | {189: admire} | _spraying(200, 221, -14)
-            | {229: READY} | _spraying(237, 251, 8) | _shaking(260) | {286: grin, 300: pose(grin, head=(2, -40, 6))}
+            | {229: READY} | _spraying(237, 251, 8) | _shaking(260)
+            | {286: grin, 300: pose(grin, head=(2, -40, 6))}
             | _spraying(310, 331, 20) | {341: READY} | _spraying(350, 371, -8))
     return Motion(keys | {380: keys[0]}, "loop")
 
@@ -56,9 +57,9 @@ def motions():
 
 def camera_motions():
     ahead = CAMERA_OFFSET + 40 * np.array([0, -np.sin(np.radians(CAMERA_PITCH)), np.cos(np.radians(CAMERA_PITCH))])
-    drifted = dict(MENU_VIEW, eye=np.add(MENU_VIEW["eye"], (0.9, 0.4, 0.5)))
+    drifted = dict(MENU_VIEW, eye=np.add(MENU_VIEW["eye"], (0.6, 0.4, 0.3)))
     return {"menuIdle": loop(250, MENU_VIEW, drifted),
-            "startPan": Motion({0: MENU_VIEW, 12: dict(eye=(-11, 11, -49), aim=(-23, 8, -28)),
+            "startPan": Motion({0: MENU_VIEW, 12: dict(eye=(-12, 11.5, -53), aim=(-24, 8, -28)),
                                 30: dict(eye=(-5, 22, -50), aim=(-11, 11, -16)),
                                 INTRO_FRAMES - 1: dict(eye=CAMERA_OFFSET, aim=ahead)}, "once")}
 

@@ -76,7 +76,8 @@ def placement(channels):
 def solve(channels, motion):
     tracks = placement(channels)
     tracks["Figure", "translation"] = channels["lift"] + MIDDLE - apply(tracks["Figure", "rotation"], MIDDLE)
-    hips, pelvis, half_bend = SKELETON.offset("Hips") + channels["hips"], turns(channels["pelvis"]), turns(channels["spine"] / 2)
+    hips = SKELETON.offset("Hips") + channels["hips"]
+    pelvis, half_bend = turns(channels["pelvis"]), turns(channels["spine"] / 2)
     tracks |= {("Hips", "translation"): hips, ("Hips", "rotation"): pelvis, ("jLowerSpine", "rotation"): half_bend,
                ("Chest", "rotation"): half_bend, ("Head", "rotation"): turns(channels["head"]),
                ("Board", "translation"): channels["board"], ("Board", "rotation"): turns(channels["deck"])}

@@ -66,8 +66,8 @@ def _dodge_left():
             8: pose(STRIDE[7], spin=(0, 0, -5)), 9: RUN}
 
 
-def _jump(peak, **channels):
-    return Motion({0: CROUCH, 2.5: LAUNCH, 8: peak, 12: pose(peak, wind=1)}, "hold", **channels)
+def _jump(peak):
+    return Motion({0: CROUCH, 2.5: LAUNCH, 8: peak, 12: pose(peak, wind=1)}, "hold")
 
 
 def _somersault(turn):
@@ -112,11 +112,9 @@ def _knocked_back():
     flying = pose(FALL, at=(0, -3, 0), lift=(0, 1.6, 0), spin=(-45, 0, 0), arms=(75, 35, 0, 20),
                   feet=(1, 1, 1.8, 0, 10))
     sat = pose(SEATED, at=(0, -5, 0))
+    dizzy = [pose(sat, head=head) for head in ((14, 0, 16), (-12, 0, 8), (0, 0, -16))]
     return Motion({0: SPLAT, 2: pose(SPLAT, stretch=1.18), 6: flying, 11: pose(sat, stretch=0.85),
-                   14: pose(sat, lift=(0, 0.6, 0)),
-                   17: sat, **beats(21, 4, 6, *(pose(sat, head=head)
-                                                for head in ((14, 0, 16), (-12, 0, 8), (0, 0, -16))))},
-                  "hold")
+                   14: pose(sat, lift=(0, 0.6, 0)), 17: sat, **beats(21, 4, 6, *dizzy)}, "hold")
 
 
 def _clotheslined():
@@ -130,9 +128,9 @@ def _sprawl(landing):
     """Pitching forward, with the feet flung back so that the head stays short of whatever was hit."""
     down = pose(FACE_DOWN, at=(0, -4.5, 0))
     heels_up = dict(feet=(1, 2, -2.2, 110, 10))
-    return Motion({0: RUN, landing / 2: pose(FALL, at=(0, -2, 0), lift=(0, 0.6, 0), spin=(48, 0, 0),
-                                             arms=(120, 40, 0, 15)),
-                   landing: down, landing + 3: pose(down, lift=(0, -2.7, 0), spin=(98, 0, 0), **heels_up),
+    diving = pose(FALL, at=(0, -2, 0), lift=(0, 0.6, 0), spin=(48, 0, 0), arms=(120, 40, 0, 15))
+    return Motion({0: RUN, landing / 2: diving, landing: down,
+                   landing + 3: pose(down, lift=(0, -2.7, 0), spin=(98, 0, 0), **heels_up),
                    landing + 7: pose(down, **heels_up), landing + 13: down}, "hold")
 
 
