@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,6 +75,7 @@ public:
                  const std::string& colliderName);
     void StopStumble();
 
+    // A deadly hit, of the kind that `lastHitTag` tells.
     void NotifyCriticalHit();
     void TimeOut() { NotifyCriticalHit(); }
 
@@ -98,8 +98,8 @@ public:
     // The world x of the middle of the runner's lane.
     float GetTrackX() const;
 
-    // The solid under a point, however far down; empty when there is none.
-    engine::Ref<engine::Collider> SurfaceBelow(engine::Vec3 point) const;
+    // The solid under the runner, however far down; empty when there is none.
+    engine::Ref<engine::Collider> SurfaceBelow() const;
 
     bool IsJumpingHigher() const;
     bool IsDoubleJumping() const;
@@ -203,7 +203,7 @@ private:
     engine::Routine ChangeLane(int movement, float duration);
     engine::Routine SlideToLane(int lane, float direction, float duration);
     void ResetLane();
-    void StopLeaning();
+    void Lean(float degrees);
     engine::Routine MoveToPosition(float toX, double toZ, float time);
 
     void StartStumble();

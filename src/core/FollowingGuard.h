@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,7 @@ public:
     void ResetModelRootPosition();
     void Jump(float delay);
 
-    // `pos` is how far the runner is to the right of the middle of its lane.
+    // `pos` is where the runner is in its lane, whose middle is at 20.
     void CatchPlayer(float pos);
     void HitByTrainSequence();
 
@@ -89,9 +90,6 @@ private:
     void OnRollNoAnimation();
     void OnChangeTrack(Character::OnChangeTrackDirection direction);
     void HandleOnPauseChange(bool pause);
-
-    // The seconds until the guard gets to where the runner is now.
-    float Lag() const;
 
     engine::Routine JumpCoroutine(float delay);
     engine::Routine RollCoroutine(float delay);
@@ -129,8 +127,8 @@ private:
     float verticalSpeed = 0;
     bool closeToCharacter = false;
     bool caught = false;
-    // The game's pause interrupted the proximity loop.
-    bool isPaused = false;
+    // Where the game's pause interrupted the proximity loop.
+    std::optional<int> pausedAtSample;
 };
 
 }  // namespace dashmere

@@ -76,6 +76,10 @@ public:
 
     // 1 at the speed at which the run began, or at which a head start landed.
     float NormalizedGameSpeed() const;
+
+    // At the runner's speed, or at the ramp's before the runner has one.
+    float SecondsToCover(float distance) const;
+
     void ChangeCurrentSpeed(float newSpeed);
     void ActivateHighSpeed(std::string_view type);
     void DeactivateHighSpeed();
@@ -149,11 +153,11 @@ private:
     void AdvanceRamp();
     void HandleKeys();
 
-    engine::Routine GameIntro();
+    void GameIntro();
     engine::Routine TopMenu();
     engine::Routine Intro();
     void ResetForNewRun();
-    void EndModifiers(void (CharacterModifierCollection::*signal)());
+    void EndModifiers();
     void StageMenuSequence();
     void PlayCameraClip(std::string_view clip, float fade) const;
     void StartHeadStart(PowerupType type);

@@ -17,6 +17,9 @@ public:
     // A streak has been broken.
     virtual void RemoveProgressForThis(MissionTarget /*target*/) {}
 
+    // The runner has landed, at this height.
+    virtual void OnChangeIsCharacterOnGround(float /*runnerHeight*/) {}
+
     // Whether an unfinished mission of the current set counts this.
     virtual bool IsMissionTargetActive(MissionTarget /*target*/) const { return false; }
 

@@ -1,0 +1,23 @@
+#include "core/CurrentBoosts.h"
+
+#include "core/GameStats.h"
+#include "world/pickups/MysteryPowerup.h"
+#include "world/powerups/Hoverboard.h"
+#include "world/powerups/PlusMultiplier.h"
+
+namespace dashmere {
+
+bool CurrentBoosts::scoreBoosterActivated() const {
+    return GameStats::Instance().scoreBoosterActivated();
+}
+
+bool CurrentBoosts::plusMultiplierEnabled() const {
+    return PlusMultiplier::plusMultiplierEnabled();
+}
+
+std::optional<float> CurrentBoosts::MysteryHoverboardDuration() const {
+    if (!Hoverboard::Instance().isMysteryPowerup) return std::nullopt;
+    return MysteryPowerup::GetRandomHoverboardDuration();
+}
+
+}  // namespace dashmere
