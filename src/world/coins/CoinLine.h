@@ -21,9 +21,9 @@ public:
 private:
     void OnActivate() override;
     void OnDeactivate() override;
-    bool isTopLevel() const { return object().position().y > topLevelHight; }
 
     BorrowedCoins activeCoins;
+    bool _isTopLevel = false;
 };
 
 }  // namespace dashmere

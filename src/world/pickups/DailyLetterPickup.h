@@ -29,7 +29,6 @@ private:
     void OnDeactivate() override { SetVisible(false); }
 
     void OnPickup(CharacterPickupParticles& particles);
-    engine::Routine OfferNextLetter();
     void SetVisible(bool visible);
 
     engine::Ref<engine::Collider> pickupCollider;

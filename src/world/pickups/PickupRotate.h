@@ -4,6 +4,8 @@
 
 namespace dashmere {
 
+class CoinPool;
+
 // Spins a pickup while it is in view, a little out of step with its neighbours, so that a row of coins ripples.
 class PickupRotate final : public engine::Component {
 public:
@@ -24,6 +26,7 @@ private:
     float rotatePhase = 0.9f;
 
     double z = 0;
+    engine::Ref<CoinPool> _pool;
 };
 
 }  // namespace dashmere

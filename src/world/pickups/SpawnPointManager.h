@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Random.h"
+#include "profile/catalogues/PowerupType.h"
 #include "world/pickups/SpawnPoint.h"
 
 namespace dashmere {
@@ -18,6 +19,9 @@ public:
 
 private:
     struct PickupType {
+        // Its weight and spacing come from that row of the upgrade table.
+        PickupType(engine::Ref<engine::Object> SpawnPoint::*member, PowerupType row);
+
         engine::Ref<engine::Object> SpawnPoint::*object;
         int spawnProbability;
         float spawnDistanceMin;
@@ -32,17 +36,17 @@ private:
     // Null for none.
     const PickupType* Draw(double z);
 
-    PickupType dailyLetter;
-    PickupType doubleScoreMultiplier;
-    PickupType jetpackPickup;
-    PickupType jumpBooster;
-    PickupType magnetBooster;
-    PickupType saveMeToken;
-    PickupType mysteryBox;
-    PickupType mysteryPowerup;
+    PickupType dailyLetter{&SpawnPoint::dailyLetter, PowerupType::letters};
+    PickupType doubleScoreMultiplier{&SpawnPoint::doubleScoreMultiplier, PowerupType::doubleMultiplier};
+    PickupType jetpackPickup{&SpawnPoint::jetpackPickup, PowerupType::jetpack};
+    PickupType jumpBooster{&SpawnPoint::jumpBooster, PowerupType::supersneakers};
+    PickupType magnetBooster{&SpawnPoint::magnetBooster, PowerupType::coinmagnet};
+    PickupType saveMeToken{&SpawnPoint::saveMeToken, PowerupType::saveMeToken};
+    PickupType mysteryBox{&SpawnPoint::mysteryBox, PowerupType::mysterybox};
+    PickupType mysteryPowerup{&SpawnPoint::mysteryPowerup, PowerupType::mysteryPowerup};
 
-    // The kinds that take part in the draw.
-    std::vector<PickupType*> pickups;
+    // The kinds that take part in the draw. The mystery power-up joins them during its event.
+    std::vector<PickupType*> pickups{&dailyLetter, &doubleScoreMultiplier, &jetpackPickup, &jumpBooster, &magnetBooster, &saveMeToken, &mysteryBox};
 
     // Any pickup may appear beyond here.
     double spawnZ = 0;

@@ -2,14 +2,15 @@
 
 #include "world/powerups/TimedPowerup.h"
 
+namespace engine {
+class AnimationState;
+}
+
 namespace dashmere {
 
 // Draws the coins of every lane to the runner's hand.
 class CoinMagnet final : public TimedPowerup {
 public:
-    // After the game, which builds the runner's model.
-    static constexpr int CREATION_ORDER = 50;
-
     CoinMagnet() : TimedPowerup(PowerupType::coinmagnet) {}
     static void Describe(engine::Fields<CoinMagnet>& fields);
 
@@ -22,9 +23,11 @@ private:
     void SwitchOn() override;
     void SwitchOff() override;
     void Sustain() override;
+    void SetInHand(bool isHeld);
     void CoinHit(engine::Collider& collider);
 
     float pullSpeed = 150;
+    engine::Ref<engine::AnimationState> _hold;
 };
 
 }  // namespace dashmere

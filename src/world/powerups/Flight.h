@@ -38,8 +38,8 @@ protected:
 
     void LeaveGround();
 
-    // Gives the runner back to the running state, which resumes the paused effects.
-    static void ReturnToRunning();
+    // Lets the runner drop, after a hop of that height, and resumes the paused effects.
+    void ReturnToRunning(float hopHeight);
 
     // Takes the player's input and moves the runner's track position on.
     static void Advance(float speed);
@@ -53,6 +53,8 @@ protected:
     float cameraAimOffset = 20;
 
 private:
+    void OnTopMenu();
+
     float smoothCameraXDuration = 0.05f;
     SmoothDampFloat _cameraX;
 };

@@ -59,8 +59,6 @@ public:
     engine::Event<> OnRun;
 
 private:
-    enum class Ability { None, Bounce, Squeeze, HighSpeed, Speed };
-
     void OnCreate() override;
     void CharacterModelInitialized(engine::Ref<engine::Object> root) { hoverboardRoot = std::move(root); }
     void OnTopMenu();
@@ -69,6 +67,7 @@ private:
     void GetOn();
     void Expire();
     engine::Routine Crash();
+    engine::Routine Recover();
     void RemoveBoard();
 
     // These give the model to copy, or nothing.
@@ -77,7 +76,6 @@ private:
     engine::Ref<engine::Object> GetRandomHoverboard();
     void FinishRandomBoard() { _currentRandomBoard = Hoverboards::BoardType::board00; }
 
-    static Ability AbilityOf(Hoverboards::BoardType board);
     void SetAbilityOn(bool isOn);
     void SetBoosting(bool boosting);
 
@@ -95,8 +93,8 @@ private:
     double lastEndActivationTime = 0;
     Hoverboards::BoardType _currentRandomBoard = Hoverboards::BoardType::board00;
 
-    // Of the board that the ride began on.
-    Ability _ability = Ability::None;
+    // The board that the ride began on, whose ability it has to the end.
+    Hoverboards::BoardType _riddenBoard = Hoverboards::BoardType::board00;
     bool _isBoosting = false;
 };
 

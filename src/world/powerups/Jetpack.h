@@ -57,6 +57,7 @@ private:
     engine::Routine Climb();
     void BreakThroughCeiling();
     engine::Routine FlyLevel();
+    void PlaceCamera(engine::PreciseVec3 runner, engine::Vec3 offset, float aimHeight);
     void Land();
 
     engine::Vec3 cameraOffset{0, 33, -33};

@@ -39,7 +39,6 @@ private:
     void LayRewards(double startZ);
     float ArcHeight(float progress) const { return jumpCurve.Evaluate(progress) * jumpHeight; }
     void PlaceCamera(const CameraStart& start, engine::PreciseVec3 runner, float progress);
-    void Land();
     void PackAway();
 
     float jumpHeight = 95;

@@ -73,12 +73,12 @@ private:
     void OnStart() override;
 
     void Register(Assets& entry);
-    void GatherMeshes(const Assets& entry);
     MaterialPtr MakePrivateCopy(const MaterialPtr& source);
 
     void OnChangeTheme(const Theme* theme);
     static void ApplySky(const Assets& entry);
     void ApplyMaterials(const Assets& entry);
+    void ResetHorizon(const Assets& entry) const;
 
     std::vector<Assets> assets;
     engine::Ref<EnvironmentBackground> background;

@@ -1,0 +1,7 @@
+#include "world/scenery/OnTriggerObject.h"
+
+namespace dashmere {
+
+ENGINE_COMPONENT(OnTriggerObject);
+
+}  // namespace dashmere
