@@ -163,13 +163,17 @@ void Game::HandleKeys() {
 }
 
 void Game::ChangeState(const Ref<CharacterState>& state) {
-    characterState = state;
-    if (state) currentThread = state->Begin();
+    if (state) {
+        ChangeState(state, state->Begin());
+    } else {
+        characterState = nullptr;
+    }
 }
 
 void Game::ChangeState(const Ref<CharacterState>& state, Routine thread) {
     characterState = state;
     currentThread = std::move(thread);
+    _isInIntro = false;
 }
 
 void Game::TriggerPause(bool pauseGame) {
@@ -248,6 +252,7 @@ void Game::StartNewRun(bool duel) {
     IsInTopMenu.SetValue(false);
     IsInGame.SetValue(true);
     ChangeState(nullptr, Intro());
+    _isInIntro = true;
     OnGameStarted();
     Service<RunAdverts>().StopProvider();
 }

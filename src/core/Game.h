@@ -48,6 +48,9 @@ public:
     void StartNewDuelRun(std::uint32_t duelId, const std::string& ownName);
     void StartTopMenu();
 
+    // From the start of a run until the runner is the player's.
+    bool isInIntro() const { return _isInIntro; }
+
     void TriggerPause(bool pauseGame);
     bool isPaused() const { return _paused; }
 
@@ -172,6 +175,7 @@ private:
     double startTime = 0;
     double elapsedGameTime = 0;
     bool _paused = false;
+    bool _isInIntro = false;
 };
 
 }  // namespace dashmere

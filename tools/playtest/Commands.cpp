@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/render/Graphics.h"
+#include "playtest/Autoplay.h"
 #include "playtest/Hand.h"
 #include "playtest/Monkey.h"
 #include "playtest/Recording.h"
@@ -75,6 +76,8 @@ constexpr Command COMMANDS[] = {
     {"key", "NAME", "Presses up, down, left, right, space, escape, a letter or f1 to f12", PressKey},
     {"back", "", "Presses the back key", [](Call& call) { Hand(call.session).Press(engine::Key::Escape); }},
     {"press", "NAME", "Taps the button with that object name, label or target id", PressButton},
+    {"autoplay", "SECONDS", "Lets a bot play the run, until a death at the latest",
+     [](Call& call) { Autoplay(call.session, call.Seconds()); }},
     {"monkey", "SECONDS", "Gives random input", [](Call& call) { PlayLikeAMonkey(call.session, call.Seconds()); }},
     {"background", "", "Leaves the game", [](Call& call) { call.session.SetInBackground(true); }},
     {"foreground", "", "Comes back to it", [](Call& call) { call.session.SetInBackground(false); }},

@@ -1,5 +1,8 @@
 #include "playtest/State.h"
 
+#include "core/Character.h"
+#include "core/Game.h"
+#include "core/GameStats.h"
 #include "engine/base/Time.h"
 #include "playtest/Session.h"
 #include "playtest/Sight.h"
@@ -7,6 +10,29 @@
 
 namespace dashmere::playtest {
 namespace {
+
+// A runner on the way back to a tutorial checkpoint has no state, but is still running.
+const char* PhaseOf(const Game& game) {
+    if (!game.IsInGame.Value()) return "menu";
+    if (game.isInIntro()) return "intro";
+    if (game.isDead) return "dead";
+    if (game.IsInJetpackMode()) return "jetpack";
+    return game.IsInPogostickMode() ? "pogostick" : "running";
+}
+
+State::Run CurrentRun() {
+    if (!Game::HasLoaded()) return {};
+    const Game& game = Game::Instance();
+    const engine::PreciseVec3 position = game.character->object().precisePosition();
+    return {.state = PhaseOf(game),
+            .lane = game.character->trackIndex,
+            .x = position.x,
+            .y = position.y,
+            .z = position.z,
+            .speed = game.currentSpeed,
+            .score = GameStats::Instance().score(),
+            .coins = GameStats::Instance().coins()};
+}
 
 State::Profile ProfileState() {
     const PlayerInfo& player = PlayerInfo::Instance();
@@ -24,6 +50,7 @@ State State::Of(const Session& session) {
     State state{.screen = TopScreen(),
                 .popup = TopPopup(),
                 .timeScale = engine::Time::Scale(),
+                .run = CurrentRun(),
                 .profile = ProfileState(),
                 .texts = VisibleTexts(),
                 .errors = static_cast<int>(session.errors.size())};
