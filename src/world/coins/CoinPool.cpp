@@ -1,5 +1,6 @@
 #include "world/coins/CoinPool.h"
 
+#include "world/pickups/PickupRotate.h"
 #include "engine/scene/Scene.h"
 #include "world/track/TrackObject.h"
 

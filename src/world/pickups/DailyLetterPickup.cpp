@@ -1,5 +1,6 @@
 #include "world/pickups/DailyLetterPickup.h"
 
+#include "world/pickups/Glow.h"
 #include "core/GameStats.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"

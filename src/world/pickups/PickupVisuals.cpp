@@ -1,5 +1,6 @@
 #include "world/pickups/PickupVisuals.h"
 
+#include "world/pickups/Glow.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"

@@ -1,5 +1,6 @@
 #include "world/powerups/Flight.h"
 
+#include "core/Running.h"
 #include "core/Character.h"
 #include "core/CharacterCamera.h"
 #include "core/Game.h"

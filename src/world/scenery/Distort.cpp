@@ -1,5 +1,6 @@
 #include "world/scenery/Distort.h"
 
+#include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 
 namespace dashmere {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "world/scenery/EnvironmentBackground.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"

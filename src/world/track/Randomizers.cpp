@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/render/Texture.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Services.h"
