@@ -77,7 +77,8 @@ private:
         course.speed = Game::Instance().currentSpeed;
         course.gravity = character.gravity;
         course.jumpsHigher = character.IsJumpingHigher();
-        course.jumpHeight = course.jumpsHigher || _runner.rise ? character.jumpHeightSuperSneakers : character.jumpHeight;
+        course.jumpHeight =
+            course.jumpsHigher || _runner.rise ? character.jumpHeightSuperSneakers : character.jumpHeight;
         course.frameSeconds = _session.frameSeconds();
         course.turnSeconds = course.frameSeconds * static_cast<double>(_framesPerTurn);
 

@@ -1,7 +1,7 @@
 #include "world/coins/CoinPool.h"
 
-#include "world/pickups/PickupRotate.h"
 #include "engine/scene/Scene.h"
+#include "world/pickups/PickupRotate.h"
 #include "world/track/TrackObject.h"
 
 namespace dashmere {

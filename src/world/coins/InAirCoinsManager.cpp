@@ -40,7 +40,8 @@ engine::KeyframeCurve InAirCoinsManager::DrawPath(float length) const {
 
 engine::Routine InAirCoinsManager::PlaceCoins(engine::KeyframeCurve path, double startZ, float length, float height) {
     for (float distance = 0; distance < length; distance += coinDistance) {
-        coins.Place(Track::Instance().GetPosition(path.Evaluate(distance), startZ + distance) + engine::PreciseVec3(0, height, 0));
+        coins.Place(Track::Instance().GetPosition(path.Evaluate(distance), startZ + distance) +
+                    engine::PreciseVec3(0, height, 0));
         co_await engine::NextFrame();
     }
 }

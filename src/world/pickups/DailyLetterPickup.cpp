@@ -1,6 +1,5 @@
 #include "world/pickups/DailyLetterPickup.h"
 
-#include "world/pickups/Glow.h"
 #include "core/GameStats.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -8,6 +7,7 @@
 #include "profile/PlayerInfo.h"
 #include "profile/catalogues/PowerupType.h"
 #include "world/pickups/DailyLetterPickupManager.h"
+#include "world/pickups/Glow.h"
 #include "world/pickups/Pickup.h"
 
 namespace dashmere {

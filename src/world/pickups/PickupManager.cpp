@@ -62,7 +62,8 @@ void PickupManager::CheckSpawns() {
 }
 
 void PickupManager::AddPoint(const engine::Ref<engine::Object>& point) {
-    if (std::ranges::find(_activePickupPoints, point) == _activePickupPoints.end()) _activePickupPoints.push_back(point);
+    if (std::ranges::find(_activePickupPoints, point) == _activePickupPoints.end())
+        _activePickupPoints.push_back(point);
     if (point->precisePosition().z <= Character::Instance().z + _minSpawnDistance) return;
 
     for (SpawnSetup& setup : spawnSetups) {

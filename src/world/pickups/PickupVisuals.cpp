@@ -1,10 +1,10 @@
 #include "world/pickups/PickupVisuals.h"
 
-#include "world/pickups/Glow.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "presentation/runner/CharacterPickupParticles.h"
+#include "world/pickups/Glow.h"
 #include "world/pickups/Pickup.h"
 #include "world/track/TrackObject.h"
 

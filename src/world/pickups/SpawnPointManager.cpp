@@ -75,7 +75,8 @@ const SpawnPointManager::PickupType* SpawnPointManager::Draw(double z) {
     if (spawnZ >= z) return nullptr;
 
     std::vector<PickupType*> candidates;
-    std::ranges::copy_if(pickups, std::back_inserter(candidates), [z](const PickupType* kind) { return kind->spawnZ < z; });
+    std::ranges::copy_if(pickups, std::back_inserter(candidates),
+                         [z](const PickupType* kind) { return kind->spawnZ < z; });
     if (candidates.empty()) return nullptr;
     spawnZ = z + spawnSpacing;
 

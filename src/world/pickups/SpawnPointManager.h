@@ -46,7 +46,8 @@ private:
     PickupType mysteryPowerup{&SpawnPoint::mysteryPowerup, PowerupType::mysteryPowerup};
 
     // The kinds that take part in the draw. The mystery power-up joins them during its event.
-    std::vector<PickupType*> pickups{&dailyLetter, &doubleScoreMultiplier, &jetpackPickup, &jumpBooster, &magnetBooster, &saveMeToken, &mysteryBox};
+    std::vector<PickupType*> pickups{&dailyLetter,   &doubleScoreMultiplier, &jetpackPickup, &jumpBooster,
+                                     &magnetBooster, &saveMeToken,           &mysteryBox};
 
     // Any pickup may appear beyond here.
     double spawnZ = 0;

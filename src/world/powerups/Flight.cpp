@@ -1,10 +1,10 @@
 #include "world/powerups/Flight.h"
 
-#include "core/Running.h"
 #include "core/Character.h"
 #include "core/CharacterCamera.h"
 #include "core/Game.h"
 #include "core/GameStats.h"
+#include "core/Running.h"
 #include "core/SwipeDir.h"
 #include "engine/base/Time.h"
 #include "engine/physics/CharacterController.h"
@@ -74,7 +74,8 @@ void Flight::Advance(float speed) {
 
 engine::PreciseVec3 Flight::PlaceRunner(float height) {
     Character& character = Character::Instance();
-    const engine::PreciseVec3 position = Track::Instance().GetPosition(character.x, character.z) + engine::PreciseVec3(0, height, 0);
+    const engine::PreciseVec3 position =
+        Track::Instance().GetPosition(character.x, character.z) + engine::PreciseVec3(0, height, 0);
     character.object().SetPrecisePosition(position);
     Game::Instance().UpdateMeters();
     Game::Instance().LayTrackChunks();

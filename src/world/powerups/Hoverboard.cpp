@@ -125,7 +125,8 @@ void Hoverboard::GetOn() {
 
     hoverboardRoot->SetActive(true);
     currentHoverboard = model ? model->Instantiate(hoverboardRoot) : nullptr;
-    if (currentHoverboard) currentHoverboard->SetLocalPose(engine::Vec3(0), engine::NO_ROTATION, currentHoverboard->localScale());
+    if (currentHoverboard)
+        currentHoverboard->SetLocalPose(engine::Vec3(0), engine::NO_ROTATION, currentHoverboard->localScale());
 
     OnSwitchToHoverboard(currentHoverboard);
     So::Instance().playSound(StartSound);
@@ -175,7 +176,8 @@ engine::Routine Hoverboard::Recover() {
 
     FinishRandomBoard();
     float distanceLeft = slowMotionDistance * game.NormalizedGameSpeed();
-    for (; distanceLeft > 0; distanceLeft -= game.currentLevelSpeed * engine::Time::Delta()) co_await engine::NextFrame();
+    for (; distanceLeft > 0; distanceLeft -= game.currentLevelSpeed * engine::Time::Delta())
+        co_await engine::NextFrame();
 }
 
 void Hoverboard::RemoveBoard() {
@@ -240,7 +242,8 @@ engine::Ref<engine::Object> Hoverboard::TakeBoard() {
     }
     const engine::Ref<engine::Object> model = GetRandomHoverboard();
     const std::string& boardName = Strings::Get(Hoverboards::boardData.at(_currentRandomBoard).name);
-    RunScreens::Instance().ShowMessage(boardName + " " + Strings::Get(StringID::MYSTERY_POWERUP_RANDOM_HOVERBOARD_TEXT), true);
+    RunScreens::Instance().ShowMessage(boardName + " " + Strings::Get(StringID::MYSTERY_POWERUP_RANDOM_HOVERBOARD_TEXT),
+                                       true);
     return model;
 }
 

@@ -34,9 +34,12 @@ void HoverboardRendering::Describe(engine::Fields<HoverboardRendering>& fields) 
     fields.Required("getOnBoardAnimations", &HoverboardRendering::getOnBoardAnimations);
 }
 
-void HoverboardRendering::Initialize(const engine::Ref<engine::Animation>& characterAnimation, const engine::Ref<engine::Animation>& hoverboardAnimation, std::vector<Clip>& addedClips) {
+void HoverboardRendering::Initialize(const engine::Ref<engine::Animation>& characterAnimation,
+                                     const engine::Ref<engine::Animation>& hoverboardAnimation,
+                                     std::vector<Clip>& addedClips) {
     if (jumpAnimations.size() != hangtimeAnimations.size()) {
-        engine::Log::Error("Lists of hoverboard jumps and hoverboard hangtime animations does not have the same length");
+        engine::Log::Error(
+            "Lists of hoverboard jumps and hoverboard hangtime animations does not have the same length");
     }
 
     const auto install = [&](const Pairs& pairs) {

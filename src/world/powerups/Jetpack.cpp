@@ -88,7 +88,8 @@ void Jetpack::PlanFlight() {
     extendedFlyDuration = jetpackDistance / jetpackSpeed - flyAheadDuration;
 
     if (!headStart) {
-        coinsManager->Spawn(z + flyAheadDistance + coinOffset, jetpackDistance - flyAheadDistance - coinOffset, flyHeight);
+        coinsManager->Spawn(z + flyAheadDistance + coinOffset, jetpackDistance - flyAheadDistance - coinOffset,
+                            flyHeight);
     }
     game.currentSpeed = jetpackSpeed;
 }
@@ -112,7 +113,8 @@ engine::Routine Jetpack::Climb() {
         const float eased = engine::SmoothStep(0, 1, t);
         Advance(jetpackSpeed);
         const engine::PreciseVec3 runner = PlaceRunner(engine::Lerp(startHeight, flyHeight, eased));
-        PlaceCamera(runner, engine::Lerp(startOffset, cameraOffset, eased), engine::Lerp(startAim, cameraAimOffset, eased));
+        PlaceCamera(runner, engine::Lerp(startOffset, cameraOffset, eased),
+                    engine::Lerp(startAim, cameraAimOffset, eased));
 
         // The camera is left behind at first, and catches up.
         const double caughtUp = flyAhead.cameraMovement.Evaluate(t);

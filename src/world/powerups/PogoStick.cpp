@@ -68,7 +68,8 @@ engine::Routine PogoStick::Begin() {
     const engine::PreciseVec3 start = character.object().precisePosition();
     const float speed = Game::Instance().currentSpeed;
     const CharacterCamera& camera = CharacterCamera::Instance();
-    const CameraStart cameraStart{static_cast<float>(camera.position.y), camera.position - start, camera.position - camera.target};
+    const CameraStart cameraStart{static_cast<float>(camera.position.y), camera.position - start,
+                                  camera.position - camera.target};
     LayRewards(start.z);
 
     while (character.z < start.z + jumpDistance) {
@@ -103,20 +104,24 @@ void PogoStick::LayRewards(double startZ) {
 
     const Track& track = Track::Instance();
     const float x = track.GetTrackX(engine::Random::Range(0, track.numberOfTracks));
-    _mysteryBox->SetPrecisePosition(track.GetPosition(x, startZ + jumpDistance) + engine::PreciseVec3(0, ArcHeight(1), 0));
+    _mysteryBox->SetPrecisePosition(track.GetPosition(x, startZ + jumpDistance) +
+                                    engine::PreciseVec3(0, ArcHeight(1), 0));
     _mysteryBox->SetActive(true);
     TrackObject::Of(*_mysteryBox).Activate();
 }
 
 void PogoStick::PlaceCamera(const CameraStart& start, engine::PreciseVec3 runner, float progress) {
     const float x = FollowSideways(CAMERA_FOLLOW);
-    const engine::Vec3 offset = engine::Lerp(start.fromRunner, FLYING_CAMERA_OFFSET, engine::SmoothStep(0, 1, progress));
-    const float height = engine::Lerp(start.height, static_cast<float>(runner.y) + offset.y, cameraCurve.Evaluate(progress));
+    const engine::Vec3 offset =
+        engine::Lerp(start.fromRunner, FLYING_CAMERA_OFFSET, engine::SmoothStep(0, 1, progress));
+    const float height =
+        engine::Lerp(start.height, static_cast<float>(runner.y) + offset.y, cameraCurve.Evaluate(progress));
 
     CharacterCamera& camera = CharacterCamera::Instance();
     camera.position = {x, height, runner.z + offset.z};
     const double following = cameraAimFollowCurve.Evaluate(progress);
-    camera.target = glm::mix(camera.position - engine::PreciseVec3(start.fromTarget), runner + engine::PreciseVec3(0, cameraAimOffset, 0), following);
+    camera.target = glm::mix(camera.position - engine::PreciseVec3(start.fromTarget),
+                             runner + engine::PreciseVec3(0, cameraAimOffset, 0), following);
     camera.target.x = x;
 }
 

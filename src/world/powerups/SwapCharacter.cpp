@@ -23,7 +23,8 @@ std::vector<const Characters::Model*> StandIns() {
     std::vector<const Characters::Model*> models;
     for (const auto& [type, model] : Characters::characterData) {
         if (model.modelName == Game::Instance().startCharacterName || model.modelName == NEVER_SWAPPED_IN) continue;
-        if (model.hasOnlineSettings && PlayerInfo::Instance().CharacterExpirationTimespan(type) <= engine::TimeSpan()) continue;
+        if (model.hasOnlineSettings && PlayerInfo::Instance().CharacterExpirationTimespan(type) <= engine::TimeSpan())
+            continue;
         models.push_back(&model);
     }
     return models;

@@ -8,7 +8,8 @@ namespace dashmere {
 ENGINE_COMPONENT(CameraCulling);
 
 void CameraCulling::SetTransparentFXCullingDistance(float distance) {
-    GetComponent<engine::Camera>()->layerCullDistances.at(static_cast<std::size_t>(engine::LayerNumber("TransparentFX"))) = distance;
+    GetComponent<engine::Camera>()->layerCullDistances.at(
+        static_cast<std::size_t>(engine::LayerNumber("TransparentFX"))) = distance;
 }
 
 }  // namespace dashmere

@@ -16,7 +16,9 @@ Curve CurvePoint::CreateCurve(const engine::Object& parent, engine::Vec3 offset)
     Curve curve;
     int index = 0;
     for (const auto& point : parent.GetComponentsInChildren<CurvePoint>()) {
-        curve.AddKey(point->t, point->object().localPosition() + offset, point->TangentTowards(-point->customIn->localPosition()), point->TangentTowards(point->customOut->localPosition()));
+        curve.AddKey(point->t, point->object().localPosition() + offset,
+                     point->TangentTowards(-point->customIn->localPosition()),
+                     point->TangentTowards(point->customOut->localPosition()));
         if (point->smoothTangents) curve.SmoothTangents(index, point->weight);
         ++index;
     }

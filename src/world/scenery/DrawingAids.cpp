@@ -15,7 +15,7 @@ namespace {
 class GrowMeshBounds final : public engine::Component {
 public:
     static void Describe(engine::Fields<GrowMeshBounds>& fields) {
-    fields.Optional("growFactor", &GrowMeshBounds::growFactor);
+        fields.Optional("growFactor", &GrowMeshBounds::growFactor);
     }
 
 private:

@@ -11,7 +11,7 @@ public:
     ENGINE_NESTED_ENUM(BillboardType, LookAtCamera, CameraForward);
 
     static void Describe(engine::Fields<Billboard>& fields) {
-    fields.Optional("billboardType", &Billboard::billboardType);
+        fields.Optional("billboardType", &Billboard::billboardType);
     }
 
 private:
@@ -32,7 +32,7 @@ private:
 class GuardSwitchLane final : public engine::Component {
 public:
     static void Describe(engine::Fields<GuardSwitchLane>& fields) {
-    fields.Required("character", &GuardSwitchLane::character);
+        fields.Required("character", &GuardSwitchLane::character);
     }
 
 private:
@@ -48,7 +48,7 @@ private:
 class PointConstraint final : public engine::Component {
 public:
     static void Describe(engine::Fields<PointConstraint>& fields) {
-    fields.Required("master", &PointConstraint::master);
+        fields.Required("master", &PointConstraint::master);
     }
 
 private:
@@ -65,8 +65,8 @@ private:
 class SyncPositionHelper final : public engine::Component {
 public:
     static void Describe(engine::Fields<SyncPositionHelper>& fields) {
-    fields.Optional("fromObject", &SyncPositionHelper::fromObject);
-    fields.Optional("toObject", &SyncPositionHelper::toObject);
+        fields.Optional("fromObject", &SyncPositionHelper::fromObject);
+        fields.Optional("toObject", &SyncPositionHelper::toObject);
     }
 
 private:
@@ -92,7 +92,7 @@ public:
     ENGINE_NESTED_ENUM(ModelPosition, CharacterScreen, LoseScreen);
 
     static void Describe(engine::Fields<ModelTrigger>& fields) {
-    fields.Optional("modelPosition", &ModelTrigger::modelPosition);
+        fields.Optional("modelPosition", &ModelTrigger::modelPosition);
     }
 
     ModelPosition modelPosition = ModelPosition::CharacterScreen;

@@ -12,9 +12,9 @@ void TurnBy(engine::Object& object, engine::Vec3 degrees) {
 class Rotate final : public engine::Component {
 public:
     static void Describe(engine::Fields<Rotate>& fields) {
-    fields.Optional("Rotate_X", &Rotate::Rotate_X);
-    fields.Optional("Rotate_Y", &Rotate::Rotate_Y);
-    fields.Optional("Rotate_Z", &Rotate::Rotate_Z);
+        fields.Optional("Rotate_X", &Rotate::Rotate_X);
+        fields.Optional("Rotate_Y", &Rotate::Rotate_Y);
+        fields.Optional("Rotate_Z", &Rotate::Rotate_Z);
     }
 
 private:

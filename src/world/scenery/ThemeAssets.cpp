@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "world/scenery/EnvironmentBackground.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -12,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "world/scenery/CameraCulling.h"
+#include "world/scenery/EnvironmentBackground.h"
 
 namespace dashmere {
 namespace {
@@ -131,7 +131,8 @@ void ThemeAssets::ApplySky(const Assets& entry) {
     settings.globals.SetColor("_FogSilhouetteColor", entry.fogSilhouetteColor);
     settings.globals.SetFloat("_SkyGradientOffset", entry.fogGradientOffset);
     settings.fogColor = entry.fogColor;
-    if (const engine::Ref<engine::Camera> camera = engine::Camera::Main()) camera->backgroundColor = entry.fogGradientBottom;
+    if (const engine::Ref<engine::Camera> camera = engine::Camera::Main())
+        camera->backgroundColor = entry.fogGradientBottom;
 }
 
 void ThemeAssets::ApplyMaterials(const Assets& entry) {
@@ -143,7 +144,8 @@ void ThemeAssets::ApplyMaterials(const Assets& entry) {
     engine::Material& glow = *original2CloneMaterials.at(entry.glowGold);
     glow.SetColor("_MainColor", entry.glowGoldColor);
     glow.SetFloat("_Falloff", entry.glowGoldFalloff);
-    if (const auto culling = engine::SceneInstance<CameraCulling>()) culling->SetTransparentFXCullingDistance(entry.glowGoldFalloff);
+    if (const auto culling = engine::SceneInstance<CameraCulling>())
+        culling->SetTransparentFXCullingDistance(entry.glowGoldFalloff);
 }
 
 void ThemeAssets::ResetHorizon(const Assets& entry) const {

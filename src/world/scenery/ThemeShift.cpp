@@ -40,7 +40,8 @@ void ThemeShiftMeshes::OnChangeTheme(const Theme* theme) {
     for (const auto& renderer : meshFilters) {
         if (renderer) Shift(renderer->mesh, *theme, assets->environmentModelMeshes);
     }
-    for (const auto& renderer : object().GetComponentsInChildren<engine::SkinnedMeshRenderer>(engine::Inactive::Include)) {
+    for (const auto& renderer :
+         object().GetComponentsInChildren<engine::SkinnedMeshRenderer>(engine::Inactive::Include)) {
         Shift(renderer->mesh, *theme, assets->characterModelMeshes);
     }
 }

@@ -18,7 +18,8 @@ std::shared_ptr<engine::Texture> TwoGradientToTexture::Initialize() {
     const float half = static_cast<float>(pixelWidth - 1) / 2;
     for (int x = 0; x < pixelWidth; ++x) {
         const float place = static_cast<float>(x) / half;
-        row.At(x, 0) = engine::PackedColor::From(2 * x < pixelWidth ? firstGradient.Evaluate(place) : secondGradient.Evaluate(place - 1));
+        row.At(x, 0) = engine::PackedColor::From(2 * x < pixelWidth ? firstGradient.Evaluate(place)
+                                                                    : secondGradient.Evaluate(place - 1));
     }
     gradientTexture = engine::Texture::Create(std::move(row));
     return gradientTexture;

@@ -22,7 +22,8 @@ public:
 
 private:
     void Update() override {
-        if (const engine::Ref<engine::Camera> camera = engine::Camera::Main()) object().SetRotation(camera->object().rotation());
+        if (const engine::Ref<engine::Camera> camera = engine::Camera::Main())
+            object().SetRotation(camera->object().rotation());
     }
 };
 
@@ -30,11 +31,11 @@ private:
 class Clouds final : public engine::Component {
 public:
     static void Describe(engine::Fields<Clouds>& fields) {
-    fields.Required("cloudPrefab", &Clouds::cloudPrefab);
-    fields.Optional("skyLength", &Clouds::skyLength);
-    fields.Optional("cloudDistance", &Clouds::cloudDistance);
-    fields.Optional("numberOfClouds", &Clouds::numberOfClouds);
-    fields.Optional("cloudSize", &Clouds::cloudSize);
+        fields.Required("cloudPrefab", &Clouds::cloudPrefab);
+        fields.Optional("skyLength", &Clouds::skyLength);
+        fields.Optional("cloudDistance", &Clouds::cloudDistance);
+        fields.Optional("numberOfClouds", &Clouds::numberOfClouds);
+        fields.Optional("cloudSize", &Clouds::cloudSize);
     }
 
 private:
@@ -42,9 +43,11 @@ private:
 
     void OnStart() override {
         for (int i = 0; i < numberOfClouds; ++i) {
-            const engine::Vec3 overhead(0, cloudDistance, skyLength * static_cast<float>(i) / static_cast<float>(numberOfClouds));
+            const engine::Vec3 overhead(0, cloudDistance,
+                                        skyLength * static_cast<float>(i) / static_cast<float>(numberOfClouds));
             const engine::Ref<engine::Object> cloud = cloudPrefab->Instantiate();
-            cloud->SetPosition(engine::AngleAxis(engine::Random::Range(-WIDEST_ANGLE, WIDEST_ANGLE), engine::FORWARD) * overhead);
+            cloud->SetPosition(engine::AngleAxis(engine::Random::Range(-WIDEST_ANGLE, WIDEST_ANGLE), engine::FORWARD) *
+                               overhead);
             cloud->SetLocalScale(engine::Vec3(cloudSize));
         }
     }
@@ -60,8 +63,8 @@ private:
 class JetPackCloud final : public engine::Component {
 public:
     static void Describe(engine::Fields<JetPackCloud>& fields) {
-    fields.Optional("scrollSpeed", &JetPackCloud::scrollSpeed);
-    fields.Optional("startOffset", &JetPackCloud::startOffset);
+        fields.Optional("scrollSpeed", &JetPackCloud::scrollSpeed);
+        fields.Optional("startOffset", &JetPackCloud::startOffset);
     }
 
 private:
@@ -71,7 +74,8 @@ private:
     }
 
     void Update() override {
-        ScrollTo(std::fmod(material->GetTextureOffset(engine::Material::MAIN_TEXTURE).x + engine::Time::Delta() * scrollSpeed, 1.0f));
+        ScrollTo(std::fmod(
+            material->GetTextureOffset(engine::Material::MAIN_TEXTURE).x + engine::Time::Delta() * scrollSpeed, 1.0f));
     }
 
     void ScrollTo(float offset) { material->SetTextureOffset(engine::Material::MAIN_TEXTURE, {offset, 0}); }
@@ -85,8 +89,8 @@ private:
 class SnowEffect final : public engine::Component {
 public:
     static void Describe(engine::Fields<SnowEffect>& fields) {
-    fields.Optional("particleAnimator", &SnowEffect::particleAnimator);
-    fields.Optional("particleRenderer", &SnowEffect::particleRenderer);
+        fields.Optional("particleAnimator", &SnowEffect::particleAnimator);
+        fields.Optional("particleRenderer", &SnowEffect::particleRenderer);
     }
 
 private:

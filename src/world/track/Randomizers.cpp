@@ -3,13 +3,13 @@
 #include <array>
 #include <cmath>
 
-#include "engine/render/Texture.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Services.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 
 namespace dashmere {
 namespace {

@@ -44,7 +44,8 @@ Survey SurveyChunk(const engine::Ref<engine::Object>& chunk) {
             std::ranges::move(object->children(), std::back_inserter(queue));
         }
     }
-    std::ranges::stable_sort(survey.visited, {}, [](const Visit& visit) { return std::pair(!visit.isScenery, visit.z); });
+    std::ranges::stable_sort(survey.visited, {},
+                             [](const Visit& visit) { return std::pair(!visit.isScenery, visit.z); });
     std::ranges::stable_sort(survey.spawnPoints, {}, &Visit::z);
     return survey;
 }

@@ -53,7 +53,8 @@ void Track::Describe(engine::Fields<Track>& fields) {
 }
 
 void Track::OnCreate() {
-    trackSpacing = glm::distance(trackLeft->position(), trackRight->position()) / static_cast<float>(numberOfTracks - 1);
+    trackSpacing =
+        glm::distance(trackLeft->position(), trackRight->position()) / static_cast<float>(numberOfTracks - 1);
     tutorial = !PlayerInfo::Instance().tutorialCompleted();
 }
 
@@ -96,8 +97,8 @@ void Track::LayTracksUpTo(double characterZ, float aheadDistance, ChunkKind kind
     while (trackChunkZ < targetZ) {
         trackChunks.MoveForward(trackChunkZ);
         const engine::Ref<TrackChunk> chunk = firstTrackChunk && tutorial ? BeginTutorial()
-                                      : kind == ChunkKind::Flight ? GetJetPakChunk(flightIndex++)
-                                                                  : DrawChunk();
+                                              : kind == ChunkKind::Flight ? GetJetPakChunk(flightIndex++)
+                                                                          : DrawChunk();
         if (!chunk) return;
         Start(LayTrackChunkAsync(chunk));
     }
@@ -143,7 +144,7 @@ engine::Ref<TrackChunk> Track::GetJetPakChunk(int index) {
     const engine::Ref<TrackChunk>& chunk = chunks.rbegin()[index];
     if (!chunk->isForFlight()) {
         engine::Log::Error("Illegal TrackChunk used in jetpack mode. Index={} Name : {} zmax : {} zmin : {}", index,
-                   chunk->name(), chunk->zMaximum, chunk->zMinimum);
+                           chunk->name(), chunk->zMaximum, chunk->zMinimum);
     }
     return chunk;
 }
@@ -183,7 +184,8 @@ void Track::DeactivateTrackChunks() {
 }
 
 float Track::GetLastCheckPoint(double characterZ) const {
-    if (IsRunningOnTutorialTrack && IsLaid(tutorialTrackChunk)) return tutorialTrackChunk->GetLastCheckPoint(characterZ);
+    if (IsRunningOnTutorialTrack && IsLaid(tutorialTrackChunk))
+        return tutorialTrackChunk->GetLastCheckPoint(characterZ);
     engine::Log::Info("No checkpoints in track");
     return 0;
 }

@@ -33,7 +33,8 @@ void PlaceArrow(engine::Object& arrow, float t) {
     const engine::Vec3 reach = ARROW_REACH * arrow.up();
     const bool isInRun = Game::Instance().IsInGame.Value();
     arrow.SetLocalPosition(isInRun ? engine::Lerp(ARROW_CENTER - reach, ARROW_CENTER + reach, t) : OUT_OF_SIGHT);
-    arrow.GetComponent<engine::Renderer>()->material()->SetTextureOffset(engine::Material::MAIN_TEXTURE, {0, ARROW_TEXTURE_SCROLL * t});
+    arrow.GetComponent<engine::Renderer>()->material()->SetTextureOffset(engine::Material::MAIN_TEXTURE,
+                                                                         {0, ARROW_TEXTURE_SCROLL * t});
 }
 
 void SetShown(engine::Object& arrow, bool shown) {
