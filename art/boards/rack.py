@@ -7,7 +7,7 @@ import numpy as np
 from boards import decks, outlines
 from boards.outlines import crisp, rounded, scalloped, soft
 from cast.look import CREAM, GOLD, INK, STEEL
-from cast.shapes import banded, cutout, shaded
+from cast.shapes import TRANSLUCENT, banded, cutout, shaded
 from kit.gltf import Clip, Material, Node, write_mesh, write_model
 from kit.jobs import Job
 from kit.mesh import extrusion, join, lathe
@@ -16,7 +16,6 @@ from kit.space import smoothstep
 
 THICKNESS, BEVEL = 0.46, 0.13
 POD_PLACES = (-1.6, 1.6)
-GLOW = Material("Translucent", alpha="BLEND")
 
 
 def _fin(colour):
@@ -152,7 +151,7 @@ def bake(out, name):
 
 def bake_glow(out):
     pulse = Clip("hover", {("Glow", "scale"): ([0, 0.12, 0.24], [(1, 1, 1), (1.08, 1.35, 1), (1, 1, 1)])}, "loop")
-    write_model(out, "Boards/Glow", Node("Glow", join(_beam().moved(z=z) for z in POD_PLACES), GLOW), [pulse])
+    write_model(out, "Boards/Glow", Node("Glow", join(_beam().moved(z=z) for z in POD_PLACES), TRANSLUCENT), [pulse])
 
 
 def _deck(outline, rim):

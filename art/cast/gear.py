@@ -4,16 +4,14 @@ import numpy as np
 
 from cast.body import shoe
 from cast.look import CREAM, GOLD, INK, STEEL
-from cast.shapes import ball, banded, brick, cord, cutout, hoop, oval, shaded, turned
+from cast.shapes import ball, banded, blob_shadow, brick, cord, cutout, hoop, oval, shaded, turned
 from cast.skeleton import SIDES, SKELETON
-from kit.gltf import Clip, Material, Node, write_model
+from kit.gltf import Clip, Node, write_model
 from kit.jobs import Job
-from kit.mesh import join, lathe
-from kit.space import smoothstep
+from kit.mesh import join
 
 RED, TEAL, ORANGE, VIOLET = "#E5484D", "#1FB0B8", "#FF8324", "#8A63E0"
 BUBBLE_SIZES = {0: 0, 0.5: 0.6, 0.7: 0.55, 1.3: 1, 1.42: 1.12, 1.46: 0}
-SOFT = Material("Translucent", alpha="BLEND")
 
 
 def jobs():
@@ -24,7 +22,7 @@ def bake(out):
     solids = {"Sneakers": _pair(_sneaker), "Boots": _pair(_boot), "Magnet": _magnet(), "Jetpack": _jetpack(),
               "PogoStick": _pogo_stick(), "SprayCan": _spray_can()}
     nodes = [Node(name, shaded(mesh)) for name, mesh in solids.items()]
-    write_model(out, "Cast/Gear", [SKELETON.nodes(), *nodes, Node("Shadow", _shadow(), SOFT)])
+    write_model(out, "Cast/Gear", [SKELETON.nodes(), *nodes, blob_shadow(3, 3)])
     swelling = (list(BUBBLE_SIZES), np.outer(list(BUBBLE_SIZES.values()), np.ones(3)))
     write_model(out, "Cast/Bubble", Node("Bubble", _bubble()), [Clip("blow", {("Bubble", "scale"): swelling})])
 
@@ -79,11 +77,6 @@ def _spray_can():
     can = banded((STEEL, "#FF5C9D", CREAM, "#FF5C9D", STEEL),
                  [(0, -0.8), (0.38, -0.76), (0.38, -0.2), (0.38, 0.25), (0.38, 0.65), (0, 0.95)], 8)
     return join(can, brick(CREAM, (0.2, 0.25, 0.26), (0, 1, 0))).rotated(x=90).moved(-0.15, -0.05, 0.1)
-
-
-def _shadow():
-    blob = lathe([(3, 0), (1.5, 0), (0, 0)], 14).moved(y=0.25)
-    return blob.coloured("#1C203C73").tinted("#FFFFFF00", smoothstep(1.5, 3, np.hypot(*blob.positions[:, ::2].T)))
 
 
 def _bubble():

@@ -7,7 +7,7 @@ from cast.body import body, fattened
 from cast.head import head
 from cast.look import PICTURES, SLOTS, TEXTURE_SIZE
 from cast.roster import GUARD, RUNNERS
-from cast.shapes import shaded
+from cast.shapes import blob_shadow, shaded
 from cast.skeleton import GUARD_SCALE, SKELETON
 from kit.gltf import Material, Node, write_model
 from kit.jobs import Job
@@ -55,7 +55,8 @@ def bake_guard(out):
     outfit = GUARD.outfits[0]
     mesh = Node("Body", shaded(join(_figure(GUARD), _worn(outfit.piece))).scaled(GUARD_SCALE),
                 _bake_texture(out, "Guard", GUARD, outfit))
-    write_model(out, "Cast/Guard", [Node("Build", scale=(GUARD_SCALE,) * 3, children=[SKELETON.nodes()]), mesh])
+    bones = SKELETON.nodes({"Root": [blob_shadow(3.2, 3.2)]})
+    write_model(out, "Cast/Guard", [Node("Build", scale=(GUARD_SCALE,) * 3, children=[bones]), mesh])
 
 
 def _figure(look):

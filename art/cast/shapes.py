@@ -5,9 +5,11 @@ from dataclasses import replace
 import numpy as np
 
 from cast.look import dyed
+from kit.gltf import Material, Node
 from kit.mesh import WHOLE_PICTURE, box, ellipsoid, extrusion, join, lathe, torus, tube
 from kit.space import smoothstep, unit
 
+TRANSLUCENT = Material("Translucent", alpha="BLEND")
 SHADE = np.array([0.72, 0.66, 0.78])
 CREVICE = np.array([0.62, 0.48, 0.56])
 
@@ -72,6 +74,13 @@ def oval(x, y, width, height, start=0, end=360, steps=24):
     """Points on an ellipse, from one angle to another."""
     angles = np.radians(np.linspace(start, end, steps + 1))
     return np.column_stack([x + width * np.cos(angles), y + height * np.sin(angles)])
+
+
+def blob_shadow(half_width, half_length):
+    """A node to go on the ground under a figure."""
+    blob = lathe([(1, 0), (0.5, 0), (0, 0)], 14).coloured("#1C203C73")
+    blob = blob.tinted("#FFFFFF00", smoothstep(0.5, 1, np.linalg.norm(blob.positions, axis=1)))
+    return Node("Shadow", blob.scaled(half_width, 1, half_length).moved(y=0.25), TRANSLUCENT)
 
 
 def shaded(mesh, surroundings=None):

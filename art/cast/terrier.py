@@ -1,7 +1,7 @@
 """The guard's terrier: wiry white, with a tan saddle, a beard and a red neckerchief."""
 
 from cast.look import GOLD
-from cast.shapes import ball, banded, cord, cutout, hoop, leaf, shaded, turned
+from cast.shapes import ball, banded, blob_shadow, cord, cutout, hoop, leaf, shaded, turned
 from cast.skeleton import DOG_SKELETON, SIDES
 from kit.gltf import Node, write_model
 from kit.jobs import Job
@@ -19,7 +19,7 @@ def bake(out):
     parts = {"Trunk": _trunk(), "Head": _head(), "Jaw": _jaw(), "Ears": _ear().with_mirror(), "Tail": _tail(),
              **{f"{end}Leg{side}": _leg(end, side) for end in ("Fore", "Hind") for side in SIDES}}
     mesh = shaded(join(DOG_SKELETON.placed(bone, part) for bone, part in parts.items()))
-    write_model(out, "Cast/Dog", [DOG_SKELETON.nodes(), Node("Body", mesh)])
+    write_model(out, "Cast/Dog", [DOG_SKELETON.nodes({"Root": [blob_shadow(2, 3.4)]}), Node("Body", mesh)])
 
 
 def _trunk():
