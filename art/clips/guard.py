@@ -46,7 +46,7 @@ def motions():
     duck = pose(CROUCH, hips=(0, -2.2, -0.6), pelvis=(40, 0, 0), spine=(30, 0, 0), arms=(-30, 60, 0, 20))
     return {
         "Guard_Run": loop(12, *PLOD),
-        "Guard_Intro": _shaking_fist(INTRO_FRAMES - 2, at={0: _spot(-20, -62, 0), 26: _spot(-19, -28, 15),
+        "Guard_Intro": _shaking_fist(INTRO_FRAMES - 2, at={0: _spot(-15, -62, 0), 26: _spot(-15, -28, 15),
                                                            40: _spot(-5, -8, 25), INTRO_FRAMES - 2: ZERO}),
         "Guard_CatchUp": _shaking_fist(24),
         "Guard_Jump": Motion({0: CROUCH, 3: LAUNCH, 8: LEAP, 13: FALL, 16: CROUCH, 20: PLOD[0]}),

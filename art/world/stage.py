@@ -18,7 +18,7 @@ from world.shapes import LEFT, RIGHT, SHADE, STRETCH, swept
 MURAL = Material("Mural", "World/Mural")
 WALL_X, WALL_HEIGHT = -30, 18
 MURAL_START, MURAL_END = -60, -6
-MURAL_CENTRE = -33
+MURAL_CENTRE = -29.5
 PIXELS_PER_UNIT = 22
 APRON_EDGE = -10
 
