@@ -32,7 +32,8 @@ public:
     engine::Quat GetHoverboardDefaultRotation(std::string_view name) const;
 
     // Replaces `board` with the named one, and has the runner whom `animation` moves show it off.
-    void SelectHoverboard(std::string_view name, engine::Ref<engine::Object>& board, engine::Animation& animation) const;
+    void SelectHoverboard(std::string_view name, engine::Ref<engine::Object>& board,
+                          engine::Animation& animation) const;
 
 private:
     void OnCreate() override { name2character.Fill(hoverboards); }

@@ -61,7 +61,7 @@ TEST_F(PreviewFactoriesTest, AnOutfitChangesTheColoursAndOnePiece) {
 
 TEST_F(PreviewFactoriesTest, APreviewHoldsItsPoseUnderASeparateHeadTurn) {
     const Ref<Object> preview = characters().GetCharacterModelPreview("runner01", 0);
-    const Ref<Object> head = preview->Find("**/Head");
+    const Ref<Object> head = preview->Find("Root/Figure/Hips/jLowerSpine/Chest/Head");
     const Quat turned = head->localRotation();
     Run(1);
     EXPECT_NEAR(std::abs(glm::dot(head->localRotation(), turned)), 1, 1e-5);
