@@ -10,7 +10,7 @@ POGO = pose(STAND, wind=0.5, hips=(0, -0.6, 0), spine=(12, 0, 0), head=(-16, 0, 
 
 
 def _bank(side):
-    lean = pose(FLY, corkscrew=42 * side, at=(0, 0, 16 * side), arms=(-8, 85, 0, 10))
+    lean = pose(FLY, corkscrew=-42 * side, at=(0, 0, 16 * side), arms=(-8, 85, 0, 10))
     return Motion({0: FLY, 4: lean, 7: lean, 14: FLY})
 
 

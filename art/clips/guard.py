@@ -55,5 +55,5 @@ def motions():
         "Guard_DodgeRight": Motion(mirrored_keys(_dodge_left())),
         "Guard_Caught": _hoisting(),
         "Guard_Caught2": _scolding(),
-        "Guard_death_movingTrain": flung_at_camera(2, GUARD_SCALE),
+        "Guard_death_movingTrain": flung_at_camera(GUARD_SCALE),
     }

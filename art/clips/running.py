@@ -134,10 +134,10 @@ def _sprawl(landing):
                    landing + 7: pose(down, **heels_up), landing + 13: down}, "hold")
 
 
-def flung_at_camera(x, scale=1):
+def flung_at_camera(scale=1):
     """Thrown against the screen of the run's camera at frame 13, to slide down it."""
     def on_glass(y, z, **changes):
-        return pose(SPLAT, lift=(x / scale, y / scale, z / scale), spin=(-25, 180, 0), **changes)
+        return pose(SPLAT, lift=(0, y / scale, z / scale), spin=(-25, 180, 0), **changes)
 
     return Motion({0: SPLAT, 6: pose(STAR, lift=(0, 15 / scale, -12 / scale), spin=(-50, 90, 30)),
                    13: on_glass(22, -24), 15: on_glass(22, -24, stretch=1.22), 24: on_glass(21, -24.4),
@@ -196,7 +196,7 @@ def motions():
         "death_bounce": _knocked_back(),
         "death_upper": _clotheslined(),
         "death_lower": _sprawl(8),
-        "death_movingTrain": flung_at_camera(-2),
+        "death_movingTrain": flung_at_camera(),
         "caught": _dangling(),
         "caught2": _owning_up(),
         "hold_magnet": loop(10, pose(RUN, armR=(62, 42, -15, 50)), pose(RUN, armR=(68, 42, -15, 54))),
