@@ -35,10 +35,10 @@ def _painting():
     admire = pose(READY, armL=HAND_ON_HIP, spine=(-8, 12, 0), head=(-8, 38, 12))
     grin = pose(READY, armL=HAND_ON_HIP, spine=(-4, -22, -4), head=(-2, -36, -6))
     keys = (_spraying(0, 21, 0) | _shaking(28) | {54: grin, 72: pose(grin, head=(-2, -32, 8)), 84: admire, 93: admire}
-            | _shaking(100) | {126: grin, 140: grin} | _spraying(150, 178, 38) | {189: admire} | _spraying(200, 221, -14)
-            | {229: READY} | _spraying(237, 251, 8) | _shaking(260)
-            | {286: grin, 300: pose(grin, head=(2, -40, 6))}
-            | _spraying(310, 331, 20) | {341: READY} | _spraying(350, 371, -8))
+            | _shaking(100) | {126: grin, 140: grin} | _spraying(150, 178, 38) | {189: admire}
+            | _spraying(200, 221, -14) | {229: READY} | _spraying(237, 251, 8) | _shaking(260)
+            | {286: grin, 300: pose(grin, head=(2, -40, 6))} | _spraying(310, 331, 20) | {341: READY}
+            | _spraying(350, 371, -8))
     return Motion(keys | {380: keys[0]}, "loop")
 
 

@@ -22,7 +22,7 @@ TEST_F(ClipTimingTest, EveryKeyedSoundAndSprayFallsWithinItsClip) {
 
     int keys = 0;
     for (const Ref<AnimationState>& state : runner->GetComponentInChildren<Animation>()->states()) {
-        for (const AnimationEvent& event : state->clip()->events) {
+        for (const AnimationEvent& event : state->clip()->events()) {
             EXPECT_LE(event.time, state->length()) << state->name();
             ++keys;
         }

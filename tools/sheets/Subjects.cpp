@@ -14,7 +14,9 @@ namespace {
 
 constexpr int MOST_OUTFITS = 3;
 constexpr int FRAMES_A_CLIP = 10;
+constexpr float FROM_THE_FRONT = 20;
 constexpr float FROM_BEHIND = 200;
+constexpr const char* AT_EASE = "Clips/Menu#pose_hip";
 
 std::vector<std::string> ModelsIn(const std::string& folder, std::string_view prefix = "") {
     std::vector<std::string> names;
@@ -46,18 +48,18 @@ std::string Dressed(const std::string& model, int outfit = 0) {
                model, outfit);
 }
 
-void AddFrontAndBack(Sheet& sheet, const std::string& caption, const std::string& yaml) {
-    sheet.subjects.push_back({caption, yaml});
-    sheet.subjects.push_back({"", yaml, FROM_BEHIND});
+void AddFrontAndBack(Sheet& sheet, const std::string& model, const std::string& pose) {
+    sheet.subjects.push_back({ShortName(model), Dressed(model), FROM_THE_FRONT, 10, pose});
+    sheet.subjects.push_back({"", Dressed(model), FROM_BEHIND, 10, pose});
 }
 
 }  // namespace
 
 Sheet CastSheet() {
     Sheet sheet{.columns = 10};
-    for (const std::string& runner : ModelsIn("Cast", "runner"))
-        AddFrontAndBack(sheet, ShortName(runner), Dressed(runner));
-    for (const char* chaser : {"Cast/Guard", "Cast/Dog"}) AddFrontAndBack(sheet, ShortName(chaser), Dressed(chaser));
+    for (const std::string& runner : ModelsIn("Cast", "runner")) AddFrontAndBack(sheet, runner, AT_EASE);
+    AddFrontAndBack(sheet, "Cast/Guard", "Clips/Guard#Guard_Run");
+    AddFrontAndBack(sheet, "Cast/Dog", "Clips/Dog#Dog_Run");
     return sheet;
 }
 
@@ -65,7 +67,8 @@ Sheet OutfitSheet() {
     Sheet sheet{.columns = 9};
     for (const std::string& runner : ModelsIn("Cast", "runner")) {
         for (int outfit = 0; HasOutfit(runner, outfit); ++outfit) {
-            sheet.subjects.push_back({fmt::format("{} {}", ShortName(runner), outfit), Dressed(runner, outfit)});
+            sheet.subjects.push_back({fmt::format("{} {}", ShortName(runner), outfit), Dressed(runner, outfit),
+                                      FROM_THE_FRONT, 10, AT_EASE});
         }
     }
     return sheet;
@@ -73,7 +76,7 @@ Sheet OutfitSheet() {
 
 Sheet BoardSheet() {
     Sheet sheet{.columns = 8};
-    for (const std::string& board : ModelsIn("Boards"))
+    for (const std::string& board : ModelsIn("Boards", "board"))
         sheet.subjects.push_back({ShortName(board), Dressed(board), 30, 55});
     return sheet;
 }
