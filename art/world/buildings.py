@@ -14,10 +14,10 @@ ROOF_COLOURS = (TERRACOTTA, TERRACOTTA, SLATE, "#C9695C")
 
 def pitched_roof(width, depth, rise, tiles, gable):
     """A roof whose gable is at the front, on eaves at y = 0."""
-    half, reach = width / 2 + 1.5, depth + 3
-    slope = panel((half, 0, -1.5), (0, 0, reach), (-half, rise, 0), PICTURES["tiles"]).coloured(tiles)
-    fascia = panel((half, -1.4, -1.5), (0, 0, reach), (0, 1.4, 0)).coloured(PAPER)
-    barge = panel((0, rise - 2, -1.5), (half, -rise + 0.6, 0), (0, 2, 0)).coloured(PAPER)
+    half, reach = width / 2 + 1.5, depth + 0.8
+    slope = panel((half, 0, -0.4), (0, 0, reach), (-half, rise, 0), PICTURES["tiles"]).coloured(tiles)
+    fascia = panel((half, -1.4, -0.4), (0, 0, reach), (0, 1.4, 0)).coloured(PAPER)
+    barge = panel((0, rise - 2, -0.4), (half, -rise + 0.6, 0), (0, 2, 0)).coloured(PAPER)
     end = polygon([(-width / 2, 0, 0), (0, rise - 0.5, 0), (width / 2, 0, 0)]).graded(darker(gable, 0.18), gable)
     attic = polygon([(x, y + rise * 0.36, -0.3) for x, y in arc(2.4, 2.4, 360, 45, 7)]).coloured("#4C78A8")
     front = join(end, attic, barge.with_mirror())

@@ -129,7 +129,7 @@ BEDS = {
     "ballast": (_gravel(lighter(BALLAST, 0.2), 3), WOOD),
     "overgrown": (_gravel("#CDB784", 46), WOOD),
     "granite": (_gravel("#B4B6C2"), "#E4DCCB"),
-    "cinders": (_gravel("#9C8F94", 7), darker(WOOD, 0.1)),
+    "cinders": (_gravel("#B3A39E", 7), darker(WOOD, 0.1)),
     "setts": (_slabs("#E0BFA0", 30, 38, 7, 0.2), None),
     "decking": (_slabs("#DDB27C", 32, 384, 2, 0.2), darker(WOOD, 0.12)),
 }

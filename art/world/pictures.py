@@ -47,11 +47,11 @@ def _awning(colour):
 
 def _leaves(canvas):
     random = Random(5)
-    canvas.rectangle((0, 0, canvas.width, canvas.height), "#DCE2DE")
+    canvas.rectangle((0, 0, canvas.width, canvas.height), "#E8ECE8")
     for y in range(canvas.height + 8, -12, -11):
         for x in range(-8, canvas.width + 12, 16):
-            left, tone = x + random.uniform(-5, 5), random.uniform(0.86, 1)
-            canvas.circle(left, y + 2.5, 10, "#BCCCCC").circle(left, y, 10, (tone, tone, tone * 0.94))
+            left, tone = x + random.uniform(-5, 5), random.uniform(0.92, 1)
+            canvas.circle(left, y + 2.5, 10, "#D0D8D8").circle(left, y, 10, (tone, tone, tone * 0.94))
 
 
 def _planks(canvas):

@@ -10,7 +10,7 @@ from world.pictures import ACCENTS, PICTURES, POSTERS
 from world.shapes import SIDES, beam, board, crate, ribbon, sagging
 
 FOLIAGE = (LEAF, "#7CC24E", "#48A862", "#A3CC4E")
-BLOSSOM = "#FFB9CC"
+BLOSSOM = "#FFC2D4"
 CONTAINER_COLOURS = ("#F08F78", "#6FC0CF", "#F7CF72", "#8FA6E0", "#8FD0A4", "#F4EAD8")
 CONTAINER = (42, 16, 16)
 
@@ -19,7 +19,7 @@ OVERHEAD = 72
 
 
 def foliage(radii, colour, sides=7, rings=4):
-    return ellipsoid(radii, sides, rings, PICTURES["leaves"]).graded(darker(colour, 0.3), lighter(colour, 0.3))
+    return ellipsoid(radii, sides, rings, PICTURES["leaves"]).graded(darker(colour, 0.18), lighter(colour, 0.35))
 
 
 def tree(random, size=1.0, colour=None):

@@ -13,17 +13,21 @@ from world.facades import masonry
 from world.ground import BED, GROUND, level, strip, track_bed
 from world.palette import BRICK, GOLD, HAZARD, INK, PAPER, RED, STONE, TEAL, WHITE
 from world.pictures import PICTURES, TOWN
-from world.shapes import LEFT, RIGHT, SHADE, STRETCH, swept
+from world.shapes import LEFT, RIGHT, SHADE, STRETCH, beside, swept
 
 MURAL = Material("Mural", "World/Mural")
 WALL_X, WALL_HEIGHT = -30, 18
 MURAL_START, MURAL_END = -60, -6
-MURAL_CENTRE = -29.5
+MURAL_CENTRE = -30.5
 PIXELS_PER_UNIT = 22
 APRON_EDGE = -10
+PINK = "#FF8FB0"
 
-# The menu camera looks back at the start line, so the stage is lit from ahead.
-STAGE_SUN = (0.6, 0.65, 0.45)
+# How far past the start line the stage's paving lies over the first chunk's ground.
+FORECOURT = 60
+
+# The wall is on the side that the town's sun leaves in shade, so the stage has a sun of its own.
+STAGE_SUN = (0.65, 0.6, -0.35)
 
 
 def _waves(canvas, x, y):
@@ -45,7 +49,7 @@ def paint_mural():
     masonry(canvas, lighter(BRICK, 0.1), 56, 24, mortar=lighter(BRICK, 0.4), radius=3)
     random, x = Random(6), (MURAL_CENTRE - MURAL_START) * PIXELS_PER_UNIT
     puffs = [(x + offset, random.uniform(150, 190), random.uniform(92, 112)) for offset in range(-220, 221, 55)]
-    for margin, colour in ((13, INK), (7, WHITE), (0, "#FF8FB0")):
+    for margin, colour in ((13, INK), (7, WHITE), (0, PINK)):
         for left, top, radius in puffs:
             canvas.circle(left, top, radius + margin, colour)
     canvas.circle(x + 150, 140, 80, "#FFB45A").circle(x + 150, 140, 60, GOLD)
@@ -54,9 +58,9 @@ def paint_mural():
         canvas.line([(x + offset, 300), (x + offset, drip)], "#1F7FB8", 6).circle(x + offset, drip, 5, "#1F7FB8")
     _waves(canvas, x, 240)
     for index, letter in enumerate("DASH!"):
-        left, top = x - 190 + index * 100 - (letter == "!") * 18, 168 + (-9, 9)[index % 2]
-        canvas.text(left + 7, top + 9, letter, 160, INK, INK, 10)
-        canvas.text(left, top, letter, 160, (PAPER, GOLD)[index % 2], INK, 8)
+        left, top = x - 150 + index * 84 - (letter == "!") * 15, 168 + (-9, 9)[index % 2]
+        canvas.text(left + 7, top + 9, letter, 134, INK, INK, 10)
+        canvas.text(left, top, letter, 134, (PAPER, GOLD)[index % 2], INK, 8)
     _gull(canvas, x - 215, 80, 30)
     _gull(canvas, x - 140, 66, 20)
     for y in range(0, canvas.height, 24):
@@ -66,40 +70,51 @@ def paint_mural():
 
 
 def _paint_tin(colour):
-    return join(cylinder(0.9, 1.9, 10).coloured("#DDE4EA"), cylinder(0.93, 1, 10).coloured(colour).moved(y=0.4),
-                cylinder(0.75, 0.05, 10).coloured(colour).moved(y=1.9))
+    return join(cylinder(0.9, 1.9, 12).coloured("#DDE4EA"), cylinder(0.93, 1, 12).coloured(colour).moved(y=0.4),
+                cylinder(0.75, 0.05, 12).coloured(colour).moved(y=1.9)).scaled(0.75)
 
 
-def _corner(random):
-    """The wall, and what lies about it."""
-    older_wall = swept([(WALL_X, WALL_HEIGHT), (WALL_X, 0)], STRETCH + MURAL_START, PICTURES["bricks"], -STRETCH)
-    coping = [block((WALL_X - 3.5, WALL_HEIGHT, z), (WALL_X + 0.7, WALL_HEIGHT + 1.4, z + 5.9), 0.3).coloured(STONE)
-              for z in range(-96, MURAL_END, 6)]
-    piers = [block((WALL_X - 4, 0, z - 2), (WALL_X + 1.2, WALL_HEIGHT + 3, z + 2), 0.4).coloured(STONE)
+def _wall():
+    older = swept([(WALL_X, WALL_HEIGHT), (WALL_X, 0)], STRETCH + MURAL_START, PICTURES["bricks"], -STRETCH)
+    coping = [block((WALL_X - 3.5, WALL_HEIGHT, z), (WALL_X + 0.7, WALL_HEIGHT + 1.4, z + 5.9), 0.3)
+              for z in range(MURAL_START, MURAL_END, 6)]
+    piers = [block((WALL_X - 4, 0, z - 1.5), (WALL_X + 1, WALL_HEIGHT + 3, z + 1.5), 0.4)
              for z in (MURAL_START, MURAL_END)]
-    tins = [
-        _paint_tin(colour).moved(*at) for colour, at in ((HAZARD, (-28.4, 0, -23.5)), (TEAL, (-27.6, 0, -35)),
-                                                         (GOLD, (-28.6, 0, -36.8)), ("#FF8FB0", (-28.2, 1.95, -35.9)))
-    ]
-    return [older_wall, coping, piers, tins, props.packing_case(4.6).rotated(y=80).moved(-29.6, 0, -45),
-            props.barrel(RED).scaled(0.7).moved(-27.4, 0, -51), props.lamp_post().moved(-27.5, 0, -56),
-            props.tree(random, 0.95, props.BLOSSOM).moved(-42, 0, -18), props.tree(random, 1.1).moved(-44, 0, -72),
-            [props.shrub(random).scaled(0.8).moved(-36, 15, z) for z in (-31, -52)],
-            props.bunting(random, 38, 0).scaled(0.42).rotated(y=-90).moved(-31, 27, -40).two_sided()]
+    return [older, join(coping, piers).coloured(STONE)]
+
+
+def _overhanging_tree(random):
+    """Seen from close by, so its crown is many small clumps."""
+    clumps = [props.foliage(random.uniform(3.2, 4.6), random.choice(props.FOLIAGE), 9, 5)
+              .moved(y=6).rotated(x=random.uniform(20, 110), y=turn) for turn in range(0, 720, 48)]
+    return join(props.foliage(7, props.FOLIAGE[0], 9, 5), clumps)
+
+
+def _clutter(random):
+    tins = [(HAZARD, (-28.6, 0, -22)), (TEAL, (-27.9, 0, -35)), (GOLD, (-28.7, 0, -36.3)), (PINK, (-28.4, 1.45, -35.6))]
+    return [[_paint_tin(colour).moved(*at) for colour, at in tins], props.lamp_post().moved(-28.4, 0, -9.5),
+            props.packing_case(4).rotated(y=85).moved(-29.8, 0, -16), props.barrel(RED).scaled(0.6).moved(-28, 0, -54),
+            _overhanging_tree(random).moved(-40, 22, -20),
+            props.bunting(random, 38, 0).scaled(0.42).rotated(y=-90).moved(-29, 25, -25).two_sided()]
+
+
+def _corner_houses(random):
+    """They close the menu's view up the line, where no track lies until a run begins."""
+    return [beside(LEFT, -WALL_X + 1, MURAL_END + 16.5 + 30 * plot, buildings.house(random, index).scaled(1, 1, 0.6))
+            for plot, index in enumerate((1, 3))]
 
 
 def bake_stage(out):
     random = Random(11)
     write_texture(out, MURAL.texture, paint_mural())
-    street = join(row_of(random, LEFT, 78, buildings.house), row_of(random, RIGHT, 50, buildings.house),
-                  boundary_wall(RIGHT, 7, "garden wall")).moved(z=-STRETCH)
-    lanes = track_bed().without(lambda centres, _: centres[:, 0] < APRON_EDGE)
-    apron = join(strip("cobbles", (WALL_X, 0), (APRON_EDGE, 0)), strip("paving", (-BED * 3, 0), (WALL_X, 0)))
-    ground = join(lanes, apron, level("paving", RIGHT, BED, 76)).moved(z=-STRETCH)
+    behind = join(row_of(random, RIGHT, 50, buildings.house)[3:], boundary_wall(RIGHT, 7, "garden wall"))
+    town = join(_wall(), _clutter(random), _corner_houses(random), behind.moved(z=-STRETCH))
+    lanes = track_bed("setts", STRETCH + FORECOURT).moved(y=0.06, z=-STRETCH).without(
+        lambda centres, _: (centres[:, 0] < APRON_EDGE) & (centres[:, 2] < 0))
+    apron = join(strip("cobbles", (WALL_X - 1, 0), (APRON_EDGE, 0)), level("paving", RIGHT, BED, 76)).moved(z=-STRETCH)
     mural = panel((WALL_X, 0, MURAL_START), (0, 0, MURAL_END - MURAL_START), (0, WALL_HEIGHT, 0),
                   (0, 0.004, 1, 0.996), columns=2)
-    write_mesh(out, "Scenery/Stage",
-               {MURAL: mural, TOWN: join(_corner(random), street).lit(STAGE_SUN, SHADE), GROUND: ground})
+    write_mesh(out, "Scenery/Stage", {MURAL: mural, TOWN: town.lit(STAGE_SUN, SHADE), GROUND: join(lanes, apron)})
 
 
 def jobs():
