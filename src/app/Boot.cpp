@@ -1,7 +1,6 @@
 #include "app/Boot.h"
 
 #include "app/wiring/Wiring.h"
-#include "engine/assets/Content.h"
 #include "engine/scene/Scene.h"
 
 namespace dashmere {
@@ -13,7 +12,7 @@ void Wire(const LaunchOptions& options) {
 
 void Boot(const LaunchOptions& options) {
     Wire(options);
-    if (engine::Content::Instance().Exists("content/scenes/Merge.yaml")) engine::Scene::Current().LoadAdditive("Merge");
+    engine::Scene::Current().LoadAdditive("LoadScene");
 }
 
 }  // namespace dashmere

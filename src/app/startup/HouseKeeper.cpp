@@ -1,0 +1,145 @@
+#include "app/startup/HouseKeeper.h"
+
+#include "app/startup/DailyReport.h"
+#include "app/startup/Reminders.h"
+#include "common/FlurryInit.h"
+#include "common/Layers.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
+#include "engine/base/Text.h"
+#include "engine/base/Time.h"
+#include "engine/device/Preferences.h"
+#include "engine/scene/Prefabs.h"
+#include "profile/OnlineSettings.h"
+#include "profile/PlayerInfo.h"
+#include "profile/text/Strings.h"
+#include "ui/navigation/StartUpLink.h"
+
+namespace dashmere {
+
+using namespace engine;
+
+ENGINE_COMPONENT(HouseKeeper);
+
+namespace {
+
+constexpr const char* ANDROID_FLURRY_GAMEOBJECT_NAME = "FlurryAndroidGameObject";
+constexpr const char* NATIVE_ALERTS_PREFAB = "Device/NativeAlerts";
+
+constexpr const char* REFRESH_INTERVAL_KEY = "refreshinterval";
+constexpr int MIN_REFRESH_INTERVAL = 3600;
+constexpr int SHORTEST_ONLINE_REFRESH_INTERVAL = 10;
+
+constexpr const char* KEY_FIRST_TIME_RUN = "SetShouldShowPopupToFalse";
+constexpr const char* KEY_BOARD19_FIXED = "FixUnlockBoard19BoardIfNeeded";
+
+// Native services address their bridges by the name of the object.
+template <class Bridge>
+void CreateBridge(const char* name) {
+    const Ref<Object> object = Object::Create(name);
+    object->KeepAcrossScenes();
+    object->AddComponent<Bridge>();
+}
+
+float RefreshInterval() {
+    const std::optional<std::string> text = OnlineSettings::Instance().TryGetValue(REFRESH_INTERVAL_KEY);
+    if (!text) return MIN_REFRESH_INTERVAL;
+    const std::optional<float> seconds = ParseFloat(*text);
+    if (!seconds) {
+        Log::Error("Failed to parse Onlinesettings refresh interval from: {}", *text);
+    } else if (*seconds < SHORTEST_ONLINE_REFRESH_INTERVAL) {
+        Log::Error("OnlineSettings refresh interval too small: {}", MIN_REFRESH_INTERVAL);
+    } else {
+        return *seconds;
+    }
+    return MIN_REFRESH_INTERVAL;
+}
+
+// A new player is not told of what is only news to old ones.
+void MarkFirstRun() {
+    if (Preferences::HasKey(KEY_FIRST_TIME_RUN)) return;
+    Preferences::SetString(KEY_FIRST_TIME_RUN, "true");
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.SetShouldShowCollectPopup(false);
+    player.SetShouldShowDuelsBreadcrumb(false);
+    player.SetLastTimeAppWasUpdatedOrInstalled(DateTime::Now());
+}
+
+// One item hunt did not give its board to those who finished it.
+void FixUnlockBoard19BoardIfNeeded() {
+    constexpr std::size_t ITEMS_FIELD = 4;
+    constexpr int ITEMS_FOR_THE_BOARD = 60;
+    constexpr auto BOARD = Hoverboards::BoardType::board19;
+
+    if (Preferences::HasKey(KEY_BOARD19_FIXED)) return;
+    Preferences::SetInt(KEY_BOARD19_FIXED, 1);
+    PlayerInfo& player = PlayerInfo::Instance();
+    const std::vector<std::string> fields = Split(player.weeklyChallangeData(), ',');
+    const bool wasEarned = fields.size() > ITEMS_FIELD && ParseInt(fields[ITEMS_FIELD]) == ITEMS_FOR_THE_BOARD;
+    if (wasEarned && !player.isHoverboardUnlocked(BOARD)) player.UnlockHoverboard(BOARD);
+}
+
+}  // namespace
+
+void HouseKeeper::OnCreate() {
+    Log::Info("HouseKeeper - start");
+    object().KeepAcrossScenes();
+    StartTextsAndSettings();
+    StartDeviceServices();
+    Layers::Init();
+    Reminders::CancellAllLocalNotifications();
+    UpdateProfile();
+    Log::Info("HouseKeeper - done");
+}
+
+void HouseKeeper::StartTextsAndSettings() {
+    Strings::SetLanguage(Strings::DEFAULT_LANGUAGE);
+    RefreshOnlineSettingsAndInappsIfNeeded();
+    StartUpLink::Instance().OnRefreshAllowed.Add(this, &HouseKeeper::RefreshOnlineSettingsAndInappsIfNeeded);
+}
+
+// Nothing is heard until the sound option has been read.
+void HouseKeeper::StartDeviceServices() {
+    CreateBridge<FlurryInit>(ANDROID_FLURRY_GAMEOBJECT_NAME);
+    Prefabs::Instantiate(NATIVE_ALERTS_PREFAB);
+    AudioListener::SetVolume(0);
+}
+
+void HouseKeeper::UpdateProfile() {
+    PlayerInfo::Instance().ConvertHeadstartsToMegaHeadstarts();
+    MarkFirstRun();
+    DailyReport::PostFlurryEventsOnceADay();
+    FixUnlockBoard19BoardIfNeeded();
+}
+
+void HouseKeeper::RefreshOnlineSettingsAndInappsIfNeeded() {
+    if (Time::RealNow() <= _onlineSettingsLastDownloadTime + RefreshInterval()) return;
+    _onlineSettingsLastDownloadTime = Time::RealNow();
+    if (!OnlineSettings::Instance().isDownloading()) OnlineSettings::Instance().DownloadNow();
+}
+
+void HouseKeeper::OnApplicationPause(bool paused) {
+    if (paused) {
+        OnEnterBackground();
+    } else {
+        OnEnterForeground();
+    }
+}
+
+void HouseKeeper::OnEnterBackground() {
+    DailyReport::PostFlurryEventsOnceADay();
+    Reminders::ScheduleLocalNotificationsIfNecessarry();
+}
+
+void HouseKeeper::OnEnterForeground() {
+    Reminders::CancellAllLocalNotifications();
+}
+
+// A quit follows a pause, which has scheduled the same reminders.
+void HouseKeeper::OnApplicationQuit() {
+    Reminders::CancellAllLocalNotifications();
+    Reminders::ScheduleLocalNotificationsIfNecessarry();
+}
+
+}  // namespace dashmere

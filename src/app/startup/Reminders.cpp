@@ -1,0 +1,98 @@
+#include "app/startup/Reminders.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
+#include "platform/notifications/LocalNotificationsManager.h"
+#include "profile/OnlineSettings.h"
+#include "profile/PlayerInfo.h"
+#include "profile/Settings.h"
+#include "profile/catalogues/DailyWordRewards.h"
+#include "profile/text/Strings.h"
+
+namespace dashmere {
+
+using engine::DateTime;
+using engine::TimeSpan;
+
+namespace {
+
+constexpr const char* SOUND_NAME = "cpush.wav";
+
+// A word that changes within this many minutes of the usual hour has its reminder an hour later.
+constexpr int EXPIRY_MARGIN_MINUTES = 30;
+
+bool AreEnabledOnline() {
+    const auto text = OnlineSettings::Instance().TryGetValue(LocalNotificationsManager::ONLINE_SETTING);
+    if (!text) return true;
+    const std::optional<bool> enabled = engine::ParseBool(*text);
+    if (!enabled) {
+        engine::Log::Warning("Unable to convert '{0}'.", *text);
+        engine::Log::Warning("Reading from online failed ");
+    }
+    return enabled.value_or(true);
+}
+
+void ScheduleNotification(DateTime time, const std::string& message) {
+    if (time <= DateTime::Now()) return;
+    LocalNotificationsManager::Instance().NotificationController().ScheduleLocalNotification(
+        time, Strings::Get(StringID::LOCAL_NOTIFICATION_TITLE), message, SOUND_NAME);
+}
+
+std::string GetLocalNotificationMessage() {
+    const auto reward = DailyWordRewards::GetRewardForDay(PlayerInfo::Instance().dailyWordInRow());
+    if (reward.type != DailyWordRewardType::Coins) return Strings::Get(StringID::LOCAL_NOTIFICATION_MESSAGE_SMB);
+    return Strings::Format(StringID::LOCAL_NOTIFICATION_MESSAGE_COINS, reward.coins);
+}
+
+void ScheduleDailyWordNotificationIfNecessary() {
+    const PlayerInfo& player = PlayerInfo::Instance();
+    const TimeSpan remaining = player.dailyWordTimeLeft();
+    const auto [days, mostRecentIsToday] = player.GetDailyWordDaysInARow();
+    if (remaining <= TimeSpan() || days < 1) return;
+    if (const auto time = Reminders::DailyWordTime(DateTime::Now(), remaining, mostRecentIsToday)) {
+        ScheduleNotification(*time, GetLocalNotificationMessage());
+    }
+}
+
+// The reminder is for the day after the last video, or after the game was installed.
+void ScheduleDailyVideoNotificationIfNecessary() {
+    const PlayerInfo& player = PlayerInfo::Instance();
+    const DateTime tonight = LocalNotificationsManager::GetNextNotificationTimeForVideos();
+    for (const DateTime time : {tonight, tonight.AddDays(1)}) {
+        const DateTime dayBefore = time.date().AddDays(-1);
+        if (player.lastTimeAVideoForKeysWasSeen().date() == dayBefore ||
+            player.lastTimeAppWasUpdatedOrInstalled().date() == dayBefore) {
+            return ScheduleNotification(time, Strings::Get(StringID::LOCAL_NOTIFICATION_MESSAGE_DAILY_VIDEO));
+        }
+    }
+}
+
+}  // namespace
+
+void Reminders::ScheduleLocalNotificationsIfNecessarry() {
+    if (!AreEnabledOnline() || !Settings::optionReminder()) return;
+    ScheduleDailyWordNotificationIfNecessary();
+    ScheduleDailyVideoNotificationIfNecessary();
+}
+
+void Reminders::CancellAllLocalNotifications() {
+    LocalNotificationsManager::Instance().NotificationController().CancelAllNotifications();
+}
+
+std::optional<DateTime> Reminders::DailyWordTime(DateTime now, TimeSpan remaining, bool isSolvedToday) {
+    const DateTime usual = now.date().AddHours(LocalNotificationsManager::TIME_OF_NOTIFICATION);
+    const DateTime expiry = now + remaining;
+
+    if (expiry.AddMinutes(EXPIRY_MARGIN_MINUTES).hour() == usual.hour()) {
+        const DateTime later = usual.AddHours(1);
+        if (isSolvedToday) return now < usual ? later : later.AddDays(1);
+        if (now > usual && now < later) return later;
+    } else if (isSolvedToday) {
+        return expiry < usual ? usual : usual.AddDays(1);
+    } else if (now < usual && usual < expiry) {
+        return usual;
+    }
+    return std::nullopt;
+}
+
+}  // namespace dashmere
