@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Services.h"
 #include "engine/render/Graphics.h"
 #include "playtest/Autoplay.h"
 #include "playtest/Hand.h"
@@ -12,6 +13,7 @@
 #include "playtest/Session.h"
 #include "playtest/Sight.h"
 #include "playtest/State.h"
+#include "server/InProcessServer.h"
 
 namespace dashmere::playtest {
 namespace {
@@ -64,6 +66,18 @@ void ListenToFile(Call& call) {
     Listen(call.session, seconds, call.Rest());
 }
 
+ENGINE_ENUM(ServerSwitch, stop, start);
+
+void SwitchServer(Call& call) {
+    auto* const local = engine::FindService<server::InProcessServer>();
+    if (!local) throw std::runtime_error("there is no local server without --local-server");
+    if (call.Name<ServerSwitch>() == ServerSwitch::start) {
+        local->Start();
+    } else {
+        local->Stop();
+    }
+}
+
 // clang-format off
 constexpr Command COMMANDS[] = {
     {"wait", "SECONDS", "Lets time pass", [](Call& call) { call.session.Wait(call.Seconds()); }},
@@ -81,6 +95,7 @@ constexpr Command COMMANDS[] = {
     {"monkey", "SECONDS", "Gives random input", [](Call& call) { PlayLikeAMonkey(call.session, call.Seconds()); }},
     {"background", "", "Leaves the game", [](Call& call) { call.session.SetInBackground(true); }},
     {"foreground", "", "Comes back to it", [](Call& call) { call.session.SetInBackground(false); }},
+    {"server", "stop|start", "Makes the local server unreachable, or brings it back", SwitchServer},
     {"resize", "WxH", "Resizes the window", [](Call& call) { call.session.Resize(WindowSize::Parse(call.Word())); }},
     {"shot", "FILE.png", "Saves the picture",
      [](Call& call) { engine::Graphics::Instance().Capture().SavePng(call.Rest()); }},

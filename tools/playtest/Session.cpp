@@ -10,6 +10,7 @@
 #include "engine/input/InputQueue.h"
 #include "engine/net/ScriptedHttp.h"
 #include "playtest/ProfileChanges.h"
+#include "server/InProcessServer.h"
 
 namespace dashmere::playtest {
 namespace {
@@ -18,6 +19,13 @@ engine::SimulatedClock& ProvideClock(const std::string& start) {
     const auto time = engine::DateTime::Parse(engine::ReplaceAll(start, "T", " "));
     if (!time) throw std::invalid_argument("\"" + start + "\" is not a time like 2014-03-15T12:00:00");
     return engine::ProvideNew<engine::Clock, engine::SimulatedClock>(*time);
+}
+
+void ProvideNetwork(const Options& options, const std::string& dataFolder) {
+    auto& network = engine::ProvideNew<engine::Http, engine::ScriptedHttp>();
+    if (options.localServer || !options.onlineSettingsFile.empty()) {
+        server::InProcessServer::Attach(network, {dataFolder + "/server", options.onlineSettingsFile});
+    }
 }
 
 // In an application of its own, so that the game finds nothing but the changed files.
@@ -45,7 +53,7 @@ Session::Session(const Options& options)
         if (level == engine::LogLevel::Error) errors.emplace_back(message);
     });
     _clock = &ProvideClock(options.clock);
-    if (launch.serverUrl.value_or("").empty()) engine::ProvideNew<engine::Http, engine::ScriptedHttp>();
+    if (launch.serverUrl.value_or("").empty()) ProvideNetwork(options, launch.dataFolder);
     _size.Apply();
     Boot(launch);
     Step();

@@ -1,0 +1,83 @@
+#include "server/LocalServer.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/device/FileSystem.h"
+#include "profile/online/GameServer.h"
+#include "server/scripts/Scripts.h"
+
+namespace dashmere::server {
+namespace {
+
+using engine::HttpResponse;
+
+constexpr int FORBIDDEN = 403;
+constexpr int NOT_FOUND = 404;
+constexpr int SERVER_ERROR = 500;
+
+std::string_view WithoutHost(std::string_view url) {
+    if (!url.starts_with("http://") && !url.starts_with("https://")) return url;
+    return url.substr(std::min(url.find('/', url.find("//") + 2), url.size()));
+}
+
+// The checksum covers the values of all the other fields, in their order.
+bool IsSigned(const Request& request) {
+    std::string values;
+    for (const auto& [name, value] : request.form) {
+        if (name != "checksum") values += value;
+    }
+    return GameServer::IsChecksumOf(request.Field("checksum"), values);
+}
+
+}  // namespace
+
+std::string Request::Field(std::string_view name) const {
+    for (const engine::Form* fields : {&form, &query}) {
+        const auto field = std::ranges::find(*fields, name, &engine::Form::value_type::first);
+        if (field != fields->end()) return field->second;
+    }
+    return {};
+}
+
+LocalServer::LocalServer(Options options) : _options(std::move(options)) {
+    AddScripts(*this);
+}
+
+void LocalServer::Serve(const std::string& path, Script script) {
+    _routes[path] = [script](const Request& request) { return HttpResponse{script(request)}; };
+}
+
+void LocalServer::ServeSigned(const std::string& path, Script script) {
+    _routes[path] = [script](const Request& request) {
+        if (!IsSigned(request)) return HttpResponse{"The checksum is wrong", FORBIDDEN};
+        return HttpResponse{"<result>" + script(request) + "</result>"};
+    };
+}
+
+HttpResponse LocalServer::Handle(const engine::HttpRequest& request) {
+    const std::string_view target = WithoutHost(request.url);
+    const std::string_view path = target.substr(0, target.find('?'));
+    const std::string_view query = target.substr(std::min(path.size() + 1, target.size()));
+    const auto route = _routes.find(path);
+    if (route == _routes.end()) return {"There is no such script", NOT_FOUND};
+    try {
+        const std::string body = request.body.value_or("");
+        return route->second({body, engine::DecodeForm(body), engine::DecodeForm(query)});
+    } catch (const std::exception& failure) {
+        engine::Log::Error("The local server's {} failed: {}", path, failure.what());
+        return {"The script failed", SERVER_ERROR};
+    }
+}
+
+std::optional<std::string> LocalServer::ReadState(const std::string& name) const {
+    const std::string path = _options.stateFolder + '/' + name;
+    engine::FileSystem& files = engine::FileSystem::Instance();
+    return files.Exists(path) ? std::optional(files.Read(path)) : std::nullopt;
+}
+
+void LocalServer::WriteState(const std::string& name, std::string_view bytes) const {
+    engine::FileSystem::Instance().Replace(_options.stateFolder + '/' + name, bytes);
+}
+
+}  // namespace dashmere::server

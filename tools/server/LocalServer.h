@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/net/Http.h"
+
+namespace dashmere::server {
+
+// What a script is asked.
+struct Request {
+    // A field of the posted form, or else of the query; empty when there is none.
+    std::string Field(std::string_view name) const;
+
+    std::string body;
+    engine::Form form;
+    engine::Form query;
+};
+
+// A stand-in for the game server that speaks its protocol. It knows nothing of sockets, and takes its clock, files
+// and secret from the running services, so it serves in a program of its own as well as inside a simulated game.
+class LocalServer {
+public:
+    struct Options {
+        std::string stateFolder;
+
+        // Empty for content/server/online_settings.txt.
+        std::string onlineSettingsFile;
+    };
+
+    using Script = std::function<std::string(const Request&)>;
+
+    // Comes with all the scripts of scripts/Scripts.h.
+    explicit LocalServer(Options options);
+    LocalServer(const LocalServer&) = delete;
+    LocalServer& operator=(const LocalServer&) = delete;
+
+    // The script's text is the whole reply.
+    void Serve(const std::string& path, Script script);
+
+    // For the game's signed forms: a wrong checksum is refused, and the text goes between the result markers.
+    void ServeSigned(const std::string& path, Script script);
+
+    // Takes a whole address or only its path and query. A script that throws is logged and answers with status 500.
+    engine::HttpResponse Handle(const engine::HttpRequest& request);
+
+    // What the scripts keep between runs, as files of the state folder. A name is never to come from a request.
+    std::optional<std::string> ReadState(const std::string& name) const;
+    void WriteState(const std::string& name, std::string_view bytes) const;
+
+    const Options& options() const { return _options; }
+
+private:
+    Options _options;
+    std::map<std::string, std::function<engine::HttpResponse(const Request&)>, std::less<>> _routes;
+};
+
+}  // namespace dashmere::server

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "server/LocalServer.h"
+
+namespace dashmere::server {
+
+// Each feature's scripts are a file of this folder, with a line here and a call in `AddScripts`.
+void AddOnlineSettingsScript(LocalServer& server);
+
+inline void AddScripts(LocalServer& server) {
+    AddOnlineSettingsScript(server);
+}
+
+}  // namespace dashmere::server
