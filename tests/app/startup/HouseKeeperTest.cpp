@@ -1,6 +1,5 @@
-#include "app/startup/HouseKeeper.h"
-
 #include "app/startup/DailyReport.h"
+#include "app/startup/HouseKeeper.h"
 #include "app/startup/Reminders.h"
 #include "engine/device/Clock.h"
 #include "engine/device/NotificationScheduler.h"
@@ -103,8 +102,12 @@ TEST_F(HouseKeeperTest, TheDailyReportIsSentOnceADayWhateverTheStoredDate) {
 
 TEST(DailyReportTest, BalancesFallIntoBands) {
     const std::pair<int, const char*> cases[] = {
-        {-5, "0 - 1000"},          {2500, "2000 - 3000"},           {10'000, "9000 - 10000"},
-        {10'001, "10000 - 20000"}, {3'000'000, "2500000 - 3000000"}, {3'000'001, "3000000+"},
+        {-5, "0 - 1000"},
+        {2500, "2000 - 3000"},
+        {10'000, "9000 - 10000"},
+        {10'001, "10000 - 20000"},
+        {3'000'000, "2500000 - 3000000"},
+        {3'000'001, "3000000+"},
     };
     for (const auto& [coins, band] : cases) EXPECT_EQ(DailyReport::CoinBand(coins), band);
 }
@@ -116,8 +119,8 @@ TEST(RemindersTest, TheDailyWordReminderKeepsClearOfTheWordsChange) {
         bool isSolvedToday;
         double reminder;
     } cases[] = {
-        {12, 33, true, 41},      {12, 14, true, 17},      {12, 33, false, 17},     {12, 14, false, -1},
-        {19, 33, false, -1},     {12, 16.75, true, 18},   {17.1, 17.25, true, 42}, {17.3, 17.4, false, 18},
+        {12, 33, true, 41},      {12, 14, true, 17},    {12, 33, false, 17},     {12, 14, false, -1},
+        {19, 33, false, -1},     {12, 16.75, true, 18}, {17.1, 17.25, true, 42}, {17.3, 17.4, false, 18},
         {16.6, 17.4, false, -1}, {18.5, 41, false, -1},
     };
     const DateTime midnight(2014, 3, 15);
