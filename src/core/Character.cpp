@@ -138,7 +138,7 @@ void Character::Update() {
 
 void Character::OnInGameChanged(bool isInGame) {
     if (isInGame) return;
-    StopAllRoutines();
+    StopManoeuvres();
     Lean(0);
     immuneToCriticalHit = stopColliding = false;
     characterController->SetEnabled(true);
@@ -155,7 +155,7 @@ void Character::OnSqueezeChanged(bool isSqueezed) {
 }
 
 void Character::OnRevive() {
-    StopAllRoutines();
+    StopManoeuvres();
     StopStumble();
 }
 
@@ -335,8 +335,14 @@ void Character::ChangeTrack(int movement, float duration) {
 }
 
 void Character::ForceChangeTrack(int movement, float duration) {
+    StopManoeuvres();
+    laneChange = ChangeLane(movement, duration);
+    laneChange.Step();
+}
+
+void Character::StopManoeuvres() {
     StopAllRoutines();
-    Start(ChangeLane(movement, duration));
+    laneChange = {};
 }
 
 Routine Character::ChangeLane(int movement, float duration) {
@@ -362,15 +368,20 @@ Routine Character::ChangeLane(int movement, float duration) {
     }
 }
 
+// The frame in which it begins counts, so that a swipe shows at once.
 Routine Character::SlideToLane(int lane, float direction, float duration) {
     const float fromPosition = trackIndexPosition, toPosition = static_cast<float>(lane);
     const float fromX = x, toX = track->GetTrackX(lane);
     const float fromLean = characterRotation;
-    return pTween::To(std::abs(toPosition - fromPosition) * duration, [=, this](float t) {
+    const float seconds = std::abs(toPosition - fromPosition) * duration;
+    for (float elapsed = Time::Delta();; elapsed += Time::Delta()) {
+        const float t = elapsed < seconds ? elapsed / seconds : 1;
         trackIndexPosition = Lerp(fromPosition, toPosition, t);
         x = Lerp(fromX, toX, t);
         Lean(pMath::Bell(t) * direction * characterAngle + Lerp(fromLean, 0, t));
-    });
+        if (t == 1) co_return;
+        co_await NextFrame();
+    }
 }
 
 void Character::Lean(float degrees) {
@@ -382,6 +393,8 @@ void Character::ResetLane() {
     trackIndex = trackIndexTarget = initialTrackIndex;
     trackIndexPosition = static_cast<float>(initialTrackIndex);
     trackMovement = trackMovementNext = 0;
+    laneChange = {};
+    Lean(0);
 }
 
 void Character::SetBackToCheckPoint(float zoomTime) {

@@ -59,6 +59,12 @@ public:
     // Changes lane at once, even when a change the same way is under way.
     void ForceChangeTrack(int movement, float duration);
 
+    // A frame of the lane change under way. It comes before the state's move, which then follows it with no lag.
+    void AdvanceLaneChange() { laneChange.Step(); }
+
+    // Cuts short a lane change, a return to a checkpoint or a board hop.
+    void StopManoeuvres();
+
     // A roll lasts as long as its clip.
     void EndRoll();
 
@@ -231,6 +237,7 @@ private:
     engine::Vec3 characterColliderCenter{0};
     float characterColliderHeight = 0;
 
+    engine::Routine laneChange;
     int trackMovementNext = 0;
     float trackIndexPosition = 1;
     float characterRotation = 0;

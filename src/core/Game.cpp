@@ -130,6 +130,7 @@ void Game::Update() {
     if (Input::WasReleased(Key::N)) Megaheadstart();
     if (IsInGame.Value()) elapsedGameTime += Time::Delta();
     AdvanceRamp();
+    character->AdvanceLaneChange();
     currentThread.Step();
     if (characterState) modifiers.Update();
     GameStats::Instance().UpdatePowerupTimes(Time::Delta());
@@ -222,7 +223,7 @@ void Game::StageMenuSequence() {
     enemies->SetEnabled(false);
     enemies->ShowEnemies(false);
     enemies->StopAllRoutines();
-    character->StopAllRoutines();
+    character->StopManoeuvres();
     character->characterController->Teleport({0, 0, 0});
 
     characterCamera->SetEnabled(false);

@@ -24,11 +24,31 @@ constexpr float SIGHT = 520;
 constexpr double TURN_SECONDS = 0.08;
 constexpr long FRAMES_PER_SWIPE = 3;
 
-// Hazards are taken to be this much deeper at both ends, which leaves room for a swipe that is a little off. A long
-// one gets less, because the top of a ramp runs close over it.
-constexpr double THIN_HAZARD_DEPTH = 10;
-constexpr double THIN_HAZARD_MARGIN = 5;
-constexpr double LONG_HAZARD_MARGIN = 2;
+// Keeps the bot from cutting onto a ramp from the side, which works only at its very foot.
+void AddRailings(const Shape& ramp, std::vector<Shape>& hazards) {
+    constexpr double HEIGHT = 8;
+    Shape railing = ramp;
+    railing.halfSize = {1, ramp.halfSize.y + HEIGHT, ramp.halfSize.z};
+    for (const double side : {-1, 1}) hazards.push_back(railing.MovedBy({side * ramp.halfSize.x, 0, 0}));
+}
+
+// The course with larger hazards and a weaker jump, so that a route through it forgives a swipe that is a little off. A
+// long hazard grows only below its top, which a ramp may lead up to.
+RoutePlanner::Course WithMargins(RoutePlanner::Course course) {
+    constexpr double THIN = 10, THIN_MARGIN = 6, THIN_HEADROOM = 2.5, LONG_MARGIN = 14, RAMP_CLEARANCE = 8;
+    constexpr double SIDE_MARGIN = 1, JUMP_SHARE = 0.9;
+    course.jumpHeight *= course.jumpsHigher ? 1 : JUMP_SHARE;
+    for (Shape hazard : std::vector(course.hazards)) {
+        const bool isThin = 2 * hazard.halfSize.z < THIN;
+        hazard.halfSize += PreciseVec3(SIDE_MARGIN, 0, isThin ? THIN_MARGIN : LONG_MARGIN);
+        course.hazards.push_back(hazard.MovedBy({0, isThin ? 0 : -RAMP_CLEARANCE, 0}));
+        if (isThin) course.hazards.push_back(hazard.MovedBy({0, THIN_HEADROOM, 0}));
+    }
+    for (const Shape& solid : course.solids) {
+        if (solid.axes[2].y > 0.1) AddRailings(solid, course.hazards);
+    }
+    return course;
+}
 
 class Bot {
 public:
@@ -50,8 +70,10 @@ private:
     RoutePlanner::Move Decide(const Character& character) {
         Observe(character);
         const RoutePlanner::Course course = LookAhead(character);
+        const std::size_t turns = std::lround(SIGHT / course.speed / course.turnSeconds);
         RoutePlanner planner(course);
-        _route = planner.Plan(_runner, _route, std::lround(SIGHT / course.speed / course.turnSeconds));
+        RoutePlanner::Route route = RoutePlanner(WithMargins(course)).Plan(_runner, _route, turns);
+        _route = route.size() == turns ? route : planner.Plan(_runner, _route, turns);
 
         RoutePlanner::Move move;
         if (!_route.empty()) {
@@ -95,13 +117,11 @@ private:
     }
 
     static void Note(const Collider& collider, RoutePlanner::Course& course) {
-        Shape shape = collider.shape();
-        if (!collider.isTrigger) course.solids.push_back(shape);
+        if (!collider.isTrigger) course.solids.push_back(collider.shape());
 
         const int layer = collider.object().layer();
-        if (layer == Layers::Instance().Default || layer == Layers::Instance().KeepOnHoverboard) return;
-        shape.halfSize.z += 2 * shape.halfSize.z < THIN_HAZARD_DEPTH ? THIN_HAZARD_MARGIN : LONG_HAZARD_MARGIN;
-        course.hazards.push_back(shape);
+        const Layers& layers = Layers::Instance();
+        if (layer != layers.Default && layer != layers.KeepOnHoverboard) course.hazards.push_back(collider.shape());
     }
 
     Session& _session;

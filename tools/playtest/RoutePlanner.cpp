@@ -17,7 +17,8 @@ constexpr double LANE_CHANGE_SLOPE = 20.0 / 30;
 constexpr double ROLL_SAFE_SECONDS = 0.5;
 constexpr double ROLL_OVER_SECONDS = 0.7;
 constexpr double DIVE_HEIGHT = 20;
-constexpr engine::Walk::Limits FOOTING{.stepHeight = 2.5, .slope = 50};
+constexpr engine::Walk::Limits ON_FOOT{.stepHeight = 2.5, .slope = 50};
+constexpr engine::Walk::Limits IN_THE_AIR{.stepHeight = 0, .slope = 35};
 
 constexpr int STEPS_PER_TURN = 3;
 constexpr std::size_t MOST_SITUATIONS = 6000;
@@ -34,7 +35,7 @@ Shape Body(PreciseVec3 feet, bool isLow) {
 
 Shape Feeler(PreciseVec3 feet, bool isLow) {
     const double height = isLow ? 4 : 9;
-    return Capsule(feet + PreciseVec3(0, 2 + height / 2, 1), 2.3, height + 0.6);
+    return Capsule(feet + PreciseVec3(0, 2 + height / 2, 1), 2.1, height + 0.2);
 }
 
 std::vector<Shape> Near(const std::vector<Shape>& shapes, PreciseVec3 point, double reach) {
@@ -81,7 +82,7 @@ bool RoutePlanner::Extend(const Runner& runner) {
     }
     for (const Move& move : moves) {
         Runner next = runner;
-        if ((move && !CanSwipe(runner, *move)) || !PlayTurn(next, move)) continue;
+        if (!PlayTurn(next, move)) continue;
         _route.push_back(move);
         if (Extend(next)) return true;
         _route.pop_back();
@@ -137,7 +138,7 @@ bool RoutePlanner::Advance(Runner& runner, double seconds) const {
                              Climb(runner, seconds), stride);
 
     const std::vector<Shape> solids = Near(_course.solids, runner.position, stride + 4);
-    engine::Walk walk(Body(runner.position, isLow), solids, FOOTING);
+    engine::Walk walk(Body(runner.position, isLow), solids, runner.isGrounded ? ON_FOOT : IN_THE_AIR);
     walk.Go(motion);
     runner.position += walk.offset();
     runner.isGrounded = walk.isGrounded();

@@ -57,6 +57,9 @@ void Walk::Go(PreciseVec3 motion) {
     Advance(Level(motion));
     const double depth = std::max(offset().y - height, 0.0) + std::max(-motion.y, 0.0);
     if (motion.y <= 0 || depth > 0) Descend(depth);
+
+    // In the air the three legs stand for one straight flight. As a zigzag it would graze an edge again and again.
+    if (!_isGrounded) _way = {_way.front(), _way.back()};
 }
 
 // A capsule that was put down or has grown may stand a little way into the floor. One that is deep inside a solid
