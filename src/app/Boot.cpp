@@ -8,6 +8,7 @@ namespace dashmere {
 void Wire(const LaunchOptions& options) {
     engine::ProvideNew<LaunchOptions>(options);
     WireEngine(options);
+    WireMenus();
 }
 
 void Boot(const LaunchOptions& options) {

@@ -1,18 +1,11 @@
-#include "core/Game.h"
 #include "core/GameStats.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Component.h"
 
 namespace dashmere {
 
-// Makes the run playable with no screens around it: a tap starts it, and the score is kept as the HUD would.
+// Keeps the score in the HUD's place.
 class TapToRun final : public engine::Component {
-private:
-    void Update() override {
-        Game& game = Game::Instance();
-        const auto touches = engine::Input::Touches();
-        if (game.IsInTopMenu.Value() && !touches.empty() && touches.front().isOver()) game.StartNewRun(false);
-        if (game.IsInGame.Value()) GameStats::Instance().CalculateScore();
-    }
+    void Update() override { GameStats::Instance().CalculateScore(); }
 };
 
 ENGINE_COMPONENT(TapToRun);

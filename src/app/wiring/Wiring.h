@@ -7,5 +7,6 @@
 namespace dashmere {
 
 void WireEngine(const LaunchOptions& options);
+void WireMenus();
 
 }  // namespace dashmere

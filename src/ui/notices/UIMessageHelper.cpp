@@ -1,0 +1,61 @@
+#include "ui/notices/UIMessageHelper.h"
+
+#include "common/pTween.h"
+#include "engine/widgets/Label.h"
+
+namespace dashmere {
+namespace {
+
+constexpr float NORMAL_SIZE = 23;
+constexpr float BIG_SIZE = 34;
+constexpr float HOLD_SECONDS = 2;
+constexpr float SQUASH_SECONDS = 0.2f;
+constexpr float REST_SECONDS = 0.5f;
+
+}  // namespace
+
+ENGINE_COMPONENT(UIMessageHelper);
+
+void UIMessageHelper::Describe(engine::Fields<UIMessageHelper>& fields) {
+    fields.Required("label", &UIMessageHelper::_label);
+    fields.Optional("shownColor", &UIMessageHelper::shownColor);
+}
+
+void UIMessageHelper::OnCreate() {
+    _label->SetAlpha(0);
+    _label->object().SetActive(false);
+}
+
+void UIMessageHelper::ShowMessage(std::string_view text, bool big) {
+    _wasPermanentlyHidden = false;
+    _label->object().SetActive(true);
+    _label->SetEnabled(true);
+    _label->SetText(text);
+    _label->SetColor(shownColor);
+    const float size = big ? BIG_SIZE : NORMAL_SIZE;
+    _label->object().SetLocalScale({size, size, 1});
+    Start(FadeOut(), "FadeOut");
+}
+
+engine::Routine UIMessageHelper::FadeOut() {
+    co_await engine::Seconds(HOLD_SECONDS);
+    co_await pTween::To(SQUASH_SECONDS, 1, 0, [this](float share) {
+        const float size = _label->object().localScale().x;
+        _label->object().SetLocalScale({size, size * share, 1});
+    });
+    co_await engine::Seconds(REST_SECONDS);
+    _label->SetText({});
+    _label->object().SetActive(false);
+    OnFinished();
+}
+
+void UIMessageHelper::DisableShowLabel() {
+    _wasPermanentlyHidden = !_label->text().empty();
+    _label->SetEnabled(false);
+}
+
+void UIMessageHelper::SetTemporaryHidden(bool hidden) {
+    if (hidden || !_wasPermanentlyHidden) _label->SetEnabled(!hidden);
+}
+
+}  // namespace dashmere

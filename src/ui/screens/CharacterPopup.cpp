@@ -1,0 +1,50 @@
+#include "ui/screens/CharacterPopup.h"
+
+#include "common/Flurry.h"
+#include "engine/animation/Animation.h"
+#include "presentation/avatars/CharacterScaler.h"
+#include "presentation/runner/CharacterModel.h"
+#include "ui/models/UIModelController.h"
+#include "ui/navigation/UIScreenController.h"
+
+namespace dashmere {
+namespace {
+
+const engine::Vec2 DEFAULT_OFFSET{35, 23};
+const engine::Vec3 IDLE_ROTATION{50, 200, 0};
+constexpr float DEPTH = 50;
+
+}  // namespace
+
+void CharacterPopup::SetCharacter(Characters::CharacterType character, std::optional<engine::Vec2> offset, float scale,
+                                  const std::optional<Pose>& pose) {
+    UIModelController& models = UIModelController::Instance();
+    models.ClearTutorialPopup();
+    characterModel = models.InstantiateCharacterModelForPopup(
+        character, 0, ModelScreen::Popup, engine::Vec3(offset.value_or(DEFAULT_OFFSET), DEPTH),
+        pose ? pose->rotation : IDLE_ROTATION, engine::Vec3(scale));
+    characterModel->HideBlobShadow();
+
+    characterModel->StopIdleAnimations();
+    if (pose) {
+        characterModel->GetAnimation()->AddClip(pose->clip);
+        characterModel->GetAnimation()->Play(pose->clip->name);
+    } else {
+        characterModel->StartIdlePopupAnimations();
+    }
+    if (const auto scaler = models.TutorialPopupAnchor->GetComponent<CharacterScaler>()) scaler->lookAtCamera = true;
+}
+
+void CharacterPopup::ReportOk() const {
+    Flurry::LogOkPressedOnPopup(UIScreens::GetFlurryPopUpWithOkAndCloseName(name()));
+}
+
+void CharacterPopup::ReportClose() const {
+    Flurry::LogClosePressedOnPopup(UIScreens::GetFlurryPopUpWithOkAndCloseName(name()));
+}
+
+void CharacterPopup::OnDisable() {
+    if (UIScreenController::isInstanced()) UIModelController::Instance().ClearTutorialPopup();
+}
+
+}  // namespace dashmere

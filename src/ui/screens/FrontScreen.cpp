@@ -1,0 +1,193 @@
+#include "ui/screens/FrontScreen.h"
+
+#include "common/DeviceUtility.h"
+#include "engine/base/TextFormat.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/motion/Spring.h"
+#include "engine/widgets/touch/TouchArea.h"
+#include "profile/PlayerInfo.h"
+#include "profile/ports/SpecialEvents.h"
+#include "ui/navigation/UIScreenController.h"
+#include "ui/screens/Prompts.h"
+#include "ui/widgets/GlobalColors.h"
+
+namespace dashmere {
+namespace {
+
+constexpr float SPRING_IN_DELAY = 0.5f;
+constexpr float SPRING_STRENGTH = 5;
+
+struct SpringIn {
+    bool buttonsHaveTweened = false;
+    engine::Event<> tweensHaveFinishedAnimating;
+};
+
+void AllowInterstitial([[maybe_unused]] bool allowed) {
+    //@ads enable or disable the show location LocationID::front_screen_after_tweens
+}
+
+bool IsOnTop() {
+    return UIScreenController::Instance().GetTopScreenName() == UIScreens::FRONT_SCREEN;
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(FrontScreen);
+ENGINE_COMPONENT(FrontscreenMenuButton);
+ENGINE_COMPONENT(FrontHighscoreLabel);
+ENGINE_COMPONENT(UIVersionLabel);
+
+void FrontScreen::Describe(engine::Fields<FrontScreen>& fields) {
+    fields.Inherit<UIScreen>();
+    fields.Required("corners", &FrontScreen::corners);
+    fields.Required("gameobjectsToTween", &FrontScreen::gameobjectsToTween);
+    fields.Required("startButtonCollider", &FrontScreen::startButtonCollider);
+    fields.Required("discountSticker", &FrontScreen::discountSticker);
+    fields.Required("showEventsPopupBtn", &FrontScreen::_showEventsPopupBtn);
+    fields.Optional("huntAmountLabel", &FrontScreen::_huntAmountLabel);
+    fields.Optional("huntButtonOutline", &FrontScreen::_huntButtonOutlineTrans);
+}
+
+bool FrontScreen::HaveButtonsTweened() {
+    return engine::Service<SpringIn>().buttonsHaveTweened;
+}
+
+engine::Event<>& FrontScreen::tweensHaveFinishedAnimating() {
+    return engine::Service<SpringIn>().tweensHaveFinishedAnimating;
+}
+
+void FrontScreen::OnCreate() {
+    for (const auto& group : gameobjectsToTween) group->SetActive(false);
+}
+
+void FrontScreen::OnEnable() {
+    //@missions subscribe CheckTheEventsButtonState to the special event's start and finish (and remove it in OnDisable)
+    UIScreenController& screens = UIScreenController::Instance();
+    screens.OnApplicationResumed.Add(this, &FrontScreen::CheckTheEventsButtonState);
+    screens.OnLastPopupClosed.Add(this, &FrontScreen::ReEnableInterstitialShowLocation);
+    screens.OnPopupShown.Add(this, &FrontScreen::DisableInterstitialShowLocation);
+    UpdateHuntLabel();
+    for (const auto& corner : corners) corner->SetActive(PlayerInfo::Instance().tutorialCompleted());
+}
+
+void FrontScreen::OnDisable() {
+    if (!UIScreenController::isInstanced()) return;
+    UIScreenController& screens = UIScreenController::Instance();
+    screens.OnApplicationResumed.RemoveAll(this);
+    screens.OnLastPopupClosed.RemoveAll(this);
+    screens.OnPopupShown.RemoveAll(this);
+    AllowInterstitial(false);
+}
+
+void FrontScreen::OnApplicationPause(bool paused) {
+    if (paused) return;
+    UpdateHuntLabel();
+    CheckTheEventsButtonState();
+    HandlePopups();
+    CheckForDiscountButton();
+}
+
+// A spring-in that was cut short before it began, by a celebration or another screen, is begun again.
+void FrontScreen::Show() {
+    UIScreen::Show();
+    if (_hasTriggeredTweens) {
+        HandlePopups();
+        AllowInterstitial(true);
+    } else if (!_springIn.isRunning()) {
+        _springIn = Start(triggerTween());
+    }
+    CheckForDiscountButton();
+    //@runui RewardManager::PayoutNonMysteryBoxRewards();
+    CheckTheEventsButtonState();
+}
+
+engine::Routine FrontScreen::triggerTween() {
+    co_await engine::Seconds(SPRING_IN_DELAY);
+    CheckTheEventsButtonState();
+    for (const auto& group : gameobjectsToTween) {
+        group->SetActive(true);
+        const auto spring = engine::Spring::Begin(*group, engine::Vec3(0), SPRING_STRENGTH);
+        if (group == gameobjectsToTween.front()) spring->onFinished.Add(this, &FrontScreen::TweensHaveFinishedAnimating);
+    }
+    CheckForDiscountButton();
+    co_await engine::NextFrame();
+    startButtonCollider->SetEnabled(true);
+    _hasTriggeredTweens = true;
+}
+
+void FrontScreen::TweensHaveFinishedAnimating() {
+    engine::Service<SpringIn>().buttonsHaveTweened = true;
+    tweensHaveFinishedAnimating()();
+    HandlePopups();
+    if (!UIScreenController::Instance().isShowingPopup()) AllowInterstitial(true);
+}
+
+void FrontScreen::HandlePopups() {
+    UpdateApp::ShowIfNeeded();
+    //@missions DZEventsPopup::ShowIfNeeded();
+}
+
+// The jackpot event's badge takes the sticker's place.
+void FrontScreen::CheckForDiscountButton() {
+    bool isOnSale = false;
+    //@shop isOnSale = DiscountButton::DiscountDoubleCoins() || DiscountButton::DiscountInCoinShop();
+    discountSticker->SetActive(isOnSale && SpecialEvents::Instance().ActiveEventType() != DZEventType::BiggerJackpot);
+    discountSticker->GetComponentInChildren<engine::Sprite>()->SetColor(GlobalColors::DISCOUNT_STICKER_COLOR);
+    for (const auto& label : discountSticker->GetComponentsInChildren<engine::Label>()) {
+        label->SetColor(GlobalColors::DISCOUNT_STICKER_LABEL_COLOR);
+    }
+}
+
+void FrontScreen::CheckTheEventsButtonState() {
+    _showEventsPopupBtn->SetActive(SpecialEvents::Instance().ActiveEventType() != DZEventType::None);
+}
+
+void FrontScreen::UpdateHuntLabel() {
+    if (!_huntAmountLabel) return;
+    //@missions the active period's prize: label enabled while IsHuntStillActive, text "<collected clamped to 0..max>/<max>"
+    engine::Object& label = _huntAmountLabel->object();
+    label.SetLocalPosition({engine::Vec2(_huntButtonOutlineTrans->localPosition()), label.localPosition().z});
+}
+
+void FrontScreen::DisableInterstitialShowLocation() {
+    if (IsOnTop()) AllowInterstitial(false);
+}
+
+void FrontScreen::ReEnableInterstitialShowLocation() {
+    if (IsOnTop()) AllowInterstitial(true);
+}
+
+void FrontscreenMenuButton::Describe(engine::Fields<FrontscreenMenuButton>& fields) {
+    fields.Required("relevantmenu", &FrontscreenMenuButton::relevantmenu);
+    fields.Message("OnClick", &FrontscreenMenuButton::OnClick);
+}
+
+void FrontscreenMenuButton::OnClick() {
+    const UIScreens::LastScreens last = UIScreens::Last();
+    switch (relevantmenu) {
+        case MenuType::FriendMenu: return UIScreenController::Instance().PushScreen(last.friendsMenu_lastScreen);
+        case MenuType::MeMenu: return UIScreenController::Instance().PushScreen(last.meMenu_lastScreen);
+        case MenuType::ShopMenu: return UIScreenController::Instance().PushScreen(last.shopMenu_lastScreen);
+        case MenuType::_notset: return;
+    }
+}
+
+void FrontHighscoreLabel::OnEnable() {
+    PlayerInfo::Instance().onHighScoreChanged.Add(this, &FrontHighscoreLabel::UpdateHighScore);
+    UpdateHighScore();
+}
+
+void FrontHighscoreLabel::OnDisable() {
+    PlayerInfo::Instance().onHighScoreChanged.RemoveAll(this);
+}
+
+void FrontHighscoreLabel::UpdateHighScore() {
+    GetComponent<engine::Label>()->SetText(engine::FormatText("{0:0000}", PlayerInfo::Instance().highestScore()));
+}
+
+void UIVersionLabel::OnStart() {
+    GetComponent<engine::Label>()->SetText("v" + DeviceUtility::GetBundleVersion());
+}
+
+}  // namespace dashmere

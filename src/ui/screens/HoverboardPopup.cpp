@@ -1,0 +1,19 @@
+#include "ui/screens/HoverboardPopup.h"
+
+#include "engine/widgets/Widget.h"
+
+namespace dashmere {
+
+ENGINE_COMPONENT(HoverboardPopup);
+
+void HoverboardPopup::Describe(engine::Fields<HoverboardPopup>& fields) {
+    fields.Inherit<UIScreen>();
+    fields.Required("outline", &HoverboardPopup::outline);
+}
+
+void HoverboardPopup::Init() {
+    UIScreen::Init();
+    InitializeCoinbox(outline, true, true, true);
+}
+
+}  // namespace dashmere

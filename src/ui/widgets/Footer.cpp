@@ -1,0 +1,61 @@
+#include "ui/widgets/Footer.h"
+
+#include "engine/base/Log.h"
+#include "engine/widgets/Label.h"
+#include "ui/navigation/UIScreenController.h"
+#include "ui/widgets/GlobalColors.h"
+#include "ui/widgets/UIButtonOverlayOff.h"
+
+namespace dashmere {
+
+ENGINE_COMPONENT(UIFooterHandler);
+ENGINE_COMPONENT(UIFooterLoader);
+
+void UIFooterHandler::Describe(engine::Fields<UIFooterHandler>& fields) {
+    fields.Required("button0", &UIFooterHandler::button0);
+    fields.Required("button1", &UIFooterHandler::button1);
+    fields.Required("button2", &UIFooterHandler::button2);
+    fields.Required("button3", &UIFooterHandler::button3);
+    fields.Optional("footerType", &UIFooterHandler::footerType);
+    fields.Optional("boostDiscount", &UIFooterHandler::boostDiscount);
+    fields.Optional("coinshopDiscount", &UIFooterHandler::coinshopDiscount);
+    fields.Optional("discountStickers", &UIFooterHandler::discountStickers);
+    fields.Optional("discountStickerLabels", &UIFooterHandler::discountStickerLabels);
+}
+
+engine::Ref<UIButtonOverlayOff> UIFooterHandler::TabButton(int number) const {
+    switch (number) {
+        case 1: return button1;
+        case 2: return button2;
+        case 3: return button3;
+        default: return nullptr;
+    }
+}
+
+void UIFooterHandler::HandleStickers() {
+    if (!boostDiscount || !coinshopDiscount) return;
+    for (const auto& sticker : discountStickers) sticker->SetColor(GlobalColors::DISCOUNT_STICKER_COLOR);
+    for (const auto& label : discountStickerLabels) label->SetColor(GlobalColors::DISCOUNT_STICKER_LABEL_COLOR);
+
+    //@shop const std::string screen = UIScreenController::Instance().GetTopScreenName();
+    //@shop const bool isEarning = screen == UIScreens::EARN_COINS_SCREEN;
+    //@shop const bool hasJackpotBadge = DZEventsManager::ActiveEventType() == DZEventType::BiggerJackpot;
+    //@shop boostDiscount->SetActive((isEarning || screen == UIScreens::COINS_SCREEN) && !hasJackpotBadge && DiscountButton::DiscountDoubleCoins());
+    //@shop coinshopDiscount->SetActive((isEarning || screen == UIScreens::UPGRADE_SCREEN) && DiscountButton::DiscountInCoinShop());
+}
+
+void UIFooterLoader::Describe(engine::Fields<UIFooterLoader>& fields) {
+    fields.Required("FooterPrefab", &UIFooterLoader::FooterPrefab);
+    fields.Optional("selectedButton", &UIFooterLoader::selectedButton);
+}
+
+void UIFooterLoader::OnCreate() {
+    _footerHandler = FooterPrefab->Instantiate(object())->GetComponent<UIFooterHandler>();
+    if (const auto button = _footerHandler->TabButton(selectedButton)) {
+        button->GoToSelectedState();
+    } else {
+        engine::Log::Info("No button was selected in the footer?");
+    }
+}
+
+}  // namespace dashmere
