@@ -8,6 +8,8 @@
 #include "engine/widgets/layout/Anchor.h"
 #include "engine/widgets/motion/ScrollView.h"
 #include "engine/widgets/touch/TouchRouter.h"
+#include "ui/navigation/NavigationButtons.h"
+#include "ui/navigation/UIScreenController.h"
 
 namespace dashmere::playtest {
 
@@ -27,6 +29,8 @@ std::vector<std::string> NamesOf(const Object& button) {
     for (const Ref<Label>& label : button.GetComponentsInChildren<Label>()) {
         if (label->isVisible()) names.push_back(ReplaceAll(label->ShownText(), "\n", " "));
     }
+    const Ref<UIButtonChangeScreen> navigation = button.GetComponent<UIButtonChangeScreen>();
+    if (navigation && !navigation->ScreenNameToOpen.empty()) names.push_back(navigation->ScreenNameToOpen);
     return names;
 }
 
@@ -50,11 +54,11 @@ std::vector<std::string> VisibleTexts() {
 }
 
 std::string TopScreen() {
-    return {};
+    return UIScreenController::isInstanced() ? UIScreenController::Instance().GetTopScreenName() : "";
 }
 
 std::string TopPopup() {
-    return {};
+    return UIScreenController::isInstanced() ? UIScreenController::Instance().GetCurrentPopupName() : "";
 }
 
 }  // namespace dashmere::playtest
