@@ -125,10 +125,11 @@ void Panel::Draw(DrawList& list) {
 }
 
 Ref<Camera> CameraForLayer(int layer) {
+    Ref<Camera> last;
     for (const Ref<Camera>& camera : Camera::All()) {
-        if (camera->cullingMask.Contains(layer)) return camera;
+        if (camera->cullingMask.Contains(layer)) last = camera;
     }
-    return nullptr;
+    return last;
 }
 
 }  // namespace engine

@@ -38,6 +38,9 @@ public:
     bool widgetsAreStatic = false;
 
 private:
+    void OnCreate() override { AdoptInterfaceLayer(object()); }
+    void OnHierarchyChanged() override { AdoptInterfaceLayer(object()); }
+
     Ref<Panel> OuterPanel() const;
     float TotalAlpha() const;
     void GatherWidgets();
@@ -49,7 +52,7 @@ private:
     std::vector<Vertex> _vertices;
 };
 
-// The first live camera that draws a layer; empty when there is none.
+// The last live camera that draws a layer; empty when there is none.
 Ref<Camera> CameraForLayer(int layer);
 
 }  // namespace engine

@@ -84,6 +84,12 @@ Rect TransformRect(Rect rect, const Object& from, const Object& to) {
     return RectOf(bounds);
 }
 
+void AdoptInterfaceLayer(Object& object) {
+    for (Ref<Object> above = object.parent(); above && object.layer() == 0; above = above->parent()) {
+        object.SetLayer(above->layer());
+    }
+}
+
 std::shared_ptr<Material> WidgetMaterial(std::shared_ptr<Texture> texture) {
     auto material = std::make_shared<Material>("Flat", Material::Blend::alpha);
     material->cull = false;

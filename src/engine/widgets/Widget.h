@@ -87,6 +87,10 @@ std::optional<Rect> WidgetBounds(const Object& space, const Object& content);
 // The rectangle around one of `from`'s space, in the space of `to`.
 Rect TransformRect(Rect rect, const Object& from, const Object& to);
 
+// Moves an object that was left on the default layer to that of its nearest ancestor that has another. So the prefab of
+// a row or a popup serves on whichever of an interface's layers it is put.
+void AdoptInterfaceLayer(Object& object);
+
 // A material that draws widgets with this picture.
 std::shared_ptr<Material> WidgetMaterial(std::shared_ptr<Texture> texture);
 

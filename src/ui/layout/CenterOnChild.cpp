@@ -81,7 +81,8 @@ void CenterOnChild::MoveTo(const engine::Ref<engine::Object>& cell, bool instant
 
     engine::Object& view = mDrag->object();
     const engine::Vec3 freeAxes(glm::notEqual(mDrag->dragScale, engine::Vec2(0)), 0);
-    const engine::Vec3 offset = (view.InverseTransformPoint(cell->position()) - view.InverseTransformPoint(WindowCenter())) * freeAxes;
+    const engine::Vec3 offset =
+        (view.InverseTransformPoint(cell->position()) - view.InverseTransformPoint(WindowCenter())) * freeAxes;
     if (instant) {
         engine::Spring::Cancel(view);
         mDrag->MoveRelative(-offset);

@@ -83,7 +83,8 @@ void ResolutionSetup::Describe(engine::Fields<ResolutionSetup>& fields) {
 
 void ResolutionSetup::OnCreate() {
     for (const auto& atlas : usedAtlasses) _editorAtlases.push_back(atlas->replacement());
-    if (lowResAtlasses.size() != highResAtlasses.size()) return engine::Log::Error("Low res and high res atlasses do not fit!");
+    if (lowResAtlasses.size() != highResAtlasses.size())
+        return engine::Log::Error("Low res and high res atlasses do not fit!");
     if (lowResFonts.size() != highResFonts.size()) return engine::Log::Error("Low res and high res fonts do not fit!");
 
     const bool isHighres = DeviceInfo::Instance().isHighres;

@@ -27,7 +27,8 @@ void CelebrationBackgroundHelper::InvertParticlesDirection(bool inverted) {
 }
 
 void CelebrationBackgroundHelper::SetParticleAnimationSpeed(float speed) {
-    for (const auto& particles : object().GetComponentsInChildren<engine::ParticleSystem>()) particles->playbackSpeed = speed;
+    for (const auto& particles : object().GetComponentsInChildren<engine::ParticleSystem>())
+        particles->playbackSpeed = speed;
 }
 
 void CelebrationBackgroundHelper::Update() {

@@ -18,7 +18,9 @@ public:
     void SetParticleAnimationSpeed(float speed);
 
     // How far along its way the runner of a high-score celebration is.
-    float GetBragCelebrationAnimationCurveValue(float time) const { return _bragCelebrationAnimationCurve.Evaluate(time); }
+    float GetBragCelebrationAnimationCurveValue(float time) const {
+        return _bragCelebrationAnimationCurve.Evaluate(time);
+    }
 
 private:
     void Update() override;

@@ -275,7 +275,9 @@ engine::Routine UIModelController::AnimateUnlockBackground(engine::Ref<Character
     const bool posesOnce = screen == ModelScreen::CelebrationHighScore;
     for (std::size_t step = 0; model; step = (step + 1) % std::size(POSES_WITH_BOARD)) {
         const bool isAlone = _isCelebrationCharacterScreen;
-        const CelebrationPose& pose = posesOnce ? HIGH_SCORE_POSE : isAlone ? POSES_ALONE[step] : POSES_WITH_BOARD[step];
+        const CelebrationPose& pose = posesOnce ? HIGH_SCORE_POSE
+                                      : isAlone ? POSES_ALONE[step]
+                                                : POSES_WITH_BOARD[step];
         celebrationBackgroundHelper->Show(engine::Euler(pose.rotation + pose.backgroundOffset), !isAlone, isAlone);
         model->object().SetLocalRotation(engine::Euler(pose.rotation));
         model->object().SetLocalPosition((isAlone ? POSITION_ALONE : POSITION_WITH_BOARD) + pose.offset);

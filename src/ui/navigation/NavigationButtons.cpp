@@ -32,7 +32,8 @@ void UIButtonChangeScreen::Describe(engine::Fields<UIButtonChangeScreen>& fields
     fields.Optional("useSend", &UIButtonChangeScreen::useSend);
 }
 
-void UIButtonChangeScreen::CheckId(const engine::Component& sender, std::string_view functionName, std::string_view id) {
+void UIButtonChangeScreen::CheckId(const engine::Component& sender, std::string_view functionName,
+                                   std::string_view id) {
     const bool needsId = functionName == "PushScreen" || functionName == "SwitchScreen" || functionName == "QueuePopup";
     if (needsId && id.empty()) engine::Log::Error("{} tried to send an empty Change Screen message", sender.name());
 }

@@ -65,7 +65,8 @@ void PopupQueue::Close() {
     const std::string closed = current();
     _popupQueue.pop_front();
     if (const auto popup = _controller.GetScreenFromCache(closed)) popup->Hide();
-    //@menus if (const auto boards = _controller.GetScreenFromCache(UIScreens::BOARD_SCREEN)) boards.As<BoardScreen>()->resetBoardAnimation = true;
+    //@menus if (const auto boards = _controller.GetScreenFromCache(UIScreens::BOARD_SCREEN))
+    //boards.As<BoardScreen>()->resetBoardAnimation = true;
 
     _popupActive = false;
     if (_popupQueue.empty()) _controller.OnChangedScreen(_controller.GetTopScreenName());
@@ -113,7 +114,8 @@ void PopupQueue::UpdateScreenBackKey() const {
 void PopupQueue::ActivateAnchors(bool active) const {
     UIModelController::Instance().SetScreenAnchorsActive(active);
     const bool isOnBoards = _controller.GetTopScreenName() == UIScreens::BOARD_SCREEN;
-    for (const auto& model : _controller.MenuElements3D->GetComponentsInChildren<CharacterModel>(engine::Inactive::Include)) {
+    for (const auto& model :
+         _controller.MenuElements3D->GetComponentsInChildren<CharacterModel>(engine::Inactive::Include)) {
         if (!active) {
             model->StopIdleAnimations();
         } else if (!isOnBoards) {

@@ -63,7 +63,8 @@ std::string TargetOfButton(const engine::Object& sender) {
 
 void AdvanceMissionSetIfStuck() {
     //@missions when all three missions of the current set are complete: currentMissionSet + 1, and
-    //@missions engine::Log::Warning("you completed all missions but was not sent to next mission set, this should never happen, but this fixes it");
+    //@missions engine::Log::Warning("you completed all missions but was not sent to next mission set, this should never
+    //happen, but this fixes it");
 }
 
 void CelebrateUnlock([[maybe_unused]] CelebrationReward reward) {
@@ -212,7 +213,8 @@ void UIScreenController::GoToMainMenuFromGame() {
         game->TriggerPause(false);
         Hoverboard::Instance().OnCooldownOver();
     }
-    //@runui for (const CelebrationReward& reward : RewardManager::GetWeeklyHuntRewardsToUnlock()) PayoutWeeklyHuntReward(reward);
+    //@runui for (const CelebrationReward& reward : RewardManager::GetWeeklyHuntRewardsToUnlock())
+    //PayoutWeeklyHuntReward(reward);
     ActivateScreen(UIScreens::FRONT_SCREEN);
 }
 
@@ -284,7 +286,8 @@ void UIScreenController::ShowScreen(const std::string& id) {
     screenAnchor->Broadcast("Refresh");
     //@runui if (const auto gameOver = screen.As<GameOverScreen>()) {
     //@runui     gameOver->SetupBeforeMysteryBox();
-    //@runui     RewardManager::rewardsToUnlockCount() > 0 ? QueuePopup(UIScreens::MYSTERYBOX_POPUP) : gameOver->SetupAfterMysteryBox();
+    //@runui     RewardManager::rewardsToUnlockCount() > 0 ? QueuePopup(UIScreens::MYSTERYBOX_POPUP) :
+    //gameOver->SetupAfterMysteryBox();
     //@runui }
     OnChangedScreen(id);
     ScreenDidChange(id);
@@ -293,7 +296,8 @@ void UIScreenController::ShowScreen(const std::string& id) {
 void UIScreenController::SetBackgroundFor(std::string_view id) {
     if (ShowsLiveScene(id)) {
         if (const auto notebook = GetScreenFromCache(UIScreens::NOTEBOOK_BACKGROUND)) notebook->Hide();
-    } else if (const auto notebook = LoadScreenToCache(UIScreens::NOTEBOOK_BACKGROUND, SCREEN_RESOURCE_PATH, *backgroundAnchor)) {
+    } else if (const auto notebook =
+                   LoadScreenToCache(UIScreens::NOTEBOOK_BACKGROUND, SCREEN_RESOURCE_PATH, *backgroundAnchor)) {
         notebook->Show();
         notebook->object().Broadcast("CreatePanel");
         notebook->object().Broadcast("Refresh");

@@ -108,7 +108,8 @@ engine::Routine FrontScreen::triggerTween() {
     for (const auto& group : gameobjectsToTween) {
         group->SetActive(true);
         const auto spring = engine::Spring::Begin(*group, engine::Vec3(0), SPRING_STRENGTH);
-        if (group == gameobjectsToTween.front()) spring->onFinished.Add(this, &FrontScreen::TweensHaveFinishedAnimating);
+        if (group == gameobjectsToTween.front())
+            spring->onFinished.Add(this, &FrontScreen::TweensHaveFinishedAnimating);
     }
     CheckForDiscountButton();
     co_await engine::NextFrame();
@@ -145,7 +146,8 @@ void FrontScreen::CheckTheEventsButtonState() {
 
 void FrontScreen::UpdateHuntLabel() {
     if (!_huntAmountLabel) return;
-    //@missions the active period's prize: label enabled while IsHuntStillActive, text "<collected clamped to 0..max>/<max>"
+    //@missions the active period's prize: label enabled while IsHuntStillActive, text "<collected clamped to
+    //0..max>/<max>"
     engine::Object& label = _huntAmountLabel->object();
     label.SetLocalPosition({engine::Vec2(_huntButtonOutlineTrans->localPosition()), label.localPosition().z});
 }

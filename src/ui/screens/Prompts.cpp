@@ -110,7 +110,8 @@ void UpdateApp::Describe(engine::Fields<UpdateApp>& fields) {
 }
 
 void UpdateApp::ShowIfNeeded() {
-    UpdatePrompt::Instance().ShowIfNeeded([] { UIScreenController::Instance().QueuePopup(UIScreens::UPDATE_APP_POPUP); });
+    UpdatePrompt::Instance().ShowIfNeeded(
+        [] { UIScreenController::Instance().QueuePopup(UIScreens::UPDATE_APP_POPUP); });
 }
 
 void UpdateApp::AllowAgainThisSession() {

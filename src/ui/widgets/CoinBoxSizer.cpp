@@ -56,7 +56,8 @@ void CoinBoxSizer::Init(const engine::Ref<engine::Widget>& anchor, bool funds, b
     _keysParent->SetActive(keys);
 
     const engine::Vec2 corner = anchor ? engine::Vec2(anchor->object().localScale()) / 2.0f : engine::Vec2(0);
-    const engine::Vec3 base = anchor ? UIScreenController::POPUP_DEFAULT_POSITION : UIScreenController::SCREEN_DEFAULT_POSITION;
+    const engine::Vec3 base =
+        anchor ? UIScreenController::POPUP_DEFAULT_POSITION : UIScreenController::SCREEN_DEFAULT_POSITION;
     object().SetLocalPosition(base + engine::Vec3(corner + engine::Vec2(x, y), 0));
     if (!anchor) _depthOffset_default += z;
 

@@ -40,8 +40,10 @@ void UIFooterHandler::HandleStickers() {
     //@shop const std::string screen = UIScreenController::Instance().GetTopScreenName();
     //@shop const bool isEarning = screen == UIScreens::EARN_COINS_SCREEN;
     //@shop const bool hasJackpotBadge = DZEventsManager::ActiveEventType() == DZEventType::BiggerJackpot;
-    //@shop boostDiscount->SetActive((isEarning || screen == UIScreens::COINS_SCREEN) && !hasJackpotBadge && DiscountButton::DiscountDoubleCoins());
-    //@shop coinshopDiscount->SetActive((isEarning || screen == UIScreens::UPGRADE_SCREEN) && DiscountButton::DiscountInCoinShop());
+    //@shop boostDiscount->SetActive((isEarning || screen == UIScreens::COINS_SCREEN) && !hasJackpotBadge &&
+    //DiscountButton::DiscountDoubleCoins());
+    //@shop coinshopDiscount->SetActive((isEarning || screen == UIScreens::UPGRADE_SCREEN) &&
+    //DiscountButton::DiscountInCoinShop());
 }
 
 void UIFooterLoader::Describe(engine::Fields<UIFooterLoader>& fields) {

@@ -122,7 +122,8 @@ void UIButtonOverlayOff::ButtonPressed(bool pressed) {
     } else if (overlay) {
         overlay->object().SetActive(!pressed);
     }
-    engine::TweenColor::Begin(fillSprite->object(), DURATION, pressed ? Darkened(originalFillColor) : originalFillColor);
+    engine::TweenColor::Begin(fillSprite->object(), DURATION,
+                              pressed ? Darkened(originalFillColor) : originalFillColor);
 }
 
 void UIButtonOverlayOff::ResetTweens() {

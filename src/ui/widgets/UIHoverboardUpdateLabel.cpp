@@ -61,7 +61,8 @@ engine::Routine UIHoverboardUpdateLabel::CountUp() {
         ShowAmount(_lastAmountSet + 1);
         SpawnScrollingLabel();
         blinkSprite->SetEnabled(true);
-        co_await pTween::To(1 / BLINK_SPEED, 1, 0, [this](float alpha) { blinkSprite->SetColor(engine::WHITE.WithAlpha(alpha)); });
+        co_await pTween::To(1 / BLINK_SPEED, 1, 0,
+                            [this](float alpha) { blinkSprite->SetColor(engine::WHITE.WithAlpha(alpha)); });
         blinkSprite->SetEnabled(false);
         co_await engine::Seconds(DELAY_AFTER_BLINK);
     }

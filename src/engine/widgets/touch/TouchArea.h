@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/scene/Component.h"
+#include "engine/widgets/Widget.h"
 
 namespace engine {
 
@@ -25,6 +25,10 @@ public:
 
     Vec3 center{0};
     Vec2 size{1};
+
+private:
+    void OnCreate() override { AdoptInterfaceLayer(object()); }
+    void OnHierarchyChanged() override { AdoptInterfaceLayer(object()); }
 };
 
 // Marks the camera on its object as one through which the touch areas of its layers are touched. Cameras that draw
