@@ -6,7 +6,7 @@ from kit.mesh import block, cylinder, join, lathe, panel, polygon
 from kit.space import darker
 from world.palette import BRICK, HOUSE_COLOURS, IRON, MINT, PAPER, SLATE, STONE, TEAL, TERRACOTTA
 from world.pictures import ACCENTS, FIRMS, PICTURES
-from world.shapes import arc, beam, board, crate, walls
+from world.shapes import beam, board, crate, disc, walls
 
 FRONTAGE = 30
 ROOF_COLOURS = (TERRACOTTA, TERRACOTTA, SLATE, "#C9695C")
@@ -19,7 +19,7 @@ def pitched_roof(width, depth, rise, tiles, gable):
     fascia = panel((half, -1.4, -0.4), (0, 0, reach), (0, 1.4, 0)).coloured(PAPER)
     barge = panel((0, rise - 2, -0.4), (half, -rise + 0.6, 0), (0, 2, 0)).coloured(PAPER)
     end = polygon([(-width / 2, 0, 0), (0, rise - 0.5, 0), (width / 2, 0, 0)]).graded(darker(gable, 0.18), gable)
-    attic = polygon([(x, y + rise * 0.36, -0.3) for x, y in arc(2.4, 2.4, 360, 45, 7)]).coloured("#4C78A8")
+    attic = disc(2.4, 8).moved(0, rise * 0.36, -0.3).coloured("#4C78A8")
     front = join(end, attic, barge.with_mirror())
     return join(join(slope, fascia).with_mirror(), front, front.rotated(y=180).moved(z=depth))
 

@@ -64,9 +64,12 @@ def docks(random, variant):
              for distance, tiers in ((46, (1, 2)), (64, (2, 4)), (110, (1, 3)), (160, (2, 3)), (215, (2, 4)))
              for z in (23, 68, 113, 158) if random.random() < 0.85]
     crane = props.dock_crane(("#F7C25A", "#EF8468", "#6FC0CF")[variant % 3])
-    parts += [beside(RIGHT, 60, 130, crane), beside(RIGHT, 46, 30, props.container_stack(random, 1 + variant % 2)),
-              beside(RIGHT, 42, 80, props.cargo(random)), [props.bollard().moved(QUAY - 3, 0, z) for z in PLOTS[::2]],
-              [props.lamp_post().moved(-41, 0, z) for z in (45, 135)]]
+    parts += [
+        beside(RIGHT, 62, 125, crane.rotated(y=-62)),
+        beside(RIGHT, 46, 30, props.container_stack(random, 1 + variant % 2)),
+        beside(RIGHT, 42, 80, props.cargo(random)), [props.bollard().moved(QUAY - 3, 0, z) for z in PLOTS[::2]],
+        [props.lamp_post().moved(-41, 0, z) for z in (45, 135)]
+    ]
     boat = props.steamer(random) if variant % 2 else props.sailing_boat(random)
     return [parts, boat.rotated(y=70).moved(QUAY + 45, SEA_LEVEL, 90), both_walls(3.5, "kerb"), sea_wall(right=QUAY)]
 
@@ -75,11 +78,14 @@ def market(random, variant):
     parts = [both_walls(2.5, "garden wall"), sea_wall(), [props.bunting(random, 54).moved(z=z) for z in (30, 120)]]
     for side in SIDES:
         square = PLOTS[3] if (variant, side) in ((0, LEFT), (1, RIGHT)) else None
-        parts += [row_of(random, side, 52, buildings.shop, square), back_streets(random, side),
-                  [beam((side * 54, 40, z), (side * 54, 69, z), 0.9).coloured(IRON) for z in (30, 120)],
-                  beside(side, 39.5, random.choice((20, 60)), props.stall(random)),
-                  props.parasol(random.choice(ACCENTS)).moved(side * 45, 0, random.choice((95, 150))),
-                  props.lamp_post().moved(side * 40, 0, 125)]
+        parts += [
+            row_of(random, side, 52, buildings.shop, square),
+            back_streets(random, side),
+            [beam((side * 54, 40, z), (side * 54, props.BUNTING_HEIGHT, z), 0.9).coloured(IRON) for z in (30, 120)],
+            beside(side, 39.5, random.choice((20, 60)), props.stall(random)),
+            props.parasol(random.choice(ACCENTS)).moved(side * 45, 0, random.choice((95, 150))),
+            props.lamp_post().moved(side * 40, 0, 125)
+        ]
         if square:
             parts.append(beside(side, 50, square, buildings.clock_tower()))
     return parts
@@ -87,7 +93,7 @@ def market(random, variant):
 
 def bowstring(colour):
     """A steel arch each side of the track, braced across the top."""
-    rib = [(BED + 3, y, z + STRETCH / 2) for z, y in arc(STRETCH / 2 - 4, 80, 180, 0, 10)]
+    rib = [(BED + 3, y, z + STRETCH / 2) for z, y in arc(STRETCH / 2 - 4, 84, 180, 0, 10)]
     hangers = [beam((x, 8, z), (x, y, z), 1) for x, y, z in rib[2:-2]]
     ties = [crate(26, 4.5, 2, PICTURES["lattice"]).moved(x, y - 2.5, z) for _, y, z in rib[4:7] for x in (-26, 0, 26)]
     return join(join(tube(rib, 3, 4, capped=False).faceted(), hangers).with_mirror(), ties).coloured(colour)
@@ -100,7 +106,8 @@ def viaduct(random, variant):
              bowstring("#EE8570") if variant % 2 == 0 else props.bunting(random, 40).moved(z=94)]
     for side in SIDES:
         parts += [pier.moved(side * 40, 0, z) for z in ((4,) if variant % 2 == 0 else (4, 94))]
-        parts += [beam((side * 40, 36, 94), (side * 40, 69, 94), 0.8).coloured(IRON)] if variant % 2 else []
+        parts += [beam((side * 40, 36, 94),
+                       (side * 40, props.BUNTING_HEIGHT, 94), 0.8).coloured(IRON)] if variant % 2 else []
         parts += [props.sailing_boat(random).scaled(1.25).rotated(y=random.uniform(-35, 35) + random.choice((0, 180)))
                   .moved(side * random.uniform(*reach), SEA_LEVEL, random.uniform(20, 160))
                   for reach in ((90, 130), (170, 260))]
@@ -121,7 +128,7 @@ def bank_ends():
 
 def footbridge():
     deck = [crate(28, 7, 9, PICTURES["lattice"]).moved(x, props.OVERHEAD - 4) for x in (-56, -28, 0, 28, 56)]
-    tower = crate(12, 48, 12, PICTURES["ashlar"], PICTURES["ashlar"]).moved(56, 20, -1.5)
+    tower = crate(12, 58, 12, PICTURES["ashlar"], PICTURES["ashlar"]).moved(56, 20, -1.5)
     return join(join(deck).coloured(PAPER), tower.with_mirror())
 
 

@@ -130,7 +130,7 @@ BEDS = {
     "overgrown": (_gravel("#CDB784", 46), WOOD),
     "granite": (_gravel("#B4B6C2"), "#E4DCCB"),
     "cinders": (_gravel("#B3A39E", 7), darker(WOOD, 0.1)),
-    "setts": (_slabs("#E0BFA0", 30, 38, 7, 0.2), None),
+    "setts": (_slabs("#F0CFA8", 30, 38, 7, 0.2), None),
     "decking": (_slabs("#DDB27C", 32, 384, 2, 0.2), darker(WOOD, 0.12)),
 }
 

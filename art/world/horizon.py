@@ -10,7 +10,7 @@ from kit.jobs import Job
 from kit.mesh import join, polygon, surface
 from kit.space import mix, rgba, smoothstep
 from world.palette import HOUSE_COLOURS, LAMPLIGHT, PAPER, RED, SLATE, STONE, TERRACOTTA, WHITE
-from world.shapes import arc, ribbon
+from world.shapes import arc, disc, ribbon
 
 HORIZON = Material("Horizon")
 CLOUD = Material("Cloud")
@@ -32,7 +32,7 @@ def _peak(x, y, width, height, colour):
 
 
 def _disc(x, y, radius, colour):
-    return _shape(arc(radius, radius, 360, 36, 9) + (x, y), colour)
+    return disc(radius, 10).coloured(colour).moved(x, y)
 
 
 def _layered(*layers):

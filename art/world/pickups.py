@@ -6,11 +6,11 @@ import numpy as np
 
 from kit.gltf import Material, write_mesh
 from kit.jobs import Job
-from kit.mesh import block, box, cylinder, ellipsoid, extrusion, join, lathe, polygon, torus, tube
+from kit.mesh import block, box, cylinder, ellipsoid, extrusion, join, lathe, torus, tube
 from kit.paint import Atlas, write_texture
 from kit.space import darker, lighter
 from world.palette import GOLD, HAZARD, INK, IRON, PAPER, RAIL, RED, TEAL, WHITE
-from world.shapes import SIDES, arc, board
+from world.shapes import SIDES, arc, board, disc
 
 PICKUPS = Material("Pickups", "World/Pickups")
 DEEP_GOLD = "#E8890C"
@@ -65,8 +65,7 @@ def _front_and_back(face):
 
 
 def _medal_face(radius, depth, picture, sides=12):
-    disc = polygon([(x, y, -depth) for x, y in arc(radius, radius, 360, 360 / sides, sides - 1)])
-    return _front_and_back(disc.projected((1, 0, 0), (0, 1, 0), PICTURES[picture]))
+    return _front_and_back(disc(radius, sides, PICTURES[picture]).moved(z=-depth))
 
 
 def _shaded(*parts):

@@ -121,6 +121,12 @@ def _glass_roof(canvas):
         glazing(canvas, (x, 3, x + 28, 45), colour="#C4ECF4")
 
 
+def _tunnel_wall(canvas):
+    masonry(canvas, PAPER, 30, 14, radius=2)
+    masonry(canvas, "#3FB0BC", 30, 14, (0, 168, 150, 220), radius=2)
+    canvas.rectangle((0, 158, 150, 166), AMBER).rectangle((0, 0, 150, 12), TEAL)
+
+
 def _garden_wall(canvas):
     masonry(canvas, BRICK, 18, 8, mortar=lighter(BRICK, 0.3))
     canvas.gradient((0, 24, canvas.width, canvas.height), "#2A2A6000", "#2A2A6050")
@@ -152,6 +158,8 @@ PICTURES = Atlas(2048, 1280, {
     "flank": (180, 288, facades.flank),
     "booking hall": (270, 198, facades.booking_hall),
     "glass roof": (128, 48, _glass_roof),
+    "tunnel wall": (150, 220, _tunnel_wall),
+    "vault": (180, 66, lambda canvas: masonry(canvas, lighter(BRICK, 0.15), 45, 22, radius=3)),
     "tiles": (160, 112, lambda canvas: masonry(canvas, GREY, 16, 14, radius=4)),
     "bricks": (180, 180, lambda canvas: masonry(canvas, BRICK, 20, 10, mortar=lighter(BRICK, 0.25))),
     "ashlar": (180, 180, lambda canvas: masonry(canvas, STONE, 45, 20, radius=3)),

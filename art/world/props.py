@@ -15,7 +15,8 @@ CONTAINER_COLOURS = ("#F08F78", "#6FC0CF", "#F7CF72", "#8FA6E0", "#8FD0A4", "#F4
 CONTAINER = (42, 16, 16)
 
 # Whatever spans the track clears the camera of a runner on the roofs, and lies below one in flight.
-OVERHEAD = 72
+OVERHEAD = 80
+BUNTING_HEIGHT = 78
 
 
 def foliage(radii, colour, sides=7, rings=4):
@@ -53,7 +54,7 @@ def lamp_post():
     return join(post, lantern, lathe([(3, 30.5), (0, 33.5)], 4).coloured(IRON)).rotated(y=45).faceted()
 
 
-def bunting(random, reach, height=OVERHEAD - 4):
+def bunting(random, reach, height=BUNTING_HEIGHT):
     line = sagging((-reach, height, 0), (reach, height, 0), 9, 16)
     colours = (RED, GOLD, PAPER, TEAL, "#FF8FB0")
     first = random.randrange(len(colours))

@@ -9,7 +9,7 @@ from kit.space import rgba
 from world.ground import BED
 from world.shapes import ROW
 
-SHADOW_COLOUR = "#2B2A66"
+SHADOW_COLOUR = "#3A2A70"
 SHADOW = Material("GroundShadow", alpha="BLEND")
 PIXELS_PER_UNIT = 2
 LENGTH_PER_HEIGHT = 0.72

@@ -8,7 +8,7 @@ from itertools import product
 
 import numpy as np
 
-from kit.mesh import join, panel, surface, tube
+from kit.mesh import join, panel, polygon, surface, tube
 from kit.space import unit
 
 LEFT, RIGHT = -1, 1
@@ -20,7 +20,7 @@ ROW = 30
 STRETCH = 180
 
 SUN = (-0.62, 0.72, -0.3)
-SHADE = (0.68, 0.7, 0.86)
+SHADE = (0.77, 0.74, 0.88)
 
 # The corners of the space that the camera watches a point from, allowing for the bend.
 EYE_XS, EYE_YS, EYE_DISTANCES = (-25, 60), (5, 135), (0, 700)
@@ -64,6 +64,12 @@ def crate(width, height, depth, front=None, flank=None, top=None):
 def board(width, height, picture=None):
     """An upright picture about the origin that looks down -z."""
     return panel((-width / 2, -height / 2, 0), (width, 0, 0), (0, height, 0), picture)
+
+
+def disc(radius, sides, picture=None):
+    """An upright disc about the origin that looks down -z."""
+    face = polygon([(x, y, 0) for x, y in arc(radius, radius, 360, 360 / sides, sides - 1)])
+    return face if picture is None else face.projected((1, 0, 0), (0, 1, 0), picture)
 
 
 def beam(start, end, thickness):

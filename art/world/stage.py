@@ -8,7 +8,7 @@ from kit.mesh import block, cylinder, join, panel
 from kit.paint import Canvas, write_texture
 from kit.space import lighter
 from world import buildings, props
-from world.districts import boundary_wall, row_of
+from world.districts import boundary_wall
 from world.facades import masonry
 from world.ground import BED, GROUND, level, strip, track_bed
 from world.palette import BRICK, GOLD, HAZARD, INK, PAPER, RED, STONE, TEAL, WHITE
@@ -92,7 +92,7 @@ def _overhanging_tree(random):
 
 def _clutter(random):
     tins = [(HAZARD, (-28.6, 0, -22)), (TEAL, (-27.9, 0, -35)), (GOLD, (-28.7, 0, -36.3)), (PINK, (-28.4, 1.45, -35.6))]
-    return [[_paint_tin(colour).moved(*at) for colour, at in tins], props.lamp_post().moved(-28.4, 0, -9.5),
+    return [[_paint_tin(colour).moved(*at) for colour, at in tins],
             props.packing_case(4).rotated(y=85).moved(-29.8, 0, -16), props.barrel(RED).scaled(0.6).moved(-28, 0, -54),
             _overhanging_tree(random).moved(-40, 22, -20),
             props.bunting(random, 38, 0).scaled(0.42).rotated(y=-90).moved(-29, 25, -25).two_sided()]
@@ -107,8 +107,8 @@ def _corner_houses(random):
 def bake_stage(out):
     random = Random(11)
     write_texture(out, MURAL.texture, paint_mural())
-    behind = join(row_of(random, RIGHT, 50, buildings.house)[3:], boundary_wall(RIGHT, 7, "garden wall"))
-    town = join(_wall(), _clutter(random), _corner_houses(random), behind.moved(z=-STRETCH))
+    town = join(_wall(), _clutter(random), _corner_houses(random),
+                boundary_wall(RIGHT, 7, "garden wall").moved(z=-STRETCH)).without_facing((-1, 0, 0), (0, 0, 1))
     lanes = track_bed("setts", STRETCH + FORECOURT).moved(y=0.06, z=-STRETCH).without(
         lambda centres, _: (centres[:, 0] < APRON_EDGE) & (centres[:, 2] < 0))
     apron = join(strip("cobbles", (WALL_X - 1, 0), (APRON_EDGE, 0)), level("paving", RIGHT, BED, 76)).moved(z=-STRETCH)

@@ -6,48 +6,50 @@ import numpy as np
 
 from kit.gltf import write_mesh
 from kit.jobs import Job
-from kit.mesh import block, join, panel, polygon, surface, tube
+from kit.mesh import block, ellipsoid, join, panel, polygon, surface, tube
 from kit.space import darker, smoothstep
 from world import buildings, props
 from world.districts import both_walls, land, sea_wall
 from world.ground import BED, FAR, GROUND, strip, track_bed
-from world.palette import GRASS, LAMPLIGHT, PAPER, STONE, TEAL
+from world.palette import GRASS, LAMPLIGHT, PAPER, STONE, TEAL, WHITE
 from world.pictures import PICTURES, POSTERS, TOWN
 from world.scenery import street_parts
-from world.shapes import ROW, SIDES, STRETCH, arc, beside, board, crate, daylit, on_side, seen_from_track, swept
+from world.shapes import (ROW, SIDES, STRETCH, arc, beside, board, crate, daylit, disc, on_side, seen_from_track,
+                          swept)
 
 LENGTH = 2 * STRETCH
 SPRING, CROWN, HILLTOP = 44, 70, 82
 PORTAL_HALF = 66
 HILL = [(0, HILLTOP), (PORTAL_HALF, HILLTOP), (150, 62), (FAR, 10)]
-TUNNEL_GLOOM = (0.5, 0.46, 0.62)
+TUNNEL_GLOOM = (0.6, 0.54, 0.7)
 
 
-def _arch(margin=0, steps=8):
+def _arch(margin=0):
     """The vault from its right foot to its left, which is the order that faces inwards."""
-    return arc(BED + margin, CROWN - SPRING + margin, 0, 180, steps) + (0, SPRING)
+    return arc(BED + margin, CROWN - SPRING + margin, 0, 180, 10) + (0, SPRING)
 
 
 def _lining():
-    profile = [(BED, 0), (BED, SPRING / 2), *_arch(), (-BED, SPRING / 2), (-BED, 0)]
-    return swept(profile, LENGTH, PICTURES["bricks"])
+    """Tiled walls under a brick vault."""
+    bays = [swept(on_side(side, [(BED, 0), (BED, SPRING)]), LENGTH, PICTURES["tunnel wall"]) for side in SIDES]
+    return join(bays, swept(_arch()[::-1], LENGTH, PICTURES["vault"]).inside_out())
 
 
 def _rib(z):
     inner, outer = ([(BED + margin, 0), *_arch(margin), (-BED - margin, 0)] for margin in (-2.5, 0.5))
-    return surface([[(x, y, z) for x, y in ring] for ring in (outer, inner)]).coloured(STONE)
+    return surface([[(x, y, z) for x, y in ring] for ring in (outer, inner)]).coloured("#5CC8D8")
 
 
 def _in_lamplight(mesh):
     """Dark between the portals, with a pool of light at every pair of lamps."""
     _, y, z = mesh.positions.T
     depth = smoothstep(-20, 40, np.minimum(z, LENGTH - z))
-    pools = (np.round(z / ROW) % 2 == 1) * (1 - smoothstep(SPRING - 10, CROWN, y))
-    return mesh.tinted(TUNNEL_GLOOM, depth * (1 - 0.75 * pools)).tinted((1, 0.9, 0.66), depth * pools)
+    pools = (np.round(z / ROW) % 2 == 1) * (1 - smoothstep(SPRING, CROWN, y))
+    return mesh.tinted(TUNNEL_GLOOM, depth * (1 - pools)).tinted((1, 0.9, 0.68), depth * pools)
 
 
 def _portal():
-    ring, rim = _arch(0, 12), _arch(6, 12)
+    ring, rim = _arch(), _arch(6)
     stones = [polygon([(*ring[n], -2), (*ring[n + 1], -2), (*rim[n + 1], -2), (*rim[n], -2)])
               .coloured(PAPER if n % 2 else darker(STONE, 0.1)) for n in range(len(ring) - 1)]
     spandrels = join(
@@ -64,7 +66,7 @@ def _portal():
 
 def bake_tunnel(out):
     random = Random(4)
-    lamps = [block((side * (BED - 2.5), 29, z - 1), (side * BED, 35, z + 1)).coloured(LAMPLIGHT)
+    lamps = [ellipsoid((2.4, 3, 2.4), 6, 3).graded(LAMPLIGHT, WHITE).moved(side * (BED - 2.5), 33, z)
              for side in SIDES for z in range(ROW, LENGTH, 2 * ROW)]
     posters = [beside(side, BED - 0.4, z, board(24, 14, PICTURES[f"poster{random.randrange(len(POSTERS))}"]), 17)
                for side in SIDES for z in (90, 210, 330)]
@@ -96,7 +98,7 @@ def bake_station(out):
     parts = [[_shed_frame().moved(z=z) for z in np.linspace(ROW / 2, LENGTH - ROW / 2, 6)],
              _shed_roof(),
              props.name_board(46).moved(0, 75, ROW / 2 - 2.5),
-             board(12, 12, PICTURES["clock"]).moved(0, 86, ROW / 2 - 2.5)]
+             disc(6, 12, PICTURES["clock"]).moved(0, 85, ROW / 2 - 2.7)]
     for side in SIDES:
         parts += [
             [beside(side, 50, z, buildings.station_hall()) for z in range(ROW, LENGTH, 2 * ROW)],

@@ -10,7 +10,7 @@ from kit.space import darker, lighter
 from world.facades import glazing
 from world.palette import AMBER, CREAM, GOLD, INK, IRON, LAMPLIGHT, RED, TEAL, WHITE
 from world.shadows import SHADOW, contact_shadow
-from world.shapes import SIDES, arc, crate, daylit, seen_from_track
+from world.shapes import SIDES, arc, crate, daylit, disc, seen_from_track
 
 CAR = 60
 GAP = 1.2
@@ -141,7 +141,7 @@ def _sides(half, low, high, picture):
 
 
 def _undercarriage(atlas):
-    buffer = join(polygon([(x, y, 0) for x, y in arc(1.5, 1.5, 360, 60, 5)]).coloured("#C8D0DC"),
+    buffer = join(disc(1.5, 8).coloured("#C8D0DC"),
                   crate(1.2, 1.2, 2).moved(y=-0.6, z=0.1).coloured(UNDERFRAME)).moved(5.4, 3.9, -0.6)
     return join(_sides(7, 0.2, FLOOR + 0.5, atlas["gear"]), buffer.with_mirror(),
                 panel((-7, 0.6, GAP), (14, 0, 0), (0, FLOOR, 0)).coloured(UNDERFRAME))
