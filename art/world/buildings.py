@@ -82,7 +82,7 @@ def distant_house(random):
 def warehouse(random):
     height, depth = random.choice((42, 48, 56)), 45
     front, flank = (PICTURES[f"warehouse{index}"] for index in random.sample(range(len(FIRMS)), 2))
-    roof = pitched_roof(22.5, depth, 11, SLATE, BRICK)
+    roof = pitched_roof(22.5, depth, 11, random.choice((SLATE, "#8FA3C8", "#6FB3A8")), BRICK)
     hoist = join(beam((0, height - 13, 0), (0, height - 13, -9), 1.4),
                  beam((0, height - 13, -8), (0, height - 22, -8), 0.4))
     return join(walls(45, height, depth, front, flank), roof.moved(-11.25, height), roof.moved(11.25, height),

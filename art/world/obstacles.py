@@ -12,7 +12,7 @@ from world.palette import BRICK, GOLD, HAZARD, INK, IRON, LEAF, PAPER, RED, STON
 from world.pictures import TOWN
 from world.props import foliage
 from world.shadows import SHADOW, contact_shadow
-from world.shapes import ROW, beam, board, daylit, seen_from_track, swept
+from world.shapes import ROW, beam, board, daylit, flat, seen_from_track, swept
 
 OBSTACLES = Material("Obstacles", "World/Obstacles")
 HALF = 8.5
@@ -49,6 +49,14 @@ def _ramp_deck(canvas):
             canvas.rectangle((left, y, left + 12, y + 24), INK)
 
 
+def _tread_plate(canvas):
+    canvas.rectangle((0, 0, 128, 84), GOLD).rectangle((6, 5, 122, 79), "#A9B6CA", 3)
+    for row, y in enumerate(range(14, 76, 14)):
+        for x in range(16 + row % 2 * 8, 116, 16):
+            lean = 4 if row % 2 else -4
+            canvas.line([(x - 4, y - lean), (x + 4, y + lean)], "#DDE4EA", 3)
+
+
 def _ramp_side(canvas):
     canvas.rectangle((0, 0, 256, 128), "#34405A")
     canvas.line([(x, 128 if x % 86 else -10) for x in range(0, 302, 43)], "#6C86A8", 9)
@@ -79,7 +87,8 @@ def _cabinet(canvas):
 PICTURES = Atlas(1024, 512, {
     "stripes": (256, 64, _stripes), "duck": (192, 128, _duck_sign), "ramp deck": (128, 384, _ramp_deck),
     "ramp side": (256, 128, _ramp_side), "platform top": (140, 256, _platform_top),
-    "platform side": (192, 56, _platform_side), "cabinet": (160, 80, _cabinet)})
+    "platform side": (192, 56, _platform_side), "cabinet": (160, 80, _cabinet),
+    "tread plate": (128, 84, _tread_plate)})
 
 
 def _plank(low, high, picture="stripes", half=HALF):
@@ -141,7 +150,7 @@ def signal():
 
 def ramp():
     deck = panel((-HALF, 0.3, 0), (2 * HALF, 0, 0), (0, RAMP_HEIGHT - 0.3, RAMP_SLOPE), PICTURES["ramp deck"], rows=2)
-    lip = block((-HALF, RAMP_HEIGHT - 1.2, RAMP_SLOPE), (HALF, RAMP_HEIGHT + 0.1, RAMP_LENGTH + 2)).coloured("#AEB8C8")
+    lip = flat(2 * HALF, RAMP_LENGTH - RAMP_SLOPE + 3, PICTURES["tread plate"]).moved(0, RAMP_HEIGHT + 0.1, RAMP_SLOPE)
     outline = [(0, 0), (RAMP_HEIGHT, RAMP_SLOPE), (RAMP_HEIGHT, RAMP_LENGTH), (0, RAMP_LENGTH)]
     side = polygon([(HALF - 0.3, y, z) for y, z in outline]).projected((0, 0, 1), (0, 1, 0), PICTURES["ramp side"])
     stringer = beam((HALF, 0, 0), (HALF, RAMP_HEIGHT - 0.4, RAMP_SLOPE), 1.3).coloured(GOLD)
