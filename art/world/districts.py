@@ -67,7 +67,8 @@ def docks(random, variant):
     parts += [
         beside(RIGHT, QUAY - 13, 125, crane),
         beside(RIGHT, 46, 30, props.container_stack(random, 1 + variant % 2)),
-        [beside(RIGHT, 42, z, props.cargo(random)) for z in (80, 150)], [props.bollard().moved(QUAY - 3, 0, z) for z in PLOTS[::2]],
+        [beside(RIGHT, 42, z, props.cargo(random)) for z in (80, 150)],
+        [props.bollard().moved(QUAY - 3, 0, z) for z in PLOTS[::2]],
         [props.lamp_post().moved(-41, 0, z) for z in (45, 135)]
     ]
     boat = props.steamer(random) if variant % 2 else props.sailing_boat(random)

@@ -48,10 +48,13 @@ def shrub(random):
     return foliage((radius, radius * 0.8, radius), random.choice((*FOLIAGE, BLOSSOM)), 6, 3).moved(y=radius * 0.45)
 
 
+def lantern():
+    glass = lathe([(1, 0), (2.3, 4.5)], 4).graded(AMBER, lighter(LAMPLIGHT, 0.6))
+    return join(glass, lathe([(0, 4.4), (3, 4.5), (0, 7.5)], 4).coloured(IRON)).rotated(y=45).faceted()
+
+
 def lamp_post():
-    post = lathe([(1.3, 0), (0.55, 5), (0.45, 26)], 4).coloured(IRON)
-    lantern = lathe([(1, 26), (2.3, 30.5)], 4).coloured(LAMPLIGHT)
-    return join(post, lantern, lathe([(3, 30.5), (0, 33.5)], 4).coloured(IRON)).rotated(y=45).faceted()
+    return join(lathe([(1.3, 0), (0.55, 5), (0.45, 26)], 4).coloured(IRON), lantern().moved(y=26))
 
 
 def bunting(random, reach, height=BUNTING_HEIGHT):

@@ -6,15 +6,15 @@ import numpy as np
 
 from kit.gltf import write_mesh
 from kit.jobs import Job
-from kit.mesh import block, ellipsoid, join, panel, polygon, surface, tube
+from kit.mesh import block, join, panel, polygon, surface, tube
 from kit.space import darker, smoothstep
 from world import buildings, props
 from world.districts import both_walls, land, sea_wall
 from world.ground import BED, FAR, GROUND, strip, track_bed
-from world.palette import GRASS, LAMPLIGHT, PAPER, STONE, TEAL, WHITE
+from world.palette import GRASS, IRON, PAPER, STONE, TEAL
 from world.pictures import PICTURES, POSTERS, TOWN
 from world.scenery import street_parts
-from world.shapes import (ROW, SIDES, STRETCH, arc, beside, board, crate, daylit, disc, on_side, seen_from_track,
+from world.shapes import (ROW, SIDES, STRETCH, arc, beam, beside, board, crate, daylit, disc, on_side, seen_from_track,
                           swept)
 
 LENGTH = 2 * STRETCH
@@ -66,7 +66,8 @@ def _portal():
 
 def bake_tunnel(out):
     random = Random(4)
-    lamps = [ellipsoid((2.4, 3, 2.4), 6, 3).graded(LAMPLIGHT, WHITE).moved(side * (BED - 2.5), 33, z)
+    lamp = join(props.lantern().moved(z=-3.5), beam((0, -3, 0), (0, 0.3, -3.5), 0.8).coloured(IRON))
+    lamps = [beside(side, BED, z, lamp, 30)
              for side in SIDES for z in range(ROW, LENGTH, 2 * ROW)]
     posters = [beside(side, BED - 0.4, z, board(24, 14, PICTURES[f"poster{random.randrange(len(POSTERS))}"]), 17)
                for side in SIDES for z in (90, 210, 330)]
