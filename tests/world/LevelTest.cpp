@@ -25,7 +25,8 @@ using Chunks = TrackChunkCollection::Chunks;
 
 constexpr float LOWEST_SPEED = 110;
 constexpr float HIGHEST_SPEED = 220;
-constexpr float LONGEST_FLIGHT = 11660;
+// The best jetpack, taken at the top speed of the fastest board.
+constexpr float LONGEST_FLIGHT = (25 + 1.5f) * 2 * 280;
 constexpr float CLEAR_START = 85;
 constexpr float CLEAR_OPENING = 175;
 constexpr float CLEAR_END = 55;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <limits>
 
 #include "engine/animation/KeyframeCurve.h"
@@ -20,7 +19,7 @@ public:
     float max = -std::numeric_limits<float>::infinity();
 
 private:
-    std::array<engine::KeyframeCurve, 3> _axes;
+    engine::KeyframeCurve curveX, curveY, curveZ;
 };
 
 }  // namespace dashmere

@@ -15,8 +15,8 @@ namespace dashmere {
 namespace {
 
 // The districts in the order that they follow one another.
-constexpr std::array RANDOM_INDICES{0, 1, 2, 3, 0, 4, 5, 1, 0, 2, 4, 1, 3, 2, 0, 5, 1, 0, 3, 1, 3};
-constexpr int DISTRICT_COUNT = static_cast<int>(RANDOM_INDICES.size());
+constexpr std::array randomIndices{0, 1, 2, 3, 0, 4, 5, 1, 0, 2, 4, 1, 3, 2, 0, 5, 1, 0, 3, 1, 3};
+constexpr int DISTRICT_COUNT = static_cast<int>(randomIndices.size());
 
 constexpr float LANE_WIDTH = 20;
 constexpr float SHARE_OF_FIRST_LOOK = 0.75f;
@@ -63,7 +63,7 @@ void RandomizerHold::Describe(engine::Fields<RandomizerHold>& fields) {
 void RandomizerHold::PerformSelection(Objects& objectsToVisit) {
     const int stretch = static_cast<int>(std::floor(object().precisePosition().z / holdDistance));
     const int place = (stretch + 2 * engine::Service<HeldChoice>().startIndex + DISTRICT_COUNT) % DISTRICT_COUNT;
-    Choose(children, RANDOM_INDICES.at(static_cast<std::size_t>(place)), objectsToVisit);
+    Choose(children, randomIndices.at(static_cast<std::size_t>(place)), objectsToVisit);
 }
 
 void RandomizeOffset::RandomOffsets::Describe(engine::Fields<RandomOffsets>& fields) {

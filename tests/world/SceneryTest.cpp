@@ -1,0 +1,95 @@
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+#include "support/run/WorldTest.h"
+#include "world/scenery/EnvironmentBackground.h"
+#include "world/scenery/ThemeManager.h"
+#include "world/scenery/TwoGradientToTexture.h"
+
+namespace dashmere {
+namespace {
+
+using engine::Ref;
+using SceneryTest = WorldTest;
+
+TEST_F(SceneryTest, TheThemeDressesCopiesOfTheWorldsMaterials) {
+    Load();
+    const std::string glow = "components: {MeshRenderer: {mesh: Quad, material: GlowGold}, ThemeShiftTextures: }";
+    const auto first = Build(glow)->GetComponent<engine::MeshRenderer>();
+    const auto second = Build(glow)->GetComponent<engine::MeshRenderer>();
+    Step();
+
+    EXPECT_EQ(first->sharedMaterial(), second->sharedMaterial());
+    const float falloff = first->sharedMaterial()->GetFloat("_Falloff");
+    EXPECT_GT(falloff, 0);
+    EXPECT_EQ(engine::Material::Load("GlowGold")->GetFloat("_Falloff"), 0);
+    EXPECT_EQ(engine::Camera::Main()->layerCullDistances[1], falloff);
+    EXPECT_EQ(engine::RenderSettings::Instance().fogColor, engine::Color::Hex(0xFFE9C7));
+
+    ThemeManager::Instance().SetTheme(nullptr);
+    EXPECT_THAT(TakeWarnings(), testing::Contains("cannot change theme to null"));
+}
+
+TEST_F(SceneryTest, TheHorizonTravelsWithTheCameraAndNeverRunsOut) {
+    StartRun();
+    const Object& horizon = engine::Scene::Find<EnvironmentBackground>()->object();
+    const int pieces = horizon.childCount();
+    ThemeManager::Instance().ForceRefresh();
+    EXPECT_EQ(horizon.childCount(), pieces);
+
+    std::set<std::string> seen;
+    for (int flight = 0; flight < 8; ++flight) {
+        game().StartHeadStart2000();
+        RunUntil([] { return !game().IsFlying(); });
+        EXPECT_NEAR(horizon.position().z, engine::Camera::Main()->object().position().z, 0.01);
+
+        int shown = 0;
+        for (const auto& piece : horizon.children()) {
+            if (!piece->activeSelf()) continue;
+            seen.insert(piece->name());
+            ++shown;
+        }
+        EXPECT_GE(shown, 3);
+        Run(12);
+    }
+    EXPECT_EQ(std::ssize(seen), pieces);
+}
+
+TEST_F(SceneryTest, TwoGradientsShareOneRow) {
+    const auto baker = Build(
+                           "components: {TwoGradientToTexture: {firstGradient: ['#000000', '#FF0000'], "
+                           "secondGradient: ['#000000', '#0000FF']}}")
+                           ->GetComponent<TwoGradientToTexture>();
+    const engine::Image& row = baker->Initialize()->image();
+    ASSERT_EQ(row.pixels.size(), 64u);
+    EXPECT_EQ(row.At(31, 0), (engine::PackedColor{251, 0, 0, 255}));
+    EXPECT_EQ(row.At(32, 0), (engine::PackedColor{0, 0, 4, 255}));
+    EXPECT_EQ(row.At(63, 0), (engine::PackedColor{0, 0, 255, 255}));
+}
+
+TEST_F(SceneryTest, FollowersTakeOnlyTheAxesThatTheyAreMeantTo) {
+    const Ref<Object> root = Build(R"(
+position: [0, 10, 0]
+children:
+  Lead: {position: [1, 2, 3]}
+  Under: {position: [7, 8, 9], components: {PointConstraint: {master: Lead}}}
+  Lane: {position: [7, 8, 9], components: {GuardSwitchLane: {character: Lead}}}
+  Synced: {position: [7, 8, 9], components: {SyncPositionHelper: {fromObject: Lead, toObject: .}}}
+  Unset: {components: {SyncPositionHelper: {fromObject: Lead}}}
+)");
+    Step(2);
+    EXPECT_EQ(root->Find("Under")->position(), engine::Vec3(1, 10, 3));
+    EXPECT_EQ(root->Find("Lane")->position(), engine::Vec3(1, 12, 9));
+    EXPECT_EQ(root->Find("Synced")->position(), engine::Vec3(1, 18, 9));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(SceneryTest, ASharedMeshsBoundsAreGrownOnce) {
+    for (int i = 0; i < 2; ++i) Build("components: {MeshRenderer: {mesh: Quad}, GrowMeshBounds: }");
+    EXPECT_EQ(engine::Mesh::Load("Quad")->bounds.size(), engine::Vec3(5, 5, 0));
+}
+
+}  // namespace
+}  // namespace dashmere
