@@ -38,12 +38,6 @@ def _waves(canvas, x, y):
                 canvas.ellipse((left - radius, top - radius + 8, left + radius, top + radius - 8), paint)
 
 
-def _gull(canvas, x, y, size):
-    wings = [(x - size, y), (x - size / 2, y - size * 0.4), (x, y + size * 0.1), (x + size / 2, y - size * 0.4),
-             (x + size, y)]
-    canvas.line(wings, INK, 11).line(wings, WHITE, 6)
-
-
 def paint_mural():
     canvas = Canvas((MURAL_END - MURAL_START) * PIXELS_PER_UNIT, WALL_HEIGHT * PIXELS_PER_UNIT)
     masonry(canvas, lighter(BRICK, 0.1), 56, 24, mortar=lighter(BRICK, 0.4), radius=3)
@@ -61,8 +55,6 @@ def paint_mural():
         left, top = x - 150 + index * 84 - (letter == "!") * 15, 168 + (-9, 9)[index % 2]
         canvas.text(left + 7, top + 9, letter, 134, INK, INK, 10)
         canvas.text(left, top, letter, 134, (PAPER, GOLD)[index % 2], INK, 8)
-    _gull(canvas, x - 215, 80, 30)
-    _gull(canvas, x - 140, 66, 20)
     for y in range(0, canvas.height, 24):
         canvas.line([(0, y), (canvas.width, y)], "#40203018", 2)
     canvas.gradient((0, 0, canvas.width, 34), "#2A2A6070", "#2A2A6000")

@@ -74,9 +74,14 @@ def bake_tunnel(out):
     inside = _in_lamplight(join(_lining(), [_rib(z) for z in range(2 * ROW, LENGTH + 1, 2 * ROW)], posters))
     trees = [props.distant_tree(random).moved(side * x, np.interp(x, *zip(*HILL)) - 4, z + random.uniform(-10, 10))
              for side in SIDES for x in (85, 150) for z in range(20, LENGTH, 80)]
+    thicket = [props.distant_tree(random).moved(side * (x + y / 6), y, 2)
+               for side in SIDES for x, y in ((80, 0), (76, 32), (112, 14), (150, 0))]
     hill = [strip("grass", *on_side(side, edge), LENGTH) for side in SIDES for edge in zip(HILL, HILL[1:])]
-    write_mesh(out, "Scenery/Tunnel", {TOWN: seen_from_track(join(inside, lamps, daylit(_portal(), trees, sea_wall()))),
-                                       GROUND: join(_in_lamplight(track_bed("granite", LENGTH)), daylit(hill))})
+    write_mesh(
+        out, "Scenery/Tunnel", {
+            TOWN: seen_from_track(join(inside, lamps, daylit(_portal(), trees, thicket, sea_wall()))), GROUND: join(
+                _in_lamplight(track_bed("granite", LENGTH)), daylit(hill))
+        })
 
 
 def _shed_frame():
