@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
-#include <thread>
+#include <algorithm>
+#include <chrono>
 
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
@@ -14,8 +15,10 @@
 namespace engine {
 namespace {
 
-// Multisampling doubles a software renderer's work. With fewer cores than this, a steady frame rate matters more.
-constexpr unsigned CORES_FOR_SOFTWARE_MULTISAMPLING = 6;
+// Multisampling more than doubles a software renderer's work. A steady frame rate matters more than smooth edges, so
+// a window gives them up for good once its slow frames outnumber its fast ones by this many.
+constexpr int TOO_MANY_SLOW_FRAMES = 30;
+constexpr std::chrono::milliseconds SLOW_FRAME{12};
 
 template <class Use>
 void ForEachCameraList(Use use) {
@@ -35,10 +38,12 @@ Graphics::Graphics() {
 Graphics::~Graphics() = default;
 
 void Graphics::DrawToWindow(Rect area) {
-    const bool isSlow =
-        Painter().isSoftware() && std::thread::hardware_concurrency() < CORES_FOR_SOFTWARE_MULTISAMPLING;
+    const bool isTooSlow = _slowFrames >= TOO_MANY_SLOW_FRAMES;
+    const auto start = std::chrono::steady_clock::now();
     Paint(static_cast<int>(area.width), static_cast<int>(area.height),
-          isSlow ? 0 : RenderSettings::Instance().antiAliasing);
+          isTooSlow ? 0 : RenderSettings::Instance().antiAliasing);
+    const bool wasSlow = std::chrono::steady_clock::now() - start > SLOW_FRAME;
+    if (!isTooSlow) _slowFrames = std::max(_slowFrames + (wasSlow ? 1 : -1), 0);
     Painter().CopyToWindow(static_cast<int>(area.x), static_cast<int>(area.y));
 }
 
@@ -74,6 +79,7 @@ void Graphics::Paint(int width, int height, int samples) {
     painter.BeginFrame(width, height, samples);
     if (std::exchange(_wantsWarmUp, false)) painter.WarmUp();
     ForEachCameraList([&](const DrawList& list) { painter.Draw(list); });
+    painter.EndFrame();
 }
 
 void Graphics::SaveDueScreenshots() {

@@ -58,6 +58,7 @@ private:
     std::unique_ptr<GlPainter> _painter;
     std::vector<Screenshot> _dueScreenshots;
     bool _wantsWarmUp = false;
+    int _slowFrames = 0;
 };
 
 }  // namespace engine

@@ -48,18 +48,13 @@ ShaderValues ValuesOf(const Camera& camera) {
     return values;
 }
 
-bool IsSoftwareRenderer() {
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
-}
-
 }  // namespace
 
 bool GlPainter::HasContext() {
     return glGetString(GL_VERSION) != nullptr;
 }
 
-GlPainter::GlPainter() : _isSoftware(IsSoftwareRenderer()) {
+GlPainter::GlPainter() {
     _sky.cull = false;
     glDepthFunc(GL_LEQUAL);
 }

@@ -16,16 +16,15 @@ public:
 
     GlPainter();
 
-    bool isSoftware() const { return _isSoftware; }
-
     void BeginFrame(int width, int height, int samples);
 
     // Draws with every shared material once, where it shows nowhere: drivers finish a shader only when it is used.
     void WarmUp();
 
     void Draw(const DrawList& list);
+    void EndFrame() const { _target->Resolve(); }
 
-    // The frame so far.
+    // The frame that has ended.
     void CopyToWindow(int x, int y) const { _target->CopyToWindow(x, y); }
     Image ReadPixels() const { return _target->ReadPixels(); }
 
@@ -40,7 +39,6 @@ private:
     std::optional<GlTarget> _target;
     GlVertexArray _noGeometry;
     Material _sky{"Sky", Material::Blend::opaque};
-    bool _isSoftware;
 
     // Of the camera that is drawing.
     Rect _viewport;

@@ -37,7 +37,7 @@ void GlTarget::BindForDrawing() const {
 }
 
 // A multisampled picture can be copied only to one of its own format and place, so it is resolved first.
-void GlTarget::BindForReading() const {
+void GlTarget::Resolve() const {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _drawn);
     if (_samples == 0) return;
@@ -47,7 +47,6 @@ void GlTarget::BindForReading() const {
 }
 
 void GlTarget::CopyToWindow(int x, int y) const {
-    BindForReading();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -56,7 +55,6 @@ void GlTarget::CopyToWindow(int x, int y) const {
 }
 
 Image GlTarget::ReadPixels() const {
-    BindForReading();
     Image image(_width, _height);
     glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     for (int y = 0; y < _height / 2; ++y) {

@@ -16,12 +16,14 @@ public:
     int height() const { return _height; }
 
     void BindForDrawing() const;
+
+    // Ends the drawing and leaves the picture ready for the two below.
+    void Resolve() const;
     void CopyToWindow(int x, int y) const;
     Image ReadPixels() const;
 
 private:
     void Attach(GLuint storage, GLenum attachment, GLenum format, int samples) const;
-    void BindForReading() const;
 
     int _width, _height, _samples;
     GlFramebuffer _drawn, _resolved;
