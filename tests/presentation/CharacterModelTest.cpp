@@ -51,13 +51,22 @@ protected:
 
 TEST_F(CharacterModelTest, HasEveryCharacterAndOutfitOfTheCatalogue) {
     const Ref<CharacterModel> set = MakeSet();
-    auto outfits = menus.outfits->customSetLookupTable;
     for (const auto& [character, row] : Characters::characterData) {
         EXPECT_THAT(set->ModelNames(), testing::Contains(row.modelName));
-        const auto* themes = CharacterThemes::TryGetCustomThemesForChar(character);
-        EXPECT_EQ(outfits[row.modelName].size(), themes ? themes->size() + 1 : 0) << row.modelName;
     }
-    EXPECT_EQ(outfits.size(), Characters::characterData.size());
+    EXPECT_EQ(menus.outfits->characters.size(), CharacterThemes::characterCustomThemes.size());
+    for (const auto& [name, customSets] : menus.outfits->characters) {
+        const auto character = EnumByName<CharacterType>(name, Case::Ignore);
+        ASSERT_TRUE(character)
+            << "Character name: " << name
+            << " in the CharacterCustomization script must match the one in the Characters.CharacterType enum!";
+        const auto* themes = CharacterThemes::TryGetCustomThemesForChar(*character);
+        ASSERT_TRUE(themes) << "There are no entries in the static data from CharacterThemes for: " << name;
+        EXPECT_EQ(customSets.size(), themes->size() + 1)
+            << "The entries from CharacterCustomization script do not match with the ones from CharacterThemes. "
+               "Check entries for: "
+            << name;
+    }
 }
 
 TEST_F(CharacterModelTest, ShowsOneCharacterInItsOutfitAndKeepsItWhenANameIsUnknown) {

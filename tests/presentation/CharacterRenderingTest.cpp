@@ -1,5 +1,3 @@
-#include "presentation/runner/CharacterRendering.h"
-
 #include <algorithm>
 
 #include "core/FollowingGuard.h"
@@ -7,6 +5,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "presentation/runner/CharacterModel.h"
+#include "presentation/runner/CharacterRendering.h"
 #include "presentation/runner/CharacterRenderingEffects.h"
 #include "support/run/WorldTest.h"
 #include "world/powerups/Hoverboard.h"

@@ -39,9 +39,11 @@ Graphics::~Graphics() = default;
 
 void Graphics::DrawToWindow(Rect area) {
     const bool isTooSlow = _slowFrames >= TOO_MANY_SLOW_FRAMES;
+    const int samples = isTooSlow ? 0 : RenderSettings::Instance().antiAliasing;
+    if (std::exchange(_wantsWarmUp, false)) Painter().WarmUp(samples);
+
     const auto start = std::chrono::steady_clock::now();
-    Paint(static_cast<int>(area.width), static_cast<int>(area.height),
-          isTooSlow ? 0 : RenderSettings::Instance().antiAliasing);
+    Paint(static_cast<int>(area.width), static_cast<int>(area.height), samples);
     const bool wasSlow = std::chrono::steady_clock::now() - start > SLOW_FRAME;
     if (!isTooSlow) _slowFrames = std::max(_slowFrames + (wasSlow ? 1 : -1), 0);
     Painter().CopyToWindow(static_cast<int>(area.x), static_cast<int>(area.y));
@@ -77,7 +79,6 @@ GlPainter& Graphics::Painter() {
 void Graphics::Paint(int width, int height, int samples) {
     GlPainter& painter = Painter();
     painter.BeginFrame(width, height, samples);
-    if (std::exchange(_wantsWarmUp, false)) painter.WarmUp();
     ForEachCameraList([&](const DrawList& list) { painter.Draw(list); });
     painter.EndFrame();
 }

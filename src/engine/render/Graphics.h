@@ -41,7 +41,8 @@ public:
     // What drawing the scene as it is now would take. It needs no context.
     static FrameStats Measure();
 
-    // Compiles the shaders of every material loaded so far before the next frame is drawn, not as each is first seen.
+    // Readies the shaders and textures of every material loaded so far before the window's next frame, so that none
+    // of them holds up the game when it is first seen.
     void WarmUpShaders() { _wantsWarmUp = true; }
 
 private:

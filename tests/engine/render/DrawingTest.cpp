@@ -7,6 +7,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/GlPainter.h"
+#include "engine/render/gl/OffscreenContext.h"
 #include "support/engine/EngineTest.h"
 
 namespace engine {
@@ -67,7 +69,6 @@ TEST_F(DrawingTest, FogAndSkyApplyOnlyWhereTheCameraAsks) {
     RenderSettings::Instance().globals.SetColor("_SkyGradientTopColor", {1, 0, 0});
     RenderSettings::Instance().fogEnd = 900;
     Square({0, 0, 900}, 600, WHITE);  // large enough to stay in view as it sinks into the fog
-    Graphics::Instance().WarmUpShaders();
     EXPECT_EQ(Pixel(), PackedColor());
 
     camera->atmosphere = true;
@@ -107,8 +108,9 @@ TEST_F(DrawingTest, EveryShaderCompilesInEveryVariant) {
         Material::Load(shader)->SetMainTexture(Texture::Create(Image(1, 1)));
     }
     for (const std::string& material : Content::Instance().List("content/materials", ".yaml")) Material::Load(material);
-    Graphics::Instance().WarmUpShaders();
-    EXPECT_EQ(Pixel(), BLUE);
+    const OffscreenContext context;
+    GlPainter().WarmUp(0);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(DrawingTest, CopiesShareOneCallAndWhatIsOutOfSightCostsNothing) {

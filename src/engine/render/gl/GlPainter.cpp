@@ -69,7 +69,8 @@ void GlPainter::BeginFrame(int width, int height, int samples) {
     glEnable(GL_SCISSOR_TEST);
 }
 
-void GlPainter::WarmUp() {
+void GlPainter::WarmUp(int samples) {
+    BeginFrame(1, 1, samples);
     const auto speck = std::make_shared<Mesh>();
     speck->vertices.resize(1);
     speck->influences.resize(1);

@@ -16,11 +16,10 @@ public:
 
     GlPainter();
 
-    void BeginFrame(int width, int height, int samples);
-
     // Draws with every shared material once, where it shows nowhere: drivers finish a shader only when it is used.
-    void WarmUp();
+    void WarmUp(int samples);
 
+    void BeginFrame(int width, int height, int samples);
     void Draw(const DrawList& list);
     void EndFrame() const { _target->Resolve(); }
 
