@@ -63,6 +63,7 @@ ONE_SHOTS = {
 LOOPS = {
     "jetpack_loop": (-18, foley.jetpack_loop),
     "magnet_loop": (-22, foley.magnet_loop),
+    "guard_loop": (-21, foley.guard_loop),
     "train_loop": (-16, foley.train_loop),
     "turntable_loop": (-22, foley.turntable_loop),
 }

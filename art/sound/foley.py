@@ -145,6 +145,20 @@ def magnet_loop():
     return (hum + 0.12 * sine(882 + 14 * sine(6, 2), 2)) * (0.7 + 0.3 * sine(6, 2))
 
 
+def bark(pitch, seed):
+    throat = unit(harmonics(glide(0.15, 0.8 * pitch, 1.25 * pitch, pitch, 0.6 * pitch), 0.15, 3200))
+    mouth = resonate(throat + 0.25 * noise(0.15, seed), glide(0.15, 700, 1400, 1100, 600), 2)
+    return in_room(mouth * swell(0.15, 0.2), 0.15)
+
+
+def guard_loop():
+    """Heavy boots and a terrier that pants and yaps."""
+    boots = [(0.3 * step, 0.5 * footstep(70 + 8 * (step % 2), step)) for step in range(12)]
+    pants = [(0.15 * breath, 0.12 * whoosh(0.11, 1300 + 500 * (breath % 2), 1500, seed=breath)) for breath in range(24)]
+    barks = [(time, bark(pitch, seed)) for seed, (time, pitch) in enumerate(((0.2, 520), (0.42, 490), (2.15, 540)))]
+    return looped(mix(*boots, *pants, *barks), samples(3.6))
+
+
 def train_loop():
     wheels = [(half + time, mix(0.35 * struck(pitch, 0.1, METAL), 0.7 * impact(0.35)))
               for half in (0, 0.8) for time, pitch in ((0.05, 330), (0.16, 290), (0.38, 320), (0.49, 275))]
