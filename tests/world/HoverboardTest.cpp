@@ -1,5 +1,6 @@
 #include "core/SpeedRamp.h"
 #include "presentation/runner/CharacterModel.h"
+#include "presentation/runner/CharacterRendering.h"
 #include "support/run/WorldTest.h"
 #include "world/powerups/Hoverboard.h"
 #include "world/powerups/HoverboardManager.h"
@@ -136,6 +137,17 @@ TEST_F(HoverboardTest, AMysteryRideIsFreeShortAndOnAnotherBoard) {
     Run(1.2);
     EXPECT_NEAR(Boost(), 0, 0.1);
     EXPECT_EQ(Stock(), 3);
+}
+
+TEST_F(HoverboardTest, ARideGoesOnWithoutItsModel) {
+    const auto modelless = Build("components: {Hoverboard: {hoverboardSelector: []}}")->GetComponent<Hoverboard>();
+    CharacterRendering::Instance().CharacterModelInitialized(runner().characterModel->GetHoverboardObject());
+    modelless->isMysteryPowerup = true;
+    game().modifiers.Add(modelless);
+    Step(2);
+    EXPECT_TRUE(modelless->isActive);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("No eligible board found"),
+                                                   testing::HasSubstr("You need to make a hoverboard")));
 }
 
 TEST_F(HoverboardTest, QuittingLeavesNoBoardInTheMenuAndNoCrashInTheNextRun) {

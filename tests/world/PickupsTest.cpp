@@ -154,6 +154,13 @@ TEST_F(PickupsTest, EventPickupsArePlacedWhenDueAndReusedWhenReleased) {
     RunUntil([&] { return hunt.items == 1; });
 }
 
+TEST_F(PickupsTest, TheMysteryPowerupGivesEachOfItsFourEffectsAndSaysWhich) {
+    for (int i = 0; i < 40; ++i) Collect("MysteryPowerup");
+    EXPECT_EQ(messages.size(), 40u);
+    EXPECT_EQ(std::set(messages.begin(), messages.end()).size(), 4u);
+    EXPECT_TRUE(Hoverboard::Instance().isActive && Hoverboard::Instance().isMysteryPowerup);
+}
+
 TEST_F(PickupsTest, TheMysteryOddsLeaveOutTheBoardWhileItCoolsDown) {
     Hoverboard& board = Hoverboard::Instance();
     const auto shareOf = [](const CharacterModifier& modifier) {

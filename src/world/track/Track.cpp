@@ -67,13 +67,15 @@ engine::PreciseVec3 Track::GetPosition(float x, double z) const {
 }
 
 void Track::Restart() {
+    // Before the chunks are moved: what stands on them is found by its position.
+    DeactivateTrackChunks();
+    activeTrackChunks.clear();
+
     RandomizerHold::Initialize();
     Park(TrackChunkCollection::trackChunks());
     Park(TrackChunkCollection::headstartTrackChunks());
     trackChunkZ = 0;
     trackChunks.Initialize(0);
-    DeactivateTrackChunks();
-    activeTrackChunks.clear();
     firstTrackChunk = true;
 }
 
