@@ -21,7 +21,19 @@ class MissionsPort final : public MissionProgress {
 
 class EventsPort final : public SpecialEvents {
     DZEventType ActiveEventType() const override { return DZEventsManager::ActiveEventType(); }
-    std::string UnlockedElementNameForCurrentEvent() const override { return DZEventsManager::UnlockedElementNameForCurrentEvent(); }
+
+    // Spelt as the catalogues spell it, however the settings do.
+    std::string UnlockedElementNameForCurrentEvent() const override {
+        const DZEventType type = ActiveEventType();
+        if (type == DZEventType::SpecialPowerBoard) return NameOfElement<Hoverboards::BoardType>();
+        if (type == DZEventType::ExpiredLimitedCharacter) return NameOfElement<Characters::CharacterType>();
+        return {};
+    }
+
+    template <class T>
+    static std::string NameOfElement() {
+        return std::string(engine::NameOf(DZEventsManager::GetEventElementType<T>().value()));
+    }
 };
 
 class HuntPort final : public WeeklyHunt {
