@@ -11,6 +11,8 @@
 #include "engine/base/Time.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/Prefabs.h"
+#include "missions/daily/DailyWord.h"
+#include "missions/events/DZEventsManager.h"
 #include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
 #include "profile/text/Strings.h"
@@ -97,6 +99,10 @@ void HouseKeeper::StartTextsAndSettings() {
     Strings::SetLanguage(Strings::DEFAULT_LANGUAGE);
     RefreshOnlineSettingsAndInappsIfNeeded();
     StartUpLink::Instance().OnRefreshAllowed.Add(this, &HouseKeeper::RefreshOnlineSettingsAndInappsIfNeeded);
+
+    DZEventsManager& events = DZEventsManager::Instance();
+    events.StartEventTimer();
+    OnlineSettings::Instance().OnFinishedDownloading.Add(&events, &DZEventsManager::StartEventTimer);
 }
 
 // Nothing is heard until the sound option has been read.
@@ -133,7 +139,9 @@ void HouseKeeper::OnEnterBackground() {
 }
 
 void HouseKeeper::OnEnterForeground() {
+    DZEventsManager::Instance().StartEventTimer();
     Reminders::CancellAllLocalNotifications();
+    if (const auto dailyWord = DailyWord::Instance()) dailyWord->DownloadDaily();
 }
 
 // A quit follows a pause, which has scheduled the same reminders.

@@ -19,13 +19,14 @@ std::string WithoutComments(const std::string& text) {
     return engine::Join(lines, "\n");
 }
 
-// "{today}", "{today+30}" and "{today-1}" become those days' local midnights.
+// "{today}", "{today+30}" and "{today-1}" become those days' local midnights, and "{today+2 unix}" its time stamp.
 std::string WithDates(std::string text) {
-    const std::regex relativeDate(R"(\{today([+-]\d{1,6})?\})");
+    const std::regex relativeDate(R"(\{today([+-]\d{1,6})?( unix)?\})");
     for (std::smatch found; std::regex_search(text, found, relativeDate);) {
         const int days = engine::ParseInt(found.str(1)).value_or(0);
-        text = found.prefix().str() + engine::DateTime::Now().date().AddDays(days).ToDayFirstString() +
-               found.suffix().str();
+        const engine::DateTime midnight = engine::DateTime::Now().date().AddDays(days);
+        const std::string date = found[2].matched ? std::to_string(midnight.ToUniversalTime().unixSeconds()) : midnight.ToDayFirstString();
+        text = found.prefix().str() + date + found.suffix().str();
     }
     return text;
 }
