@@ -2,12 +2,14 @@
 
 #include "app/wiring/Wiring.h"
 #include "engine/scene/Scene.h"
+#include "missions/MissionPorts.h"
 
 namespace dashmere {
 
 void Wire(const LaunchOptions& options) {
     engine::ProvideNew<LaunchOptions>(options);
     WireEngine(options);
+    ProvideMissionPorts();
     WireMenus();
 }
 

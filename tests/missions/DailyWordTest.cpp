@@ -19,7 +19,7 @@ protected:
     }
 
     void DownloadAfter(double seconds) {
-        clock().Advance(engine::TimeSpan::FromSeconds(seconds));
+        clock().Skip(engine::TimeSpan::FromSeconds(seconds));
         if (!DailyWord::Instance()) Build("components: {DailyWord: }");
         DailyWord::Instance()->DownloadDaily();
         Step(3);

@@ -12,7 +12,7 @@ using Period = Hunt::PrizePeriodId;
 
 class HuntTest : public ProfileTest {
 protected:
-    void GoTo(DateTime localTime) { clock().Advance(localTime - DateTime::Now()); }
+    void GoTo(DateTime localTime) { clock().SetUtcNow(localTime); }
 
     static int Collected(Period period) { return Hunt::GetPrizeDataForPeriod(period).itemsCollected; }
 

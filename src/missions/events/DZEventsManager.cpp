@@ -4,6 +4,8 @@
 #include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
 #include "profile/text/Strings.h"
+#include "ui/models/UIModelController.h"
+#include "ui/navigation/UIScreenController.h"
 
 namespace dashmere {
 namespace {
@@ -172,7 +174,7 @@ void DZEventsManager::RestoreBoardAfterEventIfNeeded() {
     const BoardType current = player.currentHoverboard();
     if (Parse<BoardType>(player.lastEventItemID()) == current && !player.isHoverboardUnlocked(current)) {
         player.SetCurrentHoverboard(player.previousHoverboard());
-        //@menus if (UIScreenController::isInstanced()) UIModelController::Instance().SelectCurrentlyShownBoard(player.previousHoverboard());
+        if (UIScreenController::isInstanced()) UIModelController::Instance().SelectCurrentlyShownBoard(player.previousHoverboard());
     }
     player.SetShouldRestoreAfterEvent(false);
 }

@@ -10,6 +10,7 @@
 #include "profile/PlayerInfo.h"
 #include "profile/records/MysteryBoxType.h"
 #include "ui/navigation/UIScreenController.h"
+#include "ui/models/UIModelController.h"
 
 namespace dashmere {
 namespace {
@@ -67,8 +68,7 @@ CelebrationReward RolledReward([[maybe_unused]] MysteryBoxType box, Origin origi
 void GiveBoard(const Prize& prize) {
     PlayerInfo::Instance().UnlockHoverboard(prize.boardType);
     if (prize.origin != Origin::WeeklyChallengeHiddenPrize) return;
-    PlayerInfo::Instance().SetCurrentHoverboard(prize.boardType);
-    //@menus UIModelController::Instance().SelectCurrentlyShownBoard(prize.boardType);
+    UIModelController::Instance().SelectCurrentlyShownBoard(prize.boardType);
 }
 
 CelebrationReward FixedReward(const Prize& prize) {

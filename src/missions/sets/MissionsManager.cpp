@@ -76,6 +76,10 @@ void MissionsManager::SetCurrentMissionSet(int missionSet) {
     playerinfo.InitCurrentMissionSet(std::clamp(missionSet, 0, missionSetCount() - 1), MISSIONS_IN_SET, true);
 }
 
+int MissionsManager::FollowingMissionSet() const {
+    return currentMissionSet() + 1 < missionSetCount() ? currentMissionSet() + 1 : missionSetStoryCount();
+}
+
 int MissionsManager::GetCurrentRank() const {
     return playerinfo.GetCurrentRank();
 }
@@ -191,15 +195,14 @@ void MissionsManager::FinishSet() {
     PlayerDidThis(MissionTarget::MissionSet, 1);
     for (int slot = 0; slot < MISSIONS_IN_SET; ++slot) SetRunProgress(slot, 0);
 
-    const int following = currentMissionSet() + 1;
-    if (following == missionSetStoryCount()) playerinfo.SetShouldShowMission2Popup(true);
-    if (following > missionSetStoryCount()) {
+    if (currentMissionSet() == missionSetStoryCount() - 1) playerinfo.SetShouldShowMission2Popup(true);
+    if (currentMissionSet() >= missionSetStoryCount()) {
         Rewards::Instance().AddRewardToUnlock(CelebrationRewardOrigin::SuperMysteryBox);
         if (!inRun() && UIScreenController::isInstanced()) UIScreenController::Instance().QueueMysteryBox();
     }
 
     playerinfo.SetMissionCompletedSum(completedSum);
-    SetCurrentMissionSet(following == missionSetCount() ? missionSetStoryCount() : following);
+    SetCurrentMissionSet(FollowingMissionSet());
     onMissionSetComplete();
     PlayerDidThis(MissionTarget::ReachMissionSet, 1);
 }

@@ -36,6 +36,7 @@ public:
     // Another set starts with no progress. A number past either end means that end.
     int currentMissionSet() const;
     void SetCurrentMissionSet(int missionSet);
+    int FollowingMissionSet() const;
     bool IsCurrentSetComplete() const { return LeadingCompleteMissions() == MISSIONS_IN_SET; }
     int GetCurrentRank() const;
 

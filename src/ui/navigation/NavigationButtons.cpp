@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "ui/navigation/MessageCenter.h"
 #include "ui/navigation/UIScreenController.h"
+#include "missions/events/DZEventsManager.h"
 
 namespace dashmere {
 namespace {
@@ -79,7 +80,7 @@ void UIButtonGame::Send() {
     const auto game = engine::SceneInstance<Game>();
     if (!game) return screens.PushScreen(UIScreens::GAMEOVER_SCREEN);
 
-    //@missions DZEventsManager::RestoreBoardAfterEventIfNeeded();
+    DZEventsManager::RestoreBoardAfterEventIfNeeded();
     //@runui SaveMeManager::ResetSaveMeForNewRun();
     if (LeadsToDuels()) return screens.PushScreen(UIScreens::DUELS_SCREEN);
     game->StartNewRun(false);

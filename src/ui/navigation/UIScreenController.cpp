@@ -28,6 +28,7 @@
 #include "ui/widgets/CoinLabelSizer.h"
 #include "world/powerups/Hoverboard.h"
 #include "world/scenery/ThemeManager.h"
+#include "missions/sets/MissionsManager.h"
 
 namespace dashmere {
 namespace {
@@ -62,9 +63,10 @@ std::string TargetOfButton(const engine::Object& sender) {
 }
 
 void AdvanceMissionSetIfStuck() {
-    //@missions when all three missions of the current set are complete: currentMissionSet + 1, and
-    //@missions engine::Log::Warning("you completed all missions but was not sent to next mission set, this should never
-    //happen, but this fixes it");
+    MissionsManager& missions = MissionsManager::Instance();
+    if (!missions.IsCurrentSetComplete()) return;
+    missions.SetCurrentMissionSet(missions.FollowingMissionSet());
+    engine::Log::Warning("you completed all missions but was not sent to next mission set, this should never happen, but this fixes it");
 }
 
 void CelebrateUnlock([[maybe_unused]] CelebrationReward reward) {
@@ -202,13 +204,13 @@ engine::Routine UIScreenController::ShowMainMenuWhenLoaded() {
 void UIScreenController::GameOverTriggered() {
     if (GetTopScreenName() == UIScreens::GAMEOVER_SCREEN) return;
     PlayerInfo::Instance().RunCompleted();
-    //@missions MissionsManager::Instance().SetInRun(false);
+    MissionsManager::Instance().SetInRun(false);
     ActivateScreen(UIScreens::GAMEOVER_SCREEN);
 }
 
 void UIScreenController::GoToMainMenuFromGame() {
     if (const auto game = engine::SceneInstance<Game>()) {
-        //@missions MissionsManager::Instance().SetInRun(false);
+        MissionsManager::Instance().SetInRun(false);
         game->StartTopMenu();
         game->TriggerPause(false);
         Hoverboard::Instance().OnCooldownOver();
@@ -224,7 +226,7 @@ bool UIScreenController::ShouldShowOnlineScreen() {
 }
 
 void UIScreenController::FacebookLogIn([[maybe_unused]] bool loggedIn) {
-    //@missions if (loggedIn) MissionsManager::Instance().PlayerDidThis(MissionTarget::FacebookLoggedIn, 1);
+    if (loggedIn) MissionsManager::Instance().PlayerDidThis(MissionTarget::FacebookLoggedIn, 1);
     const std::string top = GetTopScreenName();
     for (const char* base : SCREENS_WITH_ONLINE_VERSION) {
         if (top.starts_with(base) && WithOnlineVariant(base) != top) SwitchScreen(base);

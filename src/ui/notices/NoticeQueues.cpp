@@ -8,6 +8,7 @@
 #include "profile/PlayerInfo.h"
 #include "ui/notices/UIMessageHelper.h"
 #include "ui/notices/UISlideIn.h"
+#include "missions/sets/MissionsManager.h"
 
 namespace dashmere {
 namespace {
@@ -39,8 +40,8 @@ void NoticeQueues::Describe(engine::Fields<NoticeQueues>& fields) {
 }
 
 void NoticeQueues::OnCreate() {
-    //@missions MissionsManager::Instance().onMissionComplete.Add(this, &NoticeQueues::OnMissionCompleted);
-    //@missions MissionsManager::Instance().onMissionSetComplete.Add(this, &NoticeQueues::OnMissionSetCompleted);
+    MissionsManager::Instance().onMissionComplete.Add(this, &NoticeQueues::OnMissionCompleted);
+    MissionsManager::Instance().onMissionSetComplete.Add(this, &NoticeQueues::OnMissionSetCompleted);
     PlayerInfo::Instance().OnPickedUpLetter.Add(this, &NoticeQueues::OnLetterPickedUp);
     messageHelper->OnFinished.Add(this, &NoticeQueues::ReadyForNextMessage);
 

@@ -11,6 +11,9 @@
 #include "ui/navigation/UIScreenController.h"
 #include "ui/screens/Prompts.h"
 #include "ui/widgets/GlobalColors.h"
+#include "missions/events/DZEventsManager.h"
+#include "missions/events/DZEventsPopup.h"
+#include "missions/hunt/WeeklyHuntManager.h"
 
 namespace dashmere {
 namespace {
@@ -62,7 +65,8 @@ void FrontScreen::OnCreate() {
 }
 
 void FrontScreen::OnEnable() {
-    //@missions subscribe CheckTheEventsButtonState to the special event's start and finish (and remove it in OnDisable)
+    DZEventsManager::AddOnEventStartedHandler(this, &FrontScreen::CheckTheEventsButtonState);
+    DZEventsManager::AddOnEventFinishedHandler(this, &FrontScreen::CheckTheEventsButtonState);
     UIScreenController& screens = UIScreenController::Instance();
     screens.OnApplicationResumed.Add(this, &FrontScreen::CheckTheEventsButtonState);
     screens.OnLastPopupClosed.Add(this, &FrontScreen::ReEnableInterstitialShowLocation);
@@ -72,6 +76,8 @@ void FrontScreen::OnEnable() {
 }
 
 void FrontScreen::OnDisable() {
+    DZEventsManager::RemoveOnEventStartedHandler(this, &FrontScreen::CheckTheEventsButtonState);
+    DZEventsManager::RemoveOnEventFinishedHandler(this, &FrontScreen::CheckTheEventsButtonState);
     if (!UIScreenController::isInstanced()) return;
     UIScreenController& screens = UIScreenController::Instance();
     screens.OnApplicationResumed.RemoveAll(this);
@@ -126,7 +132,7 @@ void FrontScreen::TweensHaveFinishedAnimating() {
 
 void FrontScreen::HandlePopups() {
     UpdateApp::ShowIfNeeded();
-    //@missions DZEventsPopup::ShowIfNeeded();
+    DZEventsPopup::ShowIfNeeded();
 }
 
 // The jackpot event's badge takes the sticker's place.
@@ -146,8 +152,9 @@ void FrontScreen::CheckTheEventsButtonState() {
 
 void FrontScreen::UpdateHuntLabel() {
     if (!_huntAmountLabel) return;
-    //@missions the active period's prize: label enabled while IsHuntStillActive, text "<collected clamped to
-    //0..max>/<max>"
+    const auto prize = WeeklyHuntManager::GetPrizeDataForPeriod(WeeklyHuntManager::GetActivePeriode());
+    _huntAmountLabel->SetEnabled(WeeklyHuntManager::IsHuntStillActive());
+    _huntAmountLabel->SetText(engine::FormatText("{0}/{1}", prize.itemsCollected, prize.itemsToColect));
     engine::Object& label = _huntAmountLabel->object();
     label.SetLocalPosition({engine::Vec2(_huntButtonOutlineTrans->localPosition()), label.localPosition().z});
 }
