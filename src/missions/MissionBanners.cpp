@@ -62,12 +62,14 @@ void UISlideInMissionSetHelper::Announce(SlideInType type, const std::string&) {
 
 void UISlideInMissionSetHelper::SetupSlideInMissionSet(int multiplier) {
     if (_displayedMultiplier == TopMultiplier()) _multiplierIsIncrementing = false;
-    const bool showsMultiplier = PlayerInfo::Instance().missionCompletedSum() <= TopMultiplier() || _multiplierIsIncrementing;
+    const bool showsMultiplier =
+        PlayerInfo::Instance().missionCompletedSum() <= TopMultiplier() || _multiplierIsIncrementing;
     if (showsMultiplier) {
         _displayedMultiplier = CalculateTheDisplayedMultiplierNumber(multiplier);
         lineReward->SetText("x" + std::to_string(_displayedMultiplier));
     }
-    Present({"Mission Set\ncomplete", -16, -61, -64, -100, 200}, showsMultiplier ? Prize::Multiplier : Prize::SuperMysteryBox);
+    Present({"Mission Set\ncomplete", -16, -61, -64, -100, 200},
+            showsMultiplier ? Prize::Multiplier : Prize::SuperMysteryBox);
 }
 
 void UISlideInMissionSetHelper::SetupMysteryBox() {

@@ -13,7 +13,9 @@ class MissionsPort final : public MissionProgress {
 
     void PlayerDidThis(MissionTarget target, int magnitude) override { missions().PlayerDidThis(target, magnitude); }
     void RemoveProgressForThis(MissionTarget target) override { missions().RemoveProgressForThis(target); }
-    void OnChangeIsCharacterOnGround(float runnerHeight) override { missions().OnChangeIsCharacterOnGround(runnerHeight); }
+    void OnChangeIsCharacterOnGround(float runnerHeight) override {
+        missions().OnChangeIsCharacterOnGround(runnerHeight);
+    }
     bool IsMissionTargetActive(MissionTarget target) const override { return missions().IsMissionTargetActive(target); }
     int GetNumberOfBasicMission() const override { return MissionsManager::GetNumberOfBasicMission(); }
     int GetNumberOfHoverboardsUsed() const override { return Achievements::Instance().GetNumberOfHoverboardsUsed(); }

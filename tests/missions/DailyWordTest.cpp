@@ -1,7 +1,6 @@
-#include "missions/daily/DailyWord.h"
-
 #include "engine/base/Sha1.h"
 #include "engine/device/Config.h"
+#include "missions/daily/DailyWord.h"
 #include "support/profile/ProfileTest.h"
 
 namespace dashmere {
@@ -10,11 +9,15 @@ namespace {
 class DailyWordTest : public ProfileTest {
 protected:
     // Has the server answer with this word, signed with the request's key unless another is given.
-    void Serve(const std::string& word, const std::string& seconds = "3600", const std::string& month = "6", const std::string& otherKey = "") {
+    void Serve(const std::string& word, const std::string& seconds = "3600", const std::string& month = "6",
+               const std::string& otherKey = "") {
         http().responder = [=](const engine::HttpRequest& request) {
             const std::string key = otherKey.empty() ? engine::DecodeForm(*request.body).at(0).second : otherKey;
-            const std::string checksum = engine::Sha1Hex("7" + word + "2024" + key + engine::Config::Text("server.dailyWordSalt") + month + "15" + "9" + "8" + "7" + seconds);
-            return engine::HttpResponse{"7;" + word + ";2024;" + checksum + ";" + month + ";15;9;8;7;" + seconds + "\n"};
+            const std::string checksum =
+                engine::Sha1Hex("7" + word + "2024" + key + engine::Config::Text("server.dailyWordSalt") + month +
+                                "15" + "9" + "8" + "7" + seconds);
+            return engine::HttpResponse{"7;" + word + ";2024;" + checksum + ";" + month + ";15;9;8;7;" + seconds +
+                                        "\n"};
         };
     }
 

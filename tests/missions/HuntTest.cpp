@@ -58,7 +58,7 @@ TEST_F(HuntTest, APeriodIsWonOnceAndAcrossARestart) {
 
 TEST_F(HuntTest, OnlyThisSeasonsSoundCountsAreReadBack) {
     const std::pair<const char*, int> cases[] = {
-        {"2014-02-01 00:00:00,1,7,3,0", 7}, {"2014-02-01 00:00:00,1,70", 10}, {"2014-02-01 00:00:00,1,-2", 0},
+        {"2014-02-01 00:00:00,1,7,3,0", 7}, {"2014-02-01 00:00:00,1,70", 10},   {"2014-02-01 00:00:00,1,-2", 0},
         {"2014-02-01 00:00:00", 0},         {"2013-12-01 00:00:00,1,7,3,0", 0}, {"soon,1,7,3,0", 0},
     };
     for (const auto& [stored, count] : cases) {

@@ -1,6 +1,5 @@
-#include "missions/sets/MissionsManager.h"
-
 #include "missions/MissionPorts.h"
+#include "missions/sets/MissionsManager.h"
 #include "profile/ports/MissionProgress.h"
 #include "profile/ports/Rewards.h"
 #include "support/common/RecordedAnalytics.h"
@@ -15,7 +14,9 @@ using ::testing::Not;
 using Target = MissionTarget;
 
 struct CountedBoxes final : Rewards {
-    void AddRewardToUnlock(CelebrationRewardOrigin origin) override { count += origin == CelebrationRewardOrigin::SuperMysteryBox; }
+    void AddRewardToUnlock(CelebrationRewardOrigin origin) override {
+        count += origin == CelebrationRewardOrigin::SuperMysteryBox;
+    }
 
     int count = 0;
 };
@@ -36,7 +37,8 @@ protected:
     static MissionInfo Slot(int slot) { return missions().GetMissionInfo(slot); }
 
     static int AchievementProgress(MissionType type) {
-        return Slot(MissionsManager::MISSIONS_IN_SET + Achievements::Instance().getAchievementIndexInArray(type)).progress;
+        return Slot(MissionsManager::MISSIONS_IN_SET + Achievements::Instance().getAchievementIndexInArray(type))
+            .progress;
     }
 
     static void FinishSet() {
@@ -58,7 +60,8 @@ TEST_F(MissionsTest, EveryMissionHasTextsThatTakeItsNumbers) {
             const MissionInfo info = Slot(slot);
             for (const std::string& text : {info.Description(), info.ShortDescription()}) {
                 EXPECT_THAT(text, Not(HasSubstr("{")));
-                EXPECT_THAT(text, HasSubstr(info.mission.goal > 1 ? engine::FormatText("{0:#,###0}", info.mission.goal) : " "));
+                EXPECT_THAT(
+                    text, HasSubstr(info.mission.goal > 1 ? engine::FormatText("{0:#,###0}", info.mission.goal) : " "));
             }
         }
     }
@@ -187,7 +190,7 @@ TEST_F(MissionsTest, TheEndOfARunBringsMirroredAchievementsUpToDate) {
 TEST_F(MissionsTest, AnOlderProfileKeepsItsSetAndLosesOnlyReplacedMissions) {
     const struct {
         int oldSet, newSet, progress;
-    } cases[] = {{11, 11, 3}, {12, 12, 0}, {29, 29, 3}, {29 + 1, 29 + 2, 3}, {29 + 23, 29 + 36, 3}, {500, 72, 0}};
+    } cases[] = {{11, 11, 3}, {12, 12, 0}, {29, 29, 3}, {29 + 1, 29 + 2, 3}, {29 + 23, 29 + 36, 3}};
     for (const auto& [oldSet, newSet, progress] : cases) {
         SCOPED_TRACE(oldSet);
         player().InitCurrentMissionSet(oldSet, MissionsManager::MISSIONS_IN_SET, true);

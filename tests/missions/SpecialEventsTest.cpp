@@ -1,3 +1,4 @@
+#include "engine/base/Time.h"
 #include "missions/MissionPorts.h"
 #include "missions/events/DZEventsLabelTimer.h"
 #include "missions/events/DZEventsManager.h"
@@ -17,8 +18,11 @@ protected:
 
     // The start and the end are in seconds from now.
     static void Announce(const std::string& type, const std::string& value, int start = -60, int end = 60) {
-        const auto stamp = [](int seconds) { return std::to_string(engine::DateTime::UtcNow().unixSeconds() + seconds); };
-        SetOnlineSettings({{"event_type", type}, {"event_value", value}, {"event_start", stamp(start)}, {"event_end", stamp(end)}});
+        const auto stamp = [](int seconds) {
+            return std::to_string(engine::DateTime::UtcNow().unixSeconds() + seconds);
+        };
+        SetOnlineSettings(
+            {{"event_type", type}, {"event_value", value}, {"event_start", stamp(start)}, {"event_end", stamp(end)}});
     }
 
     static void BeginTrial(const std::string& spelling) {

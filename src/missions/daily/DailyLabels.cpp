@@ -59,7 +59,8 @@ void UIDailyTimer::Update() {
     if (std::exchange(_totalSeconds, seconds) == seconds) return;
 
     const engine::TimeSpan shown = std::max(left, engine::TimeSpan());
-    _timerLabel->SetText(engine::FormatText("{0} {1:00}:{2:00}:{3:00}", prefix, shown.hours(), shown.minutes(), shown.seconds()));
+    _timerLabel->SetText(
+        engine::FormatText("{0} {1:00}:{2:00}:{3:00}", prefix, shown.hours(), shown.minutes(), shown.seconds()));
     if (shown == engine::TimeSpan() && std::exchange(doARefresh, false)) {
         engine::Log::Info("The daily word ran out in the background");
         object().SendUpwards("RefreshDailyChallenge");

@@ -29,15 +29,21 @@ std::string RandomString(std::size_t size) {
 }
 
 bool CanBeCollected(std::string_view word) {
-    return !word.empty() && word.size() <= LONGEST_WORD && std::ranges::all_of(word, [](char letter) { return letter >= 'A' && letter <= 'Z'; });
+    return !word.empty() && word.size() <= LONGEST_WORD &&
+           std::ranges::all_of(word, [](char letter) { return letter >= 'A' && letter <= 'Z'; });
 }
 
 void CalculateAndSaveLastKnownServerTime(const DailyWord::Reply& reply) {
     const auto number = [&](std::size_t field) { return ParseInt(reply[field]).value_or(-1); };
     try {
-        PlayerInfo::Instance().SetLastKnownServerTime(DateTime(number(DailyWord::year), number(DailyWord::month), number(DailyWord::day), number(DailyWord::hour), number(DailyWord::minute), number(DailyWord::second)));
+        PlayerInfo::Instance().SetLastKnownServerTime(DateTime(number(DailyWord::year), number(DailyWord::month),
+                                                               number(DailyWord::day), number(DailyWord::hour),
+                                                               number(DailyWord::minute), number(DailyWord::second)));
     } catch (const std::out_of_range& failure) {
-        Log::Error("DailyWord.CalculateAndSaveLastKnownServerTime: Was not able to parse the date received from the server. Exception: {}", failure.what());
+        Log::Error(
+            "DailyWord.CalculateAndSaveLastKnownServerTime: Was not able to parse the date received from the server. "
+            "Exception: {}",
+            failure.what());
     }
 }
 
@@ -74,7 +80,8 @@ bool DailyWord::SHA1HashCheck(const Reply& reply, std::string_view key) {
 }
 
 void DailyWord::OnStart() {
-    if (UIScreenController::isInstanced()) UIScreenController::Instance().OnChangedScreen.Add(this, &DailyWord::AutoSyncer);
+    if (UIScreenController::isInstanced())
+        UIScreenController::Instance().OnChangedScreen.Add(this, &DailyWord::AutoSyncer);
     DownloadDaily();
 }
 

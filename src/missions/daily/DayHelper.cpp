@@ -38,8 +38,13 @@ struct LastDayLook {
 };
 
 constexpr Color LAST_DAY_BROWN = Color::Bytes(125, 27, 5);
-constexpr LastDayLook LAST_DAY_REACHED = {TODAY_INK, TODAY_INK, Color::Bytes(157, 234, 5), Color::Bytes(102, 178, 0), Color::Bytes(255, 255, 255, 180)};
-constexpr LastDayLook LAST_DAY_AHEAD = {{LAST_DAY_BROWN, NO_SHADOW}, {LAST_DAY_BROWN, Color::Bytes(252, 233, 171)}, Color::Bytes(248, 225, 62), Color::Bytes(245, 169, 40), engine::WHITE};
+constexpr LastDayLook LAST_DAY_REACHED = {TODAY_INK, TODAY_INK, Color::Bytes(157, 234, 5), Color::Bytes(102, 178, 0),
+                                          Color::Bytes(255, 255, 255, 180)};
+constexpr LastDayLook LAST_DAY_AHEAD = {{LAST_DAY_BROWN, NO_SHADOW},
+                                        {LAST_DAY_BROWN, Color::Bytes(252, 233, 171)},
+                                        Color::Bytes(248, 225, 62),
+                                        Color::Bytes(245, 169, 40),
+                                        engine::WHITE};
 
 }  // namespace
 
@@ -72,12 +77,9 @@ void DayHelper::RefreshDay() {
     const auto [days, isTodayDone] = PlayerInfo::Instance().GetDailyWordDaysInARow();
     const int today = std::clamp(days, 0, DAYS_IN_STRIP) - (isTodayDone ? 1 : 0);
     switch (dayType) {
-        case DayType::regular:
-            return ShowRegularDay(today, isTodayDone);
-        case DayType::lastDay:
-            return ShowLastDay(today >= DAYS_IN_STRIP - 1 || ForceActive, isTodayDone);
-        case DayType::_notset:
-            return engine::Log::Error("Day was not set properly. {}", object().Path());
+        case DayType::regular: return ShowRegularDay(today, isTodayDone);
+        case DayType::lastDay: return ShowLastDay(today >= DAYS_IN_STRIP - 1 || ForceActive, isTodayDone);
+        case DayType::_notset: return engine::Log::Error("Day was not set properly. {}", object().Path());
     }
 }
 
@@ -88,7 +90,8 @@ void DayHelper::ShowRegularDay(int today, bool isTodayDone) {
     backgroundInactive->object().SetActive(!isToday);
     checkMark->SetActive(isToday ? isTodayDone : today > _dayIndex);
 
-    dayLabel->SetText(isToday ? Strings::Get(StringID::DAILY_CHALLENGE_TODAY_2) : Strings::Get(StringID::DAILY_CHALLENGE_DAY) + " " + std::to_string(_dayIndex + 1));
+    dayLabel->SetText(isToday ? Strings::Get(StringID::DAILY_CHALLENGE_TODAY_2)
+                              : Strings::Get(StringID::DAILY_CHALLENGE_DAY) + " " + std::to_string(_dayIndex + 1));
     (isToday ? TODAY_INK : OTHER_DAY_INK).ApplyTo(*dayLabel);
     (isToday ? TODAY_INK : OTHER_REWARD_INK).ApplyTo(*rewardLabel);
 }

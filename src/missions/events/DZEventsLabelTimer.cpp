@@ -20,7 +20,8 @@ std::string DZEventsLabelTimer::TimeLeftText() {
     };
     const auto left = engine::TimeSpan::FromSeconds(static_cast<double>(DZEventsManager::TimeLeftInSeconds()));
     const int hours = engine::Saturate(left.totalHours());
-    return hours >= 1 ? text(hours, HOUR_ABREVIATED_SINGULAR, HOUR_ABREVIATED_PLURAL) : text(left.minutes(), MINUTE_ABREVIATED_SINGULAR, MINUTE_ABREVIATED_PLURAL);
+    return hours >= 1 ? text(hours, HOUR_ABREVIATED_SINGULAR, HOUR_ABREVIATED_PLURAL)
+                      : text(left.minutes(), MINUTE_ABREVIATED_SINGULAR, MINUTE_ABREVIATED_PLURAL);
 }
 
 engine::Routine DZEventsLabelTimer::KeepRefreshing() {

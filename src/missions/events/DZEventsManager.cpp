@@ -50,20 +50,22 @@ DZEventsManager::TwoLines UsualDescription(DZEventType type) {
     switch (type) {
         case DZEventType::SpecialPowerBoard: {
             const std::string& board = NameIn<BoardType>(Hoverboards::boardData);
-            return {Strings::Format(EVENTS_POPUP_DESCRIPTION_TITLE_POWER_BOARD, board), Strings::Format(EVENTS_POPUP_DESCRIPTION_SECOND_TITLE_POWER_BOARD, board)};
+            return {Strings::Format(EVENTS_POPUP_DESCRIPTION_TITLE_POWER_BOARD, board),
+                    Strings::Format(EVENTS_POPUP_DESCRIPTION_SECOND_TITLE_POWER_BOARD, board)};
         }
         case DZEventType::SuperMysteryBox:
-            return {Strings::Get(EVENTS_POPUP_DESCRIPTION_TITLE_SMB), Strings::Get(EVENTS_POPUP_DESCRIPTION_SECOND_TITLE_SMB)};
+            return {Strings::Get(EVENTS_POPUP_DESCRIPTION_TITLE_SMB),
+                    Strings::Get(EVENTS_POPUP_DESCRIPTION_SECOND_TITLE_SMB)};
         case DZEventType::ExpiredLimitedCharacter: {
             const std::string& character = NameIn<CharacterType>(Characters::characterData);
-            return {Strings::Format(EVENTS_POPUP_DESCRIPTION_TITLE_LIMITED_CHAR, character), Strings::Get(EVENTS_POPUP_DESCRIPTION_SECOND_TITLE_LIMITED_CHAR)};
+            return {Strings::Format(EVENTS_POPUP_DESCRIPTION_TITLE_LIMITED_CHAR, character),
+                    Strings::Get(EVENTS_POPUP_DESCRIPTION_SECOND_TITLE_LIMITED_CHAR)};
         }
-        case DZEventType::BiggerJackpot:
-            return {Strings::Get(EVENTS_POPUP_DESCRIPTION_TITLE_JACKPOT), ""};
+        case DZEventType::BiggerJackpot: return {Strings::Get(EVENTS_POPUP_DESCRIPTION_TITLE_JACKPOT), ""};
         case DZEventType::MysteryPowerup:
-            return {Strings::Get(MYSTERY_POWERUP_POPUP_DESCRIPTION_TITLE), Strings::Get(MYSTERY_POWERUP_POPUP_DESCRIPTION_SECOND_TITLE)};
-        case DZEventType::None:
-            break;
+            return {Strings::Get(MYSTERY_POWERUP_POPUP_DESCRIPTION_TITLE),
+                    Strings::Get(MYSTERY_POWERUP_POPUP_DESCRIPTION_SECOND_TITLE)};
+        case DZEventType::None: break;
     }
     return {};
 }
@@ -99,7 +101,8 @@ DZEventType DZEventsManager::ActiveEventType() {
 
 bool DZEventsManager::IsAnyEventActive() {
     const double now = GetUnixCurrentTimestamp();
-    return now < static_cast<double>(EndTimestampForCurrentEventType()) && now > static_cast<double>(StartTimestampForCurrentEventType());
+    return now < static_cast<double>(EndTimestampForCurrentEventType()) &&
+           now > static_cast<double>(StartTimestampForCurrentEventType());
 }
 
 bool DZEventsManager::ShouldEventBeAvailable(DZEventType type) {
@@ -114,10 +117,8 @@ bool DZEventsManager::ShouldEventBeAvailable(DZEventType type) {
         }
         case DZEventType::SuperMysteryBox:
         case DZEventType::BiggerJackpot:
-        case DZEventType::MysteryPowerup:
-            return true;
-        case DZEventType::None:
-            break;
+        case DZEventType::MysteryPowerup: return true;
+        case DZEventType::None: break;
     }
     return false;
 }
@@ -142,7 +143,8 @@ std::int64_t DZEventsManager::TimeLeftInSeconds() {
 int DZEventsManager::GetEventLengthInHours() {
     const std::int64_t start = StartTimestampForCurrentEventType();
     const std::int64_t end = EndTimestampForCurrentEventType();
-    return start < 1 || end < 1 ? DEFAULT_EVENT_LENGTH : engine::Saturate(static_cast<double>(end - start) / SECONDS_PER_HOUR);
+    return start < 1 || end < 1 ? DEFAULT_EVENT_LENGTH
+                                : engine::Saturate(static_cast<double>(end - start) / SECONDS_PER_HOUR);
 }
 
 std::string DZEventsManager::GetStringFromOnlineSettingsWithKey(std::string_view key) {
@@ -154,15 +156,18 @@ std::string DZEventsManager::UnlockedElementNameForCurrentEvent() {
 }
 
 void DZEventsManager::CurrentEventHasBeenTriedNow() {
-    if (ActiveEventType() != DZEventType::None) PlayerInfo::Instance().SetLastTimeAnEventHasBeenTried(EndTimestampForCurrentEventType());
+    if (ActiveEventType() != DZEventType::None)
+        PlayerInfo::Instance().SetLastTimeAnEventHasBeenTried(EndTimestampForCurrentEventType());
 }
 
 bool DZEventsManager::HasTheCurrentEventBeenTried() {
-    return ActiveEventType() != DZEventType::None && PlayerInfo::Instance().lastTimeAnEventHasBeenTried() == EndTimestampForCurrentEventType();
+    return ActiveEventType() != DZEventType::None &&
+           PlayerInfo::Instance().lastTimeAnEventHasBeenTried() == EndTimestampForCurrentEventType();
 }
 
 bool DZEventsManager::CurrentlySelectedItemMatchesEventItem() {
-    return ActiveEventType() == DZEventType::SpecialPowerBoard && OfferedItem<BoardType>() == PlayerInfo::Instance().currentHoverboard();
+    return ActiveEventType() == DZEventType::SpecialPowerBoard &&
+           OfferedItem<BoardType>() == PlayerInfo::Instance().currentHoverboard();
 }
 
 void DZEventsManager::RestoreBoardAfterEventIfNeeded() {
@@ -174,18 +179,21 @@ void DZEventsManager::RestoreBoardAfterEventIfNeeded() {
     const BoardType current = player.currentHoverboard();
     if (Parse<BoardType>(player.lastEventItemID()) == current && !player.isHoverboardUnlocked(current)) {
         player.SetCurrentHoverboard(player.previousHoverboard());
-        if (UIScreenController::isInstanced()) UIModelController::Instance().SelectCurrentlyShownBoard(player.previousHoverboard());
+        if (UIScreenController::isInstanced())
+            UIModelController::Instance().SelectCurrentlyShownBoard(player.previousHoverboard());
     }
     player.SetShouldRestoreAfterEvent(false);
 }
 
 DZEventsManager::TwoLines DZEventsManager::GetCurrentEventPopupTitle() {
-    return {SettingOr(ONLINE_SETTING_TITLE_FIRST, Strings::Get(StringID::EVENTS_POPUP_HOURS_DURATION)), SettingOr(ONLINE_SETTING_TITLE_SECOND, Strings::Get(StringID::EVENTS_POPUP_TITLE))};
+    return {SettingOr(ONLINE_SETTING_TITLE_FIRST, Strings::Get(StringID::EVENTS_POPUP_HOURS_DURATION)),
+            SettingOr(ONLINE_SETTING_TITLE_SECOND, Strings::Get(StringID::EVENTS_POPUP_TITLE))};
 }
 
 DZEventsManager::TwoLines DZEventsManager::GetCurentEventPopupDescription() {
     const TwoLines usual = UsualDescription(ActiveEventType());
-    return {SettingOr(ONLINE_SETTING_DESCRIPTION_FIRST, usual.first), SettingOr(ONLINE_SETTING_DESCRIPTION_SECOND, usual.second)};
+    return {SettingOr(ONLINE_SETTING_DESCRIPTION_FIRST, usual.first),
+            SettingOr(ONLINE_SETTING_DESCRIPTION_SECOND, usual.second)};
 }
 
 void DZEventsManager::StartEventTimer() {

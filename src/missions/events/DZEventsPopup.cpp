@@ -23,14 +23,10 @@ const PopupModel::Placement MYSTERY_POWERUP_PLACEMENT = {{0, -35, 0}, {10, 186, 
 // The screen on which the event's item is to be had; null for the events that happen on the track.
 const char* ScreenOf(DZEventType type) {
     switch (type) {
-        case DZEventType::SpecialPowerBoard:
-            return UIScreens::BOARD_SCREEN;
-        case DZEventType::ExpiredLimitedCharacter:
-            return UIScreens::CHARACTER_SCREEN;
-        case DZEventType::BiggerJackpot:
-            return UIScreens::UPGRADE_SCREEN;
-        default:
-            return nullptr;
+        case DZEventType::SpecialPowerBoard: return UIScreens::BOARD_SCREEN;
+        case DZEventType::ExpiredLimitedCharacter: return UIScreens::CHARACTER_SCREEN;
+        case DZEventType::BiggerJackpot: return UIScreens::UPGRADE_SCREEN;
+        default: return nullptr;
     }
 }
 
@@ -56,7 +52,8 @@ std::string JackpotText([[maybe_unused]] MysteryBoxType box) {
 
 Ref<Object> MakeBoard() {
     const auto board = DZEventsManager::GetEventElementType<Hoverboards::BoardType>().value();
-    const Ref<Object> holder = HoverboardModelPreviewFactory::Instance().GetHoverboardModelPreview(Hoverboards::boardData.at(board).boardModelName);
+    const Ref<Object> holder = HoverboardModelPreviewFactory::Instance().GetHoverboardModelPreview(
+        Hoverboards::boardData.at(board).boardModelName);
     if (holder) {
         holder->child(0).SetLocalPose(Vec3(0), Euler(0, 0, 0), Vec3(1));
     } else {
@@ -67,9 +64,11 @@ Ref<Object> MakeBoard() {
 
 Ref<Object> MakeCharacter() {
     const auto character = DZEventsManager::GetEventElementType<Characters::CharacterType>().value();
-    const Ref<Object> model = CharacterModelPreviewFactory::Instance().GetCharacterModelPreview(Characters::characterData.at(character).modelName, 0);
+    const Ref<Object> model = CharacterModelPreviewFactory::Instance().GetCharacterModelPreview(
+        Characters::characterData.at(character).modelName, 0);
     if (model) {
-        const auto headTurn = model->GetComponentInChildren<Animation>(Inactive::Include)->State(CharacterModelPreviewFactory::HEAD_CLIP);
+        const auto headTurn =
+            model->GetComponentInChildren<Animation>(Inactive::Include)->State(CharacterModelPreviewFactory::HEAD_CLIP);
         headTurn->weight = 0;
         headTurn->enabled = false;
     } else {
@@ -134,7 +133,8 @@ void DZEventsPopup::OnEnable() {
 
 void DZEventsPopup::OnDisable() {
     DZEventsManager::RemoveOnEventFinishedHandler(this, &DZEventsPopup::HidePopupfNeeded);
-    if (UIScreenController::isInstanced()) UIScreenController::Instance().OnApplicationResumed.Remove(this, &DZEventsPopup::HidePopupfNeeded);
+    if (UIScreenController::isInstanced())
+        UIScreenController::Instance().OnApplicationResumed.Remove(this, &DZEventsPopup::HidePopupfNeeded);
 }
 
 void DZEventsPopup::Show() {
@@ -154,10 +154,14 @@ void DZEventsPopup::UpdateUIElements() {
 
     using Colors = GlobalColors;
     const bool isJackpot = _currentlyActiveEventType == DZEventType::BiggerJackpot;
-    for (const auto& stripes : _listBgStripes) stripes->SetColor(isJackpot ? Colors::EVENTS_POPUP_STRIPES_JACKPOT : Colors::EVENTS_POPUP_STRIPES_NORMAL);
-    _bottomDescriptionBoxSprite->SetColor(isJackpot ? Colors::EVENTS_POPUP_DESCRIPTION_BOX_JACKPOT_EVENT_COLOR : Colors::EVENTS_POPUP_DESCRIPTION_BOX_NORMAL_COLOR);
-    _topSplatSprite->SetColor(isJackpot ? Colors::EVENTS_POPUP_DESCRIPTION_BOX_NORMAL_COLOR : Colors::EVENTS_POPUP_SPLASH_COLOR);
-    _glowEffectSprite->SetColor(isJackpot ? Colors::EVENTS_POPUP_GLOW_JACKPOT_COLOR : Colors::EVENTS_POPUP_GLOW_DEFAULT_COLOR);
+    for (const auto& stripes : _listBgStripes)
+        stripes->SetColor(isJackpot ? Colors::EVENTS_POPUP_STRIPES_JACKPOT : Colors::EVENTS_POPUP_STRIPES_NORMAL);
+    _bottomDescriptionBoxSprite->SetColor(isJackpot ? Colors::EVENTS_POPUP_DESCRIPTION_BOX_JACKPOT_EVENT_COLOR
+                                                    : Colors::EVENTS_POPUP_DESCRIPTION_BOX_NORMAL_COLOR);
+    _topSplatSprite->SetColor(isJackpot ? Colors::EVENTS_POPUP_DESCRIPTION_BOX_NORMAL_COLOR
+                                        : Colors::EVENTS_POPUP_SPLASH_COLOR);
+    _glowEffectSprite->SetColor(isJackpot ? Colors::EVENTS_POPUP_GLOW_JACKPOT_COLOR
+                                          : Colors::EVENTS_POPUP_GLOW_DEFAULT_COLOR);
 }
 
 void DZEventsPopup::SetLabelsTexts() {
@@ -167,7 +171,8 @@ void DZEventsPopup::SetLabelsTexts() {
     FitTitle(*_titleLabel);
 
     DZEventsManager::TwoLines description = DZEventsManager::GetCurentEventPopupDescription();
-    if (_currentlyActiveEventType == DZEventType::None) description = {Strings::Get(StringID::EVENT_POPUP_NOT_AVAILABLE_DESCRIPTION), ""};
+    if (_currentlyActiveEventType == DZEventType::None)
+        description = {Strings::Get(StringID::EVENT_POPUP_NOT_AVAILABLE_DESCRIPTION), ""};
 
     const bool isJackpot = _currentlyActiveEventType == DZEventType::BiggerJackpot;
     _twoLinesDescription->SetActive(!isJackpot);
@@ -187,14 +192,10 @@ void DZEventsPopup::PresentCurrentEventAvailable() {
 
     const auto stand = [this] { return states.at(_currentlyActiveEventType)->GetComponent<PopupModel>(); };
     switch (_currentlyActiveEventType) {
-        case DZEventType::SpecialPowerBoard:
-            return PresentModel(*stand(), BOARD_PLACEMENT, MakeBoard);
-        case DZEventType::ExpiredLimitedCharacter:
-            return PresentModel(*stand(), CHARACTER_PLACEMENT, MakeCharacter);
-        case DZEventType::MysteryPowerup:
-            return PresentModel(*stand(), MYSTERY_POWERUP_PLACEMENT, nullptr);
-        default:
-            return;
+        case DZEventType::SpecialPowerBoard: return PresentModel(*stand(), BOARD_PLACEMENT, MakeBoard);
+        case DZEventType::ExpiredLimitedCharacter: return PresentModel(*stand(), CHARACTER_PLACEMENT, MakeCharacter);
+        case DZEventType::MysteryPowerup: return PresentModel(*stand(), MYSTERY_POWERUP_PLACEMENT, nullptr);
+        default: return;
     }
 }
 
@@ -204,13 +205,16 @@ void DZEventsPopup::PresentModel(PopupModel& stand, const PopupModel::Placement&
     const bool isAnotherItem = std::exchange(_modelledItems[_currentlyActiveEventType], item) != item;
     if (make && (isAnotherItem || !stand.hasModel())) stand.SetModel(make());
 
-    stand.placement = {VerifySettingOnline(ONLINE_SETTING_EVENT_ELEMENT_NEW_POSITION_OFFSET, usual.offset), VerifySettingOnline(ONLINE_SETTING_EVENT_ELEMENT_NEW_ROTATION, usual.rotation), VerifySettingOnline(ONLINE_SETTING_EVENT_ELEMENT_NEW_SCALE, usual.scale)};
+    stand.placement = {VerifySettingOnline(ONLINE_SETTING_EVENT_ELEMENT_NEW_POSITION_OFFSET, usual.offset),
+                       VerifySettingOnline(ONLINE_SETTING_EVENT_ELEMENT_NEW_ROTATION, usual.rotation),
+                       VerifySettingOnline(ONLINE_SETTING_EVENT_ELEMENT_NEW_SCALE, usual.scale)};
 }
 
 void DZEventsPopup::SetTheClock() {
     const std::int64_t seconds = DZEventsManager::TimeLeftInSeconds();
     const std::string clock = FormatText("{0:00}:{1:00}:{2:00}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-    _clockLabel->SetText(Strings::Format(seconds > 0 ? StringID::EVENTS_POPUP_CLOCK : StringID::EVENT_POPUP_EVENT_EXPIRED, clock));
+    _clockLabel->SetText(
+        Strings::Format(seconds > 0 ? StringID::EVENTS_POPUP_CLOCK : StringID::EVENT_POPUP_EVENT_EXPIRED, clock));
 }
 
 void DZEventsPopup::GoToEventItem() {
@@ -220,14 +224,17 @@ void DZEventsPopup::GoToEventItem() {
     UIScreenController& screens = UIScreenController::Instance();
     screens.ignoreLastPopupClosed = true;
     screens.ClosePopup();
-    //@menus if (_currentlyActiveEventType == DZEventType::SpecialPowerBoard) BoardScreen::forceCenterOnBoardEvent = true;
-    //@menus if (_currentlyActiveEventType == DZEventType::ExpiredLimitedCharacter) CharacterScreen::forceCenterOnEventCharacter = true;
+    //@menus if (_currentlyActiveEventType == DZEventType::SpecialPowerBoard) BoardScreen::forceCenterOnBoardEvent =
+    // true;
+    //@menus if (_currentlyActiveEventType == DZEventType::ExpiredLimitedCharacter)
+    // CharacterScreen::forceCenterOnEventCharacter = true;
     //@shop if (_currentlyActiveEventType == DZEventType::BiggerJackpot) UpgradeScreen::forceScrollRearange = true;
     screens.PushScreen(screen);
 }
 
 void DZEventsPopup::HidePopupfNeeded() {
-    if (object().activeInHierarchy() && DZEventsManager::ActiveEventType() == DZEventType::None) UIScreenController::Instance().ClosePopup();
+    if (object().activeInHierarchy() && DZEventsManager::ActiveEventType() == DZEventType::None)
+        UIScreenController::Instance().ClosePopup();
 }
 
 }  // namespace dashmere

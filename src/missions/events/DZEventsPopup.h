@@ -15,7 +15,8 @@ namespace dashmere {
 class DZEventsPopup final : public UIScreen {
 public:
     // Each is "x,y,z", and replaces that part of the model's placement.
-    static constexpr const char* ONLINE_SETTING_EVENT_ELEMENT_NEW_POSITION_OFFSET = "event_popup_element_new_position_offset";
+    static constexpr const char* ONLINE_SETTING_EVENT_ELEMENT_NEW_POSITION_OFFSET =
+        "event_popup_element_new_position_offset";
     static constexpr const char* ONLINE_SETTING_EVENT_ELEMENT_NEW_ROTATION = "event_popup_element_new_rotation";
     static constexpr const char* ONLINE_SETTING_EVENT_ELEMENT_NEW_SCALE = "event_popup_element_new_scale";
 

@@ -43,7 +43,8 @@ engine::Event<>& EggHuntManager::EggCountUpdated() {
 }
 
 bool EggHuntManager::CanUnlockEgg() {
-    return GetCurrentNumberOfEggs() >= GetMaximumNumberOfEggs() && !PlayerInfo::Instance().isHoverboardUnlocked(HOVERBOARDTYPE);
+    return GetCurrentNumberOfEggs() >= GetMaximumNumberOfEggs() &&
+           !PlayerInfo::Instance().isHoverboardUnlocked(HOVERBOARDTYPE);
 }
 
 bool EggHuntManager::TryToUnlockEggBoard() {

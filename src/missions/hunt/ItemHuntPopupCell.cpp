@@ -57,7 +57,8 @@ void ItemHuntPopupCell::UpdateCell(WeeklyHuntManager::PrizePeriodId period) {
 
     engine::Object& background = cellBackground->object();
     background.SetLocalScale({background.localScale().x, height(), 1});
-    cellBackground->SetColor(_isRunning ? Colors::WEEKLYHUNT_ACTIVE_BACKGROUND : Colors::WEEKLYHUNT_INACTIVE_BACKGROUND);
+    cellBackground->SetColor(_isRunning ? Colors::WEEKLYHUNT_ACTIVE_BACKGROUND
+                                        : Colors::WEEKLYHUNT_INACTIVE_BACKGROUND);
     spriteCircleBg->SetColor(_isRunning ? Colors::WEEKLYHUNT_ACTIVE_CIRCLE : Colors::WEEKLYHUNT_INACTIVE_CIRCLE);
     iconsGroup->SetLocalY(_isRunning ? -RUNNING_ICONS_DROP : 0);
     activeLabels->SetActive(_isRunning);
@@ -75,8 +76,10 @@ void ItemHuntPopupCell::ShowRunning() {
     ShowEmblem(_prize.isWon() ? Emblem::Won : isSecret ? Emblem::Present : Emblem::Prize);
 
     const StringID title = isSecret ? StringID::WEEKLY_HUNT_HIDDEN_PRIZE_TITLE : _prize.prizeTitle;
-    Write(*activePeriodTitle, Strings::Get(_prize.periodTitle), Colors::WEEKLYHUNT_ACTIVE_PERIODTITLE, Colors::WEEKLYHUNT_ACTIVE_PERIODTITLE_SHADOW);
-    Write(*activeMainTitle, Strings::Format(title, _prize.amount), Colors::WEEKLYHUNT_ACTIVE_MAINTITLE, Colors::WEEKLYHUNT_ACTIVE_MAINTITLE_SHADOW);
+    Write(*activePeriodTitle, Strings::Get(_prize.periodTitle), Colors::WEEKLYHUNT_ACTIVE_PERIODTITLE,
+          Colors::WEEKLYHUNT_ACTIVE_PERIODTITLE_SHADOW);
+    Write(*activeMainTitle, Strings::Format(title, _prize.amount), Colors::WEEKLYHUNT_ACTIVE_MAINTITLE,
+          Colors::WEEKLYHUNT_ACTIVE_MAINTITLE_SHADOW);
     RefreshProgressBar(_prize.itemsCollected, _prize.itemsToColect);
     SetTheStickerContent(_prize.periodEndDate - engine::DateTime::Now());
 }
@@ -89,11 +92,14 @@ void ItemHuntPopupCell::ShowOther(Status status) {
     } else {
         const bool isSecret = _prize.hiddenUntilUnlocked;
         ShowEmblem(isSecret ? Emblem::Present : Emblem::Unknown);
-        title = isSecret ? StringID::WEEKLY_HUNT_HIDDEN_PRIZE_TITLE_SHORT : StringID::WEEKLY_HUNT_PERIOD_NOTSTARTED_TITLE;
+        title =
+            isSecret ? StringID::WEEKLY_HUNT_HIDDEN_PRIZE_TITLE_SHORT : StringID::WEEKLY_HUNT_PERIOD_NOTSTARTED_TITLE;
         progress = Strings::Format(StringID::WEEKLY_HUNT_PERIOD_NOTSTARTED_SUBTITLE, _prize.itemsToColect);
     }
-    Write(*inactivePeriodTitle, Strings::Get(_prize.periodTitle), Colors::WEEKLYHUNT_INACTIVE_PERIODTITLE, Colors::WEEKLYHUNT_INACTIVE_PERIODTITLE_SHADOW);
-    Write(*inactiveMainTitle, Strings::Format(title, _prize.amount), Colors::WEEKLYHUNT_INACTIVE_MAINTITLE, Colors::WEEKLYHUNT_INACTIVE_MAINTITLE_SHADOW);
+    Write(*inactivePeriodTitle, Strings::Get(_prize.periodTitle), Colors::WEEKLYHUNT_INACTIVE_PERIODTITLE,
+          Colors::WEEKLYHUNT_INACTIVE_PERIODTITLE_SHADOW);
+    Write(*inactiveMainTitle, Strings::Format(title, _prize.amount), Colors::WEEKLYHUNT_INACTIVE_MAINTITLE,
+          Colors::WEEKLYHUNT_INACTIVE_MAINTITLE_SHADOW);
     Write(*inactiveProgressText, progress, Colors::WEEKLYHUNT_INACTIVE_PROGRES_TITLE);
 }
 
@@ -119,7 +125,10 @@ void ItemHuntPopupCell::Update() {
 
 void ItemHuntPopupCell::SetTheStickerContent(engine::TimeSpan timeLeft) {
     const engine::TimeSpan left = std::max(timeLeft, engine::TimeSpan());
-    const std::string text = left.days() == 0 ? engine::FormatText("{0:00}:{1:00}:{2:00}", left.hours(), left.minutes(), left.seconds()) : Strings::Format(left.days() == 1 ? StringID::ITEM_HUNT_ONE_DAY : StringID::ITEM_HUNT_N_DAYS, left.days());
+    const std::string text =
+        left.days() == 0
+            ? engine::FormatText("{0:00}:{1:00}:{2:00}", left.hours(), left.minutes(), left.seconds())
+            : Strings::Format(left.days() == 1 ? StringID::ITEM_HUNT_ONE_DAY : StringID::ITEM_HUNT_N_DAYS, left.days());
     stickerSprite->SetColor(Colors::WEEKLYHUNT_ACTIVE_STICKER_BG);
     Write(*stickerTextTop, text, Colors::WEEKLYHUNT_ACTIVE_STICKER_TEXT);
     Write(*stickerTextBot, Strings::Get(StringID::ITEM_HUNT_LEFT), Colors::WEEKLYHUNT_ACTIVE_STICKER_TEXT);

@@ -9,8 +9,8 @@
 #include "engine/base/Text.h"
 #include "profile/PlayerInfo.h"
 #include "profile/records/MysteryBoxType.h"
-#include "ui/navigation/UIScreenController.h"
 #include "ui/models/UIModelController.h"
+#include "ui/navigation/UIScreenController.h"
 
 namespace dashmere {
 namespace {
@@ -25,21 +25,44 @@ struct Season {
 
     std::map<Period, Prize> prizeData = {
         {Period::PeriodOne,
-         {.itemsToColect = 25, .rewardType = CelebrationRewardType::powerup, .amount = 30, .powerupType = PowerupType::hoverboard,
-          .periodTitle = StringID::WEEKLY_HUNT_PERIOD_ONE_PERIOD_TITLE, .prizeTitle = StringID::WEEKLY_HUNT_PERIOD_ONE_TITLE, .prizeTitleShort = StringID::WEEKLY_HUNT_PERIOD_ONE_TITLE_SHORT,
-          .periodStartDate = DateTime(2014, 2, 1), .periodEndDate = DateTime(2014, 3, 13)}},
+         {.itemsToColect = 25,
+          .rewardType = CelebrationRewardType::powerup,
+          .amount = 30,
+          .powerupType = PowerupType::hoverboard,
+          .periodTitle = StringID::WEEKLY_HUNT_PERIOD_ONE_PERIOD_TITLE,
+          .prizeTitle = StringID::WEEKLY_HUNT_PERIOD_ONE_TITLE,
+          .prizeTitleShort = StringID::WEEKLY_HUNT_PERIOD_ONE_TITLE_SHORT,
+          .periodStartDate = DateTime(2014, 2, 1),
+          .periodEndDate = DateTime(2014, 3, 13)}},
         {Period::PeriodTwo,
-         {.itemsToColect = 10, .rewardType = CelebrationRewardType::keys, .amount = 4, .powerupType = PowerupType::saveMeToken,
-          .periodTitle = StringID::WEEKLY_HUNT_PERIOD_TWO_PERIOD_TITLE, .prizeTitle = StringID::WEEKLY_HUNT_PERIOD_TWO_TITLE, .prizeTitleShort = StringID::WEEKLY_HUNT_PERIOD_TWO_TITLE_SHORT,
-          .periodStartDate = DateTime(2014, 3, 13), .periodEndDate = DateTime(2014, 3, 20)}},
+         {.itemsToColect = 10,
+          .rewardType = CelebrationRewardType::keys,
+          .amount = 4,
+          .powerupType = PowerupType::saveMeToken,
+          .periodTitle = StringID::WEEKLY_HUNT_PERIOD_TWO_PERIOD_TITLE,
+          .prizeTitle = StringID::WEEKLY_HUNT_PERIOD_TWO_TITLE,
+          .prizeTitleShort = StringID::WEEKLY_HUNT_PERIOD_TWO_TITLE_SHORT,
+          .periodStartDate = DateTime(2014, 3, 13),
+          .periodEndDate = DateTime(2014, 3, 20)}},
         {Period::PeriodThree,
-         {.itemsToColect = 40, .rewardType = CelebrationRewardType::powerup, .amount = 18, .powerupType = PowerupType::headstart2000,
-          .periodTitle = StringID::WEEKLY_HUNT_PERIOD_THREE_PERIOD_TITLE, .prizeTitle = StringID::WEEKLY_HUNT_PERIOD_THREE_TITLE, .prizeTitleShort = StringID::WEEKLY_HUNT_PERIOD_THREE_TITLE_SHORT,
-          .periodStartDate = DateTime(2014, 3, 20), .periodEndDate = DateTime(2014, 3, 27)}},
+         {.itemsToColect = 40,
+          .rewardType = CelebrationRewardType::powerup,
+          .amount = 18,
+          .powerupType = PowerupType::headstart2000,
+          .periodTitle = StringID::WEEKLY_HUNT_PERIOD_THREE_PERIOD_TITLE,
+          .prizeTitle = StringID::WEEKLY_HUNT_PERIOD_THREE_TITLE,
+          .prizeTitleShort = StringID::WEEKLY_HUNT_PERIOD_THREE_TITLE_SHORT,
+          .periodStartDate = DateTime(2014, 3, 20),
+          .periodEndDate = DateTime(2014, 3, 27)}},
         {Period::PeriodFour,
-         {.itemsToColect = 999, .rewardType = CelebrationRewardType::keys, .amount = 1,
-          .periodTitle = StringID::WEEKLY_HUNT_PERIOD_FOUR_PERIOD_TITLE, .prizeTitle = StringID::WEEKLY_HUNT_PERIOD_FOUR_TITLE, .prizeTitleShort = StringID::WEEKLY_HUNT_PERIOD_FOUR_TITLE_SHORT,
-          .periodStartDate = DateTime(2015, 1, 23), .periodEndDate = DateTime(2015, 1, 23)}},
+         {.itemsToColect = 999,
+          .rewardType = CelebrationRewardType::keys,
+          .amount = 1,
+          .periodTitle = StringID::WEEKLY_HUNT_PERIOD_FOUR_PERIOD_TITLE,
+          .prizeTitle = StringID::WEEKLY_HUNT_PERIOD_FOUR_TITLE,
+          .prizeTitleShort = StringID::WEEKLY_HUNT_PERIOD_FOUR_TITLE_SHORT,
+          .periodStartDate = DateTime(2015, 1, 23),
+          .periodEndDate = DateTime(2015, 1, 23)}},
     };
 };
 
@@ -89,7 +112,9 @@ void AwardPrize(Period period) {
     //@runui RewardManager::AddRewardToUnlock(reward);
 
     const DateTime start = SeasonStart();
-    Flurry::LogEventWithAParameter(Flurry::EVENT_WEEKLY_CHALLENGE_COMPLETED, Flurry::EVENT_ARGKEY_ID, fmt::format("{}-{}-{}:{}", start.day(), start.month(), start.year(), static_cast<int>(period)));
+    Flurry::LogEventWithAParameter(
+        Flurry::EVENT_WEEKLY_CHALLENGE_COMPLETED, Flurry::EVENT_ARGKEY_ID,
+        fmt::format("{}-{}-{}:{}", start.day(), start.month(), start.year(), static_cast<int>(period)));
 }
 
 }  // namespace
@@ -135,14 +160,10 @@ std::optional<CelebrationReward> WeeklyHuntManager::GetRewardForPeriod(Period pe
     const Prize& prize = Prizes().at(period);
     switch (prize.origin) {
         case Origin::WeeklyChallengeNormal:
-        case Origin::WeeklyChallengeHiddenPrize:
-            return FixedReward(prize);
-        case Origin::WeeklyChallengeMysteryBox:
-            return RolledReward(MysteryBoxType::Normal, prize.origin);
-        case Origin::WeeklyChallengeSuperMysteryBox:
-            return RolledReward(MysteryBoxType::Super, prize.origin);
-        default:
-            return RolledReward(MysteryBoxType::Normal, Origin::WeeklyChallengeNormal);
+        case Origin::WeeklyChallengeHiddenPrize: return FixedReward(prize);
+        case Origin::WeeklyChallengeMysteryBox: return RolledReward(MysteryBoxType::Normal, prize.origin);
+        case Origin::WeeklyChallengeSuperMysteryBox: return RolledReward(MysteryBoxType::Super, prize.origin);
+        default: return RolledReward(MysteryBoxType::Normal, Origin::WeeklyChallengeNormal);
     }
 }
 
@@ -176,7 +197,8 @@ int WeeklyHuntManager::ItemsToCollectForBoardType(BoardType board) {
 
 void WeeklyHuntManager::SaveNewProgress(bool shouldStartNewProgress) {
     std::string text = SeasonStart().ToString();
-    for (const auto& [period, prize] : Prizes()) text += "," + std::to_string(shouldStartNewProgress ? 0 : prize.itemsCollected);
+    for (const auto& [period, prize] : Prizes())
+        text += "," + std::to_string(shouldStartNewProgress ? 0 : prize.itemsCollected);
     PlayerInfo::Instance().SetWeeklyChallangeData(text);
 }
 

@@ -10,7 +10,8 @@ std::string MissionInfo::Description(int secondNumber) const {
 }
 
 std::string MissionInfo::ShortDescription() const {
-    const StringID text = mission.goal == 1 ? missionTemplate.ultraShortDescriptionSingle : missionTemplate.ultraShortDescription;
+    const StringID text =
+        mission.goal == 1 ? missionTemplate.ultraShortDescriptionSingle : missionTemplate.ultraShortDescription;
     return Strings::Format(text, mission.goal);
 }
 

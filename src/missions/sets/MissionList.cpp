@@ -51,7 +51,8 @@ void MissionList::Describe(engine::Fields<MissionList>& fields) {
 
 int MissionList::oneOfEach() {
     const GameStats& run = GameStats::Instance();
-    const std::array pickups = {run.doubleMultiplierPickups(), run.coinMagnetsPickups(), run.superSneakerPickups(), run.jetpackPickups()};
+    const std::array pickups = {run.doubleMultiplierPickups(), run.coinMagnetsPickups(), run.superSneakerPickups(),
+                                run.jetpackPickups()};
     return static_cast<int>(Game::Instance().IsInGame.Value() ? std::ranges::count(pickups, 0) : std::ssize(pickups));
 }
 

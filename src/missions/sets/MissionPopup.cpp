@@ -26,7 +26,8 @@ void MissionPopup::Show() {
 
 void MissionPopup::RefreshContents() {
     missions->Refresh();
-    MissionSetLabel->SetText(Strings::Get(StringID::MISSION_POPUP_MISSION_SET_NUMBER) + " " + std::to_string(PlayerInfo::Instance().missionCompletedSum()));
+    MissionSetLabel->SetText(Strings::Get(StringID::MISSION_POPUP_MISSION_SET_NUMBER) + " " +
+                             std::to_string(PlayerInfo::Instance().missionCompletedSum()));
     ShowReward();
 }
 

@@ -9,11 +9,21 @@ using enum MissionTarget;
 // In the template's order. The kinds that only achievements use have none.
 using Texts = std::array<StringID, 4>;
 
-#define TEXTS(stem) Texts{StringID::MISSION_##stem##_DESCRIPTION, StringID::MISSION_##stem##_DESCRIPTION_SINGLE, StringID::MISSION_##stem##_ULTRASHORT_DESCRIPTION, StringID::MISSION_##stem##_ULTRASHORT_DESCRIPTION_SINGLE}
+#define TEXTS(stem)                                                                            \
+    Texts {                                                                                    \
+        StringID::MISSION_##stem##_DESCRIPTION, StringID::MISSION_##stem##_DESCRIPTION_SINGLE, \
+            StringID::MISSION_##stem##_ULTRASHORT_DESCRIPTION,                                 \
+            StringID::MISSION_##stem##_ULTRASHORT_DESCRIPTION_SINGLE                           \
+    }
 
 // The language files spell one id of each of these differently.
-constexpr Texts MAGNETS_TEXTS = {StringID::MISSION_MAGNETS_DESCRIPTION, StringID::MISSION_MGANETS_DESCRIPTION_SINGLE, StringID::MISSION_MAGNETS_ULTRASHORT_DESCRIPTION, StringID::MISSION_MAGNETS_ULTRASHORT_DESCRIPTION_SINGLE};
-constexpr Texts MAGNETS_SINGLERUN_TEXTS = {StringID::MISSION_MAGNETS_SINGLERUN_DESCRIPTION, StringID::MISSION_MGANETS_SINGLERUN_DESCRIPTION_SINGLE, StringID::MISSION_MAGNETS_SINGLERUN_ULTRASHORT_DESCRIPTION, StringID::MISSION_MAGNETS_SINGLERUN_ULTRASHORT_DESCRIPTION_SINGLE};
+constexpr Texts MAGNETS_TEXTS = {StringID::MISSION_MAGNETS_DESCRIPTION, StringID::MISSION_MGANETS_DESCRIPTION_SINGLE,
+                                 StringID::MISSION_MAGNETS_ULTRASHORT_DESCRIPTION,
+                                 StringID::MISSION_MAGNETS_ULTRASHORT_DESCRIPTION_SINGLE};
+constexpr Texts MAGNETS_SINGLERUN_TEXTS = {StringID::MISSION_MAGNETS_SINGLERUN_DESCRIPTION,
+                                           StringID::MISSION_MGANETS_SINGLERUN_DESCRIPTION_SINGLE,
+                                           StringID::MISSION_MAGNETS_SINGLERUN_ULTRASHORT_DESCRIPTION,
+                                           StringID::MISSION_MAGNETS_SINGLERUN_ULTRASHORT_DESCRIPTION_SINGLE};
 
 constexpr MissionTemplate With(bool MissionTemplate::*flag, MissionTemplate kind) {
     kind.*flag = true;

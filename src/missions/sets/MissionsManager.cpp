@@ -22,7 +22,8 @@ constexpr int MISSIONS_FOR_SINGLE_RUN_ACHIEVEMENT = 2;
 constexpr int COINS_FOR_EXACT_ACHIEVEMENT = 50;
 
 void ReportAchievement([[maybe_unused]] std::string_view id, [[maybe_unused]] float completedFactor = 1) {
-    //@social SocialManager::Instance().ReportAchievement(std::string(id), std::clamp(completedFactor, 0.0f, 1.0f) * 100);
+    //@social SocialManager::Instance().ReportAchievement(std::string(id), std::clamp(completedFactor, 0.0f, 1.0f) *
+    // 100);
 }
 
 float Share(int progress, int goal) {
@@ -30,7 +31,8 @@ float Share(int progress, int goal) {
 }
 
 bool IsQuittingFromPause() {
-    return UIScreenController::isInstanced() && UIScreenController::Instance().GetTopScreenName() == UIScreens::PAUSE_SCREEN;
+    return UIScreenController::isInstanced() &&
+           UIScreenController::Instance().GetTopScreenName() == UIScreens::PAUSE_SCREEN;
 }
 
 int SecondsInLane() {
@@ -87,7 +89,8 @@ int MissionsManager::GetCurrentRank() const {
 void MissionsManager::LoadCurrentSet() const {
     if (_currentMissionSetLoaded == currentMissionSet()) return;
     std::ranges::copy(missions(currentMissionSet()), _combinedArray.begin());
-    std::ranges::transform(_combinedArray, _templates.begin(), [](Mission mission) { return MissionsData::missionTemplates.at(mission.type); });
+    std::ranges::transform(_combinedArray, _templates.begin(),
+                           [](Mission mission) { return MissionsData::missionTemplates.at(mission.type); });
     _currentMissionSetLoaded = currentMissionSet();
 }
 
@@ -120,7 +123,8 @@ void MissionsManager::SetRunProgress(int slot, int progress) {
 }
 
 MissionInfo MissionsManager::GetMissionInfo(int missionNumber) const {
-    MissionInfo info{combinedArray().at(static_cast<std::size_t>(missionNumber)), TemplateOf(missionNumber), playerinfo.GetCurrentMissionProgress(missionNumber), IsComplete(missionNumber)};
+    MissionInfo info{combinedArray().at(static_cast<std::size_t>(missionNumber)), TemplateOf(missionNumber),
+                     playerinfo.GetCurrentMissionProgress(missionNumber), IsComplete(missionNumber)};
     if (!info.complete && info.missionTemplate.singleRun && inRun()) info.progress = RunProgress(missionNumber);
     return info;
 }
@@ -185,13 +189,15 @@ void MissionsManager::Complete(int mission, float completedFactor, bool sendEven
     if (completedFactor != 1) return;
 
     if (onMissionComplete) onMissionComplete(GetMissionInfo(mission).ShortDescription());
-    if (inRun() && LeadingCompleteMissions() >= MISSIONS_FOR_SINGLE_RUN_ACHIEVEMENT) ReportAchievement("MissionSetSingleRun");
+    if (inRun() && LeadingCompleteMissions() >= MISSIONS_FOR_SINGLE_RUN_ACHIEVEMENT)
+        ReportAchievement("MissionSetSingleRun");
     if (IsCurrentSetComplete()) FinishSet();
 }
 
 void MissionsManager::FinishSet() {
     const int completedSum = engine::SaturatingAdd(playerinfo.missionCompletedSum(), 1);
-    Flurry::LogEventWithAParameter(Flurry::EVENT_MISSIONSET_COMPLETED, Flurry::EVENT_ARGKEY_MISSIONSET, std::to_string(completedSum));
+    Flurry::LogEventWithAParameter(Flurry::EVENT_MISSIONSET_COMPLETED, Flurry::EVENT_ARGKEY_MISSIONSET,
+                                   std::to_string(completedSum));
     PlayerDidThis(MissionTarget::MissionSet, 1);
     for (int slot = 0; slot < MISSIONS_IN_SET; ++slot) SetRunProgress(slot, 0);
 
@@ -272,8 +278,10 @@ void MissionsManager::CheckAllCompleteAndIncrement() {
 void MissionsManager::SyncAchievements() {
     OverWriteAchievementsProgress(MissionTarget::ReachMissionSet, currentMissionSet());
     OverWriteAchievementsProgress(MissionTarget::HaveUpgrades, playerinfo.GetUpgradeTierSum());
-    OverWriteAchievementsProgress(MissionTarget::HaveTrophiesFirstAchievements, playerinfo.NumberOfUnlockedTrophyForFirstAchievement());
-    OverWriteAchievementsProgress(MissionTarget::FacebookLoggedIn, SocialStatus::Instance().facebookIsLoggedIn() ? 1 : 0);
+    OverWriteAchievementsProgress(MissionTarget::HaveTrophiesFirstAchievements,
+                                  playerinfo.NumberOfUnlockedTrophyForFirstAchievement());
+    OverWriteAchievementsProgress(MissionTarget::FacebookLoggedIn,
+                                  SocialStatus::Instance().facebookIsLoggedIn() ? 1 : 0);
 
     const int headStarts = Achievements::Instance().getAchievementIndexInArray(MissionType::HaveHeadStartLarge);
     if (headStarts != Achievements::NOT_FOUND) {
@@ -282,7 +290,8 @@ void MissionsManager::SyncAchievements() {
     }
 
     for (const auto& [character, row] : Characters::characterData) {
-        if (row.missionTargetKey != MissionTarget::none) OverWriteAchievementsProgress(row.missionTargetKey, playerinfo.GetCollectedTokens(character));
+        if (row.missionTargetKey != MissionTarget::none)
+            OverWriteAchievementsProgress(row.missionTargetKey, playerinfo.GetCollectedTokens(character));
     }
 }
 
@@ -294,7 +303,8 @@ void MissionsManager::OverWriteAchievementsProgress(MissionTarget myTask, int ov
 
 void MissionsManager::ApplyChangesToProgressIfNecessary() {
     const int applied = std::max(playerinfo.missionsVersionLastUpdate(), 0);
-    for (int version = applied; version < MissionsData::MISSIONS_VERSION; ++version) ApplyChangesForVersion(version + 1);
+    for (int version = applied; version < MissionsData::MISSIONS_VERSION; ++version)
+        ApplyChangesForVersion(version + 1);
     playerinfo.SetMissionsVersionLastUpdate(MissionsData::MISSIONS_VERSION);
 }
 

@@ -39,7 +39,8 @@ void Medal::SetMetal(MetalType metal) const {
 }
 
 void Medal::SetStarMetal(const Object& stars, MetalType metal) const {
-    for (const auto& star : stars.GetComponentsInChildren<MeshRenderer>(Inactive::Include)) star->mesh = starMeshes.at(static_cast<std::size_t>(metal));
+    for (const auto& star : stars.GetComponentsInChildren<MeshRenderer>(Inactive::Include))
+        star->mesh = starMeshes.at(static_cast<std::size_t>(metal));
 }
 
 void TrophyMedal::Describe(Fields<TrophyMedal>& fields) {

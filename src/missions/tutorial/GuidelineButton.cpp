@@ -30,15 +30,19 @@ bool Unless(bool isAnotherDue, std::string_view complaint) {
 
 bool IsFriendsLessonDue(const PlayerInfo& player) {
     if (player.shouldShowFacebookPopup() && !player.hasShownFacebookPopup()) {
-        return Unless(player.shouldShowHoverboardPopup(), "Tried to show facebook guideline icon when hoverboard was active");
+        return Unless(player.shouldShowHoverboardPopup(),
+                      "Tried to show facebook guideline icon when hoverboard was active");
     }
     if (!player.shouldShowCollectPopup() || player.hasShownCollectPopup()) return false;
-    return Unless(player.shouldShowHoverboardPopup() || player.shouldShowFacebookPopup(), "Tried to show collect guideline icon when hoverboard or facebook was active");
+    return Unless(player.shouldShowHoverboardPopup() || player.shouldShowFacebookPopup(),
+                  "Tried to show collect guideline icon when hoverboard or facebook was active");
 }
 
 bool IsMissionsLessonDue(const PlayerInfo& player) {
     if (!player.shouldShowMission1Popup() || player.hasShownMission1Popup()) return false;
-    return Unless(player.shouldShowHoverboardPopup() || player.shouldShowFacebookPopup() || player.shouldShowCollectPopup(), "Tried to show collect guideline icon when hoverboard, facebook, collect or duel was active");
+    return Unless(
+        player.shouldShowHoverboardPopup() || player.shouldShowFacebookPopup() || player.shouldShowCollectPopup(),
+        "Tried to show collect guideline icon when hoverboard, facebook, collect or duel was active");
 }
 
 // To a player who has only just begun, the hunt is no news.
@@ -82,16 +86,11 @@ void GuidelineButton::OnEnable() {
 bool GuidelineButton::ShouldInfoIconShow() const {
     const PlayerInfo& player = PlayerInfo::Instance();
     switch (guidelineButtonType) {
-        case Type::hoverboard:
-            return player.shouldShowHoverboardPopup() && !player.hasShownHoverboardPopup();
-        case Type::facebookOrCollect:
-            return IsFriendsLessonDue(player);
-        case Type::mission1:
-            return IsMissionsLessonDue(player);
-        case Type::itemHunt:
-            return IsHuntNews(player);
-        case Type::_notSet:
-            Log::Error(NOT_SET_ERROR);
+        case Type::hoverboard: return player.shouldShowHoverboardPopup() && !player.hasShownHoverboardPopup();
+        case Type::facebookOrCollect: return IsFriendsLessonDue(player);
+        case Type::mission1: return IsMissionsLessonDue(player);
+        case Type::itemHunt: return IsHuntNews(player);
+        case Type::_notSet: Log::Error(NOT_SET_ERROR);
     }
     return false;
 }
@@ -105,7 +104,8 @@ void GuidelineButton::ShowIcon(bool shown) {
 
 void GuidelineButton::EnableInfoIcon() {
     ShowIcon(true);
-    if (animationState == AnimationState::NONE) Begin(TakeScaleIn() ? AnimationState::SCALING : AnimationState::BLINKING);
+    if (animationState == AnimationState::NONE)
+        Begin(TakeScaleIn() ? AnimationState::SCALING : AnimationState::BLINKING);
 }
 
 // The icon makes its big entrance once for each of its lessons.
@@ -134,8 +134,7 @@ void GuidelineButton::Pose(float growth, float flash) {
 void GuidelineButton::Update() {
     const float time = currentAnimationTime;
     switch (animationState) {
-        case AnimationState::NONE:
-            return;
+        case AnimationState::NONE: return;
         case AnimationState::SCALING: {
             const KeyframeCurve& curve = UIScreenController::Instance().guidelineAnimation;
             Pose(curve.Evaluate(time), curve.Evaluate(time));
@@ -168,8 +167,7 @@ void GuidelineButton::OpenLesson() const {
             screens.QueuePopup(UIScreens::TUTORIAL_HOVERBOARDS);
             player.SetHasShownHoverboardPopup(true);
             return player.SetShouldShowHoverboardPopup(false);
-        case Type::facebookOrCollect:
-            return OpenFriendsLesson(player, screens);
+        case Type::facebookOrCollect: return OpenFriendsLesson(player, screens);
         case Type::mission1:
             screens.QueuePopup(UIScreens::TUTORIAL_MISSION);
             player.SetHasShownMission1Popup(true);
@@ -177,8 +175,7 @@ void GuidelineButton::OpenLesson() const {
         case Type::itemHunt:
             Preferences::SetInt(HuntBubbleKey(), 1);
             return screens.QueuePopup(UIScreens::ITEM_HUNT_POPUP);
-        case Type::_notSet:
-            return Log::Error(NOT_SET_ERROR);
+        case Type::_notSet: return Log::Error(NOT_SET_ERROR);
     }
 }
 
@@ -186,19 +183,15 @@ void GuidelineButton::OpenUsual() const {
     PlayerInfo& player = PlayerInfo::Instance();
     UIScreenController& screens = UIScreenController::Instance();
     switch (guidelineButtonType) {
-        case Type::hoverboard:
-            return screens.QueuePopup(UIScreens::HOVERBOARD_POPUP);
+        case Type::hoverboard: return screens.QueuePopup(UIScreens::HOVERBOARD_POPUP);
         case Type::facebookOrCollect:
             screens.PushScreen(UIScreens::FRIENDS_SCREEN);
             player.SetHasShownDuelIntroductionPopup(true);
             player.SetShouldShowDuelIntroductionPopup(false);
             return player.SetShouldShowDuelsBreadcrumb(false);
-        case Type::mission1:
-            return screens.QueuePopup(UIScreens::MISSION_POPUP);
-        case Type::itemHunt:
-            return screens.QueuePopup(UIScreens::ITEM_HUNT_POPUP);
-        case Type::_notSet:
-            return;
+        case Type::mission1: return screens.QueuePopup(UIScreens::MISSION_POPUP);
+        case Type::itemHunt: return screens.QueuePopup(UIScreens::ITEM_HUNT_POPUP);
+        case Type::_notSet: return;
     }
 }
 

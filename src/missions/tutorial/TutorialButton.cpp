@@ -33,14 +33,10 @@ void TutorialButton::Accept() const {
         case TutorialPopupType::CollectFromFriends:
             PlayerInfo::Instance().SetDummyFriendShouldShow(true);
             [[fallthrough]];
-        case TutorialPopupType::Facebook:
-            return UIScreenController::Instance().PushScreen(UIScreens::FRIENDS_SCREEN);
-        case TutorialPopupType::Hoverboards:
-            return GiveFreeHoverboards();
-        case TutorialPopupType::ChangeLog:
-            return;
-        case TutorialPopupType::_notSet:
-            return engine::Log::Error("tutorialType was not defined in {}", name());
+        case TutorialPopupType::Facebook: return UIScreenController::Instance().PushScreen(UIScreens::FRIENDS_SCREEN);
+        case TutorialPopupType::Hoverboards: return GiveFreeHoverboards();
+        case TutorialPopupType::ChangeLog: return;
+        case TutorialPopupType::_notSet: return engine::Log::Error("tutorialType was not defined in {}", name());
     }
 }
 

@@ -8,7 +8,8 @@ namespace dashmere {
 class TutorialButton final : public engine::Component {
 public:
     ENGINE_NESTED_ENUM(ButtonAction, Ok, Cancel);
-    ENGINE_NESTED_ENUM(TutorialPopupType, _notSet, Missions1, Missions2, Facebook, CollectFromFriends, Hoverboards, ChangeLog, ChangeLogEndGame);
+    ENGINE_NESTED_ENUM(TutorialPopupType, _notSet, Missions1, Missions2, Facebook, CollectFromFriends, Hoverboards,
+                       ChangeLog, ChangeLogEndGame);
 
     static constexpr int NUMBER_OF_FREE_HOVERBOARDS = 3;
 

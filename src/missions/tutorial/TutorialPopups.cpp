@@ -18,8 +18,18 @@ struct HoverboardLesson {
     const char* screenType;
 };
 
-constexpr HoverboardLesson OUT_OF_BOARDS = {"Out of", "Boards?", "Here's 3 to\nget you going!", "Have another GO!", "Get a flying start with 3 FREE Boards", "GuidelineHoverboardNeverBought"};
-constexpr HoverboardLesson NEVER_RIDDEN = {"Need", "Help?", "Use the\nHOVERBOARDS!", "How to ACTIVATE?", "DOUBLE TAP while running", "GuidelineHoverboardNeverUsed"};
+constexpr HoverboardLesson OUT_OF_BOARDS = {"Out of",
+                                            "Boards?",
+                                            "Here's 3 to\nget you going!",
+                                            "Have another GO!",
+                                            "Get a flying start with 3 FREE Boards",
+                                            "GuidelineHoverboardNeverBought"};
+constexpr HoverboardLesson NEVER_RIDDEN = {"Need",
+                                           "Help?",
+                                           "Use the\nHOVERBOARDS!",
+                                           "How to ACTIVATE?",
+                                           "DOUBLE TAP while running",
+                                           "GuidelineHoverboardNeverUsed"};
 
 }  // namespace
 
@@ -68,7 +78,8 @@ void TutorialHoverboardPopup::Describe(engine::Fields<TutorialHoverboardPopup>& 
 
 void TutorialHoverboardPopup::Show() {
     TutorialPopup::Show();
-    const HoverboardLesson& lesson = Achievements::Instance().GetNumberOfHoverboardsUsed() > 0 ? OUT_OF_BOARDS : NEVER_RIDDEN;
+    const HoverboardLesson& lesson =
+        Achievements::Instance().GetNumberOfHoverboardsUsed() > 0 ? OUT_OF_BOARDS : NEVER_RIDDEN;
     topTitle->SetText(lesson.topTitle);
     bottomTitle->SetText(lesson.bottomTitle);
     subTitle->SetText(lesson.subTitle);
@@ -100,7 +111,8 @@ void TutorialFaceBookPopup::Show() {
 }
 
 void TutorialFaceBookPopup::OkClicked() {
-    //@social SocialManager::Instance().FacebookLogin(engine::Bind(&UIScreenController::Instance(), &UIScreenController::FacebookLogIn));
+    //@social SocialManager::Instance().FacebookLogin(engine::Bind(&UIScreenController::Instance(),
+    //&UIScreenController::FacebookLogIn));
     TutorialPopup::OkClicked();
 }
 

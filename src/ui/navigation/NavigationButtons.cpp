@@ -4,9 +4,9 @@
 #include "core/Game.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
+#include "missions/events/DZEventsManager.h"
 #include "ui/navigation/MessageCenter.h"
 #include "ui/navigation/UIScreenController.h"
-#include "missions/events/DZEventsManager.h"
 
 namespace dashmere {
 namespace {

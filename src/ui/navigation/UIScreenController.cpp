@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/layout/WidgetRoot.h"
 #include "engine/widgets/touch/TouchArea.h"
+#include "missions/sets/MissionsManager.h"
 #include "profile/PlayerInfo.h"
 #include "profile/records/CelebrationReward.h"
 #include "profile/text/Strings.h"
@@ -28,7 +29,6 @@
 #include "ui/widgets/CoinLabelSizer.h"
 #include "world/powerups/Hoverboard.h"
 #include "world/scenery/ThemeManager.h"
-#include "missions/sets/MissionsManager.h"
 
 namespace dashmere {
 namespace {
@@ -66,7 +66,8 @@ void AdvanceMissionSetIfStuck() {
     MissionsManager& missions = MissionsManager::Instance();
     if (!missions.IsCurrentSetComplete()) return;
     missions.SetCurrentMissionSet(missions.FollowingMissionSet());
-    engine::Log::Warning("you completed all missions but was not sent to next mission set, this should never happen, but this fixes it");
+    engine::Log::Warning(
+        "you completed all missions but was not sent to next mission set, this should never happen, but this fixes it");
 }
 
 void CelebrateUnlock([[maybe_unused]] CelebrationReward reward) {
@@ -216,7 +217,7 @@ void UIScreenController::GoToMainMenuFromGame() {
         Hoverboard::Instance().OnCooldownOver();
     }
     //@runui for (const CelebrationReward& reward : RewardManager::GetWeeklyHuntRewardsToUnlock())
-    //PayoutWeeklyHuntReward(reward);
+    // PayoutWeeklyHuntReward(reward);
     ActivateScreen(UIScreens::FRONT_SCREEN);
 }
 
@@ -289,7 +290,7 @@ void UIScreenController::ShowScreen(const std::string& id) {
     //@runui if (const auto gameOver = screen.As<GameOverScreen>()) {
     //@runui     gameOver->SetupBeforeMysteryBox();
     //@runui     RewardManager::rewardsToUnlockCount() > 0 ? QueuePopup(UIScreens::MYSTERYBOX_POPUP) :
-    //gameOver->SetupAfterMysteryBox();
+    // gameOver->SetupAfterMysteryBox();
     //@runui }
     OnChangedScreen(id);
     ScreenDidChange(id);

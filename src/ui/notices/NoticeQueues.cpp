@@ -4,11 +4,11 @@
 
 #include "common/pTween.h"
 #include "engine/widgets/Label.h"
+#include "missions/sets/MissionsManager.h"
 #include "presentation/sound/So.h"
 #include "profile/PlayerInfo.h"
 #include "ui/notices/UIMessageHelper.h"
 #include "ui/notices/UISlideIn.h"
-#include "missions/sets/MissionsManager.h"
 
 namespace dashmere {
 namespace {

@@ -6,14 +6,14 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/motion/Spring.h"
 #include "engine/widgets/touch/TouchArea.h"
+#include "missions/events/DZEventsManager.h"
+#include "missions/events/DZEventsPopup.h"
+#include "missions/hunt/WeeklyHuntManager.h"
 #include "profile/PlayerInfo.h"
 #include "profile/ports/SpecialEvents.h"
 #include "ui/navigation/UIScreenController.h"
 #include "ui/screens/Prompts.h"
 #include "ui/widgets/GlobalColors.h"
-#include "missions/events/DZEventsManager.h"
-#include "missions/events/DZEventsPopup.h"
-#include "missions/hunt/WeeklyHuntManager.h"
 
 namespace dashmere {
 namespace {

@@ -20,7 +20,8 @@ std::vector<std::string> Words() {
     std::vector<std::string> words;
     for (const std::string& line : engine::Split(engine::Content::Instance().Read(WORDS_FILE), '\n')) {
         if (line.starts_with('#')) continue;
-        for (const std::string& word : engine::Split(engine::Trim(line), ' ', engine::EmptyItems::Drop)) words.push_back(word);
+        for (const std::string& word : engine::Split(engine::Trim(line), ' ', engine::EmptyItems::Drop))
+            words.push_back(word);
     }
     if (words.empty()) throw std::runtime_error("there are no daily words");
     return words;
@@ -31,13 +32,16 @@ std::string Answer(const Request& request) {
     const engine::DateTime now = engine::DateTime::UtcNow();
     const engine::DateTime wordTime = now - TimeSpan(CHANGE_OF_WORD);
     const auto day = static_cast<std::size_t>(wordTime.ticks() / TimeSpan::TICKS_PER_DAY);
-    const std::int64_t secondsLeft = (TimeSpan::TICKS_PER_DAY - wordTime.timeOfDay().ticks()) / TimeSpan::TICKS_PER_SECOND;
+    const std::int64_t secondsLeft =
+        (TimeSpan::TICKS_PER_DAY - wordTime.timeOfDay().ticks()) / TimeSpan::TICKS_PER_SECOND;
 
     const std::vector<std::string> words = Words();
     const std::size_t index = day % words.size();
     const std::vector<std::string> head = {to_string(index), words[index], to_string(now.year())};
-    const std::vector<std::string> tail = {to_string(now.month()), to_string(now.day()), to_string(now.hour()), to_string(now.minute()), to_string(now.second()), to_string(secondsLeft)};
-    const std::string checksum = engine::Sha1Hex(engine::Join(head, "") + request.Field("key") + engine::Config::Text("server.dailyWordSalt") + engine::Join(tail, ""));
+    const std::vector<std::string> tail = {to_string(now.month()),  to_string(now.day()),    to_string(now.hour()),
+                                           to_string(now.minute()), to_string(now.second()), to_string(secondsLeft)};
+    const std::string checksum = engine::Sha1Hex(engine::Join(head, "") + request.Field("key") +
+                                                 engine::Config::Text("server.dailyWordSalt") + engine::Join(tail, ""));
     return engine::Join({engine::Join(head, ";"), checksum, engine::Join(tail, ";")}, ";");
 }
 

@@ -25,7 +25,8 @@ std::string WithDates(std::string text) {
     for (std::smatch found; std::regex_search(text, found, relativeDate);) {
         const int days = engine::ParseInt(found.str(1)).value_or(0);
         const engine::DateTime midnight = engine::DateTime::Now().date().AddDays(days);
-        const std::string date = found[2].matched ? std::to_string(midnight.ToUniversalTime().unixSeconds()) : midnight.ToDayFirstString();
+        const std::string date =
+            found[2].matched ? std::to_string(midnight.ToUniversalTime().unixSeconds()) : midnight.ToDayFirstString();
         text = found.prefix().str() + date + found.suffix().str();
     }
     return text;
