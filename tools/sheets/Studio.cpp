@@ -22,7 +22,7 @@ constexpr float CLIP_HEADROOM = 1.25f;
 
 constexpr const char* SET = R"(
 children:
-  Camera: {components: {Camera: {fieldOfView: 25, cullingMask: [Default], farClip: 10000}}}
+  Camera: {components: {Camera: {fieldOfView: 25, cullingMask: [Default]}}}
   Caption:
     layer: 2DGUI
     components: {Panel: }
@@ -83,11 +83,14 @@ Image Studio::Photograph(const Subject& subject) {
 }
 
 void Studio::Aim(const Bounds& bounds, const Subject& subject) {
-    const Ref<Object> camera = _set->Find("Camera");
+    Object& tripod = *_set->Find("Camera");
+    Camera& camera = *tripod.GetComponent<Camera>();
     const float radius = glm::length(bounds.extents()) * (subject.clip.empty() ? 1 : CLIP_HEADROOM);
-    const float distance = radius / std::sin(glm::radians(camera->GetComponent<Camera>()->fieldOfView / 2));
-    camera->SetRotation(Euler(subject.pitch, 180 + subject.yaw, 0));
-    camera->SetPosition(bounds.center() - camera->forward() * distance);
+    const float distance = radius / std::sin(glm::radians(camera.fieldOfView / 2));
+    camera.nearClip = distance / 10;
+    camera.farClip = distance * 10;
+    tripod.SetRotation(Euler(subject.pitch, 180 + subject.yaw, 0));
+    tripod.SetPosition(bounds.center() - tripod.forward() * distance);
 }
 
 }  // namespace dashmere::sheets
