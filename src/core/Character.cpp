@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/Utils.h"
-#include "common/pMath.h"
 #include "common/pTween.h"
 #include "core/CharacterCamera.h"
 #include "core/FollowingGuard.h"
@@ -109,7 +108,7 @@ void Character::Initialize() {
 }
 
 void Character::Restart() {
-    ResetLane();
+    lanes.Reset(initialTrackIndex);
     x = track->GetTrackX(trackIndex);
     z = 0;
     squeezeCollider.Clear();
@@ -139,7 +138,7 @@ void Character::Update() {
 void Character::OnInGameChanged(bool isInGame) {
     if (isInGame) return;
     StopManoeuvres();
-    Lean(0);
+    lanes.Reset(initialTrackIndex);
     immuneToCriticalHit = stopColliding = false;
     characterController->SetEnabled(true);
 }
@@ -328,7 +327,7 @@ void Character::ChangeTrack(int movement, float duration) {
     sameLaneTimeStamp = Time::Now();
 
     if (trackMovement == movement) {
-        trackMovementNext = movement;
+        lanes.Queue(movement);
     } else {
         ForceChangeTrack(movement, duration);
     }
@@ -336,69 +335,16 @@ void Character::ChangeTrack(int movement, float duration) {
 
 void Character::ForceChangeTrack(int movement, float duration) {
     StopManoeuvres();
-    laneChange = ChangeLane(movement, duration);
-    laneChange.Step();
+    lanes.Begin(movement, duration);
 }
 
 void Character::StopManoeuvres() {
     StopAllRoutines();
-    laneChange = {};
-}
-
-Routine Character::ChangeLane(int movement, float duration) {
-    while (movement != 0) {
-        trackMovement = movement;
-        trackMovementNext = 0;
-        const int lane = trackIndexTarget + movement;
-        const bool isLeft = movement < 0;
-
-        // The direction stays recorded, so that further swipes at the wall are only queued.
-        if (lane < 0 || lane >= track->numberOfTracks) {
-            const auto side = isLeft ? StumbleHorizontalHit::Left : StumbleHorizontalHit::Right;
-            Stumble(StumbleType::Side, side, StumbleVerticalHit::Middle, "side");
-            co_return;
-        }
-
-        OnChangeTrack(isLeft ? OnChangeTrackDirection::Left : OnChangeTrackDirection::Right);
-        trackIndexTarget = lane;
-        co_await SlideToLane(lane, isLeft ? -1 : 1, duration);
-        trackMovement = 0;
-        trackIndex = lane;
-        movement = trackMovementNext;
-    }
-}
-
-// The frame in which it begins counts, so that a swipe shows at once.
-Routine Character::SlideToLane(int lane, float direction, float duration) {
-    const float fromPosition = trackIndexPosition, toPosition = static_cast<float>(lane);
-    const float fromX = x, toX = track->GetTrackX(lane);
-    const float fromLean = characterRotation;
-    const float seconds = std::abs(toPosition - fromPosition) * duration;
-    for (float elapsed = Time::Delta();; elapsed += Time::Delta()) {
-        const float t = elapsed < seconds ? elapsed / seconds : 1;
-        trackIndexPosition = Lerp(fromPosition, toPosition, t);
-        x = Lerp(fromX, toX, t);
-        Lean(pMath::Bell(t) * direction * characterAngle + Lerp(fromLean, 0, t));
-        if (t == 1) co_return;
-        co_await NextFrame();
-    }
-}
-
-void Character::Lean(float degrees) {
-    characterRotation = degrees;
-    characterRoot->SetLocalRotation(AngleAxis(degrees, UP));
-}
-
-void Character::ResetLane() {
-    trackIndex = trackIndexTarget = initialTrackIndex;
-    trackIndexPosition = static_cast<float>(initialTrackIndex);
-    trackMovement = trackMovementNext = 0;
-    laneChange = {};
-    Lean(0);
+    lanes.Stop();
 }
 
 void Character::SetBackToCheckPoint(float zoomTime) {
-    ResetLane();
+    lanes.Reset(initialTrackIndex);
     Start(MoveToPosition(track->GetTrackX(trackIndex), track->GetLastCheckPoint(z), zoomTime));
 }
 

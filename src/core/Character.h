@@ -6,6 +6,7 @@
 
 #include "common/Variable.h"
 #include "common/VariableBool.h"
+#include "core/LaneChanger.h"
 #include "engine/animation/KeyframeCurve.h"
 #include "engine/scene/Component.h"
 
@@ -60,7 +61,7 @@ public:
     void ForceChangeTrack(int movement, float duration);
 
     // A frame of the lane change under way. It comes before the state's move, which then follows it with no lag.
-    void AdvanceLaneChange() { laneChange.Step(); }
+    void AdvanceLaneChange() { lanes.Advance(); }
 
     // Cuts short a lane change, a return to a checkpoint or a board hop.
     void StopManoeuvres();
@@ -206,10 +207,6 @@ private:
     void LookForTrainBelow();
     float VerticalStep(double nextZ);
 
-    engine::Routine ChangeLane(int movement, float duration);
-    engine::Routine SlideToLane(int lane, float direction, float duration);
-    void ResetLane();
-    void Lean(float degrees);
     engine::Routine MoveToPosition(float toX, double toZ, float time);
 
     void StartStumble();
@@ -237,10 +234,7 @@ private:
     engine::Vec3 characterColliderCenter{0};
     float characterColliderHeight = 0;
 
-    engine::Routine laneChange;
-    int trackMovementNext = 0;
-    float trackIndexPosition = 1;
-    float characterRotation = 0;
+    LaneChanger lanes{*this, characterAngle};
 
     bool willSecondJump = false;
     std::optional<SuperSneakersJump> superSneakersJump;

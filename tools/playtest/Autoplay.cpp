@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/Layers.h"
+#include "core/ActivePowerup.h"
 #include "core/Character.h"
 #include "core/Game.h"
 #include "core/Running.h"
@@ -12,6 +13,8 @@
 #include "engine/physics/Physics.h"
 #include "playtest/RoutePlanner.h"
 #include "playtest/Session.h"
+#include "world/powerups/Hoverboard.h"
+#include "world/powerups/SuperSneakers.h"
 #include "world/track/Track.h"
 
 namespace dashmere::playtest {
@@ -35,9 +38,9 @@ void AddRailings(const Shape& ramp, std::vector<Shape>& hazards) {
 // The course with larger hazards and a weaker jump, so that a route through it forgives a swipe that is a little off. A
 // long hazard grows only below its top, which a ramp may lead up to.
 RoutePlanner::Course WithMargins(RoutePlanner::Course course) {
-    constexpr double THIN = 10, THIN_MARGIN = 6, THIN_HEADROOM = 2.5, LONG_MARGIN = 14, RAMP_CLEARANCE = 8;
+    constexpr double THIN = 10, THIN_MARGIN = 9, THIN_HEADROOM = 2.5, LONG_MARGIN = 14, RAMP_CLEARANCE = 8;
     constexpr double SIDE_MARGIN = 1, JUMP_SHARE = 0.9;
-    course.jumpHeight *= course.jumpsHigher ? 1 : JUMP_SHARE;
+    course.jumpHeight *= JUMP_SHARE;
     for (Shape hazard : std::vector(course.hazards)) {
         const bool isThin = 2 * hazard.halfSize.z < THIN;
         hazard.halfSize += PreciseVec3(SIDE_MARGIN, 0, isThin ? THIN_MARGIN : LONG_MARGIN);
@@ -48,6 +51,12 @@ RoutePlanner::Course WithMargins(RoutePlanner::Course course) {
         if (solid.axes[2].y > 0.1) AddRailings(solid, course.hazards);
     }
     return course;
+}
+
+// What the power-up's bar shows a player.
+double SecondsOfHighJumps(const Character& character) {
+    if (!character.IsJumpingHigher()) return 0;
+    return (character.isJumpingHigher ? character.superSneakers->Powerup : character.hoverboard->Powerup)->timeLeft;
 }
 
 class Bot {
@@ -98,9 +107,9 @@ private:
         RoutePlanner::Course course;
         course.speed = Game::Instance().currentSpeed;
         course.gravity = character.gravity;
-        course.jumpsHigher = character.IsJumpingHigher();
-        course.jumpHeight =
-            course.jumpsHigher || _runner.rise ? character.jumpHeightSuperSneakers : character.jumpHeight;
+        course.jumpHeight = character.jumpHeight;
+        course.highJumpHeight = character.jumpHeightSuperSneakers;
+        course.highJumpsEnd = character.z + SecondsOfHighJumps(character) * course.speed;
         course.frameSeconds = _session.frameSeconds();
         course.turnSeconds = course.frameSeconds * static_cast<double>(_framesPerTurn);
 

@@ -114,17 +114,17 @@ bool RoutePlanner::PlayTurn(Runner& runner, Move move) const {
 }
 
 void RoutePlanner::Swipe(Runner& runner, Direction direction) const {
-    const double takeOff = std::sqrt(2 * _course.jumpHeight * _course.gravity);
+    const auto takeOff = [&](double height) { return std::sqrt(2 * height * _course.gravity); };
     if (direction == Direction::down) {
         runner.rollTime = 0;
         runner.rise.reset();
-        runner.verticalSpeed = -std::sqrt(2 * DIVE_HEIGHT * _course.gravity);
+        runner.verticalSpeed = -takeOff(DIVE_HEIGHT);
     } else if (direction != Direction::up) {
         runner.lane += direction == Direction::left ? -1 : 1;
-    } else if (_course.jumpsHigher) {
-        runner.rise = Runner::Rise{runner.position, _course.speed * takeOff / _course.gravity};
+    } else if (runner.position.z < _course.highJumpsEnd) {
+        runner.rise = Runner::Rise{runner.position, _course.speed * takeOff(_course.highJumpHeight) / _course.gravity};
     } else {
-        runner.verticalSpeed = takeOff;
+        runner.verticalSpeed = takeOff(_course.jumpHeight);
     }
 }
 
@@ -157,7 +157,7 @@ double RoutePlanner::Climb(Runner& runner, double seconds) const {
         const double left = std::max(1 - (runner.position.z + _course.speed * seconds - start.z) / length, 0.0);
         if (left == 0) runner.rise.reset();
         runner.verticalSpeed = 0;
-        return start.y + (1 - left * left) * _course.jumpHeight - runner.position.y;
+        return start.y + (1 - left * left) * _course.highJumpHeight - runner.position.y;
     }
     const double climb = (runner.verticalSpeed - _course.gravity * (seconds + _course.frameSeconds) / 2) * seconds;
     runner.verticalSpeed -= _course.gravity * seconds;

@@ -26,8 +26,9 @@ public:
         double speed = 0;
         double gravity = 0;
         double jumpHeight = 0;
-        // A high jump rises along the track, not under gravity.
-        bool jumpsHigher = false;
+        // Jumps are high ones before this z. Those rise along the track, not under gravity.
+        double highJumpsEnd = 0;
+        double highJumpHeight = 0;
         double frameSeconds = 0;
         double turnSeconds = 0;
     };
