@@ -1,0 +1,243 @@
+#include "runui/gameover/GameOverScreen.h"
+
+#include "common/DeviceUtility.h"
+#include "core/Game.h"
+#include "core/GameStats.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/touch/TouchArea.h"
+#include "missions/events/DZEventsManager.h"
+#include "missions/sets/MissionsManager.h"
+#include "presentation/sound/ScoreCounterSoundPlayer.h"
+#include "profile/PlayerInfo.h"
+#include "profile/text/Strings.h"
+#include "runui/rewards/RewardManager.h"
+#include "ui/models/UIModelController.h"
+#include "ui/navigation/UIScreenController.h"
+#include "ui/widgets/CoinBoxSizer.h"
+#include "ui/widgets/GlobalColors.h"
+#include "ui/widgets/UIButtonOverlayOff.h"
+
+namespace dashmere {
+
+namespace {
+
+constexpr engine::Color darkBlue = engine::Color::Bytes(11, 42, 83);
+constexpr engine::Color yellow = engine::Color::Bytes(255, 223, 12);
+
+constexpr float COUNT_DELAY = 1.2f;
+constexpr float SHORTEST_COUNT = 0.3f;
+constexpr float LONGEST_COUNT = 2;
+constexpr float COINS_OF_LONGEST_COUNT = 100;
+
+constexpr int RUNS_BETWEEN_RATING_PROMPTS = 15;
+
+// The run's score with its coins converted.
+int FinalScore() {
+    const GameStats& run = GameStats::Instance();
+    return engine::SaturatingAdd(run.score(), GameStats::CoinToScoreConversion(run.coins()));
+}
+
+bool IsDuelRun() {
+    const auto game = engine::SceneInstance<Game>();
+    return game && game->isDuel;
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(GameOverScreen);
+
+void GameOverScreen::Describe(engine::Fields<GameOverScreen>& fields) {
+    fields.Inherit<UIScreen>();
+    fields.Required("scoreLabel", &GameOverScreen::scoreLabel);
+    fields.Required("collectedCoinLabel", &GameOverScreen::collectedCoinLabel);
+    fields.Required("doubleCoinSprite", &GameOverScreen::doubleCoinSprite);
+    fields.Required("doubleCoinButton", &GameOverScreen::doubleCoinButton);
+    fields.Required("discountSticker", &GameOverScreen::discountSticker);
+    fields.Required("discountStickerSprite", &GameOverScreen::discountStickerSprite);
+    fields.Required("discountLabelSingleLine", &GameOverScreen::discountLabelSingleLine);
+    fields.Required("playButtonOverlayOff", &GameOverScreen::playButtonOverlayOff);
+    fields.Required("playButtonLabel", &GameOverScreen::playButtonLabel);
+    fields.Required("iconsParrent", &GameOverScreen::iconsParrent);
+}
+
+void GameOverScreen::Init() {
+    UIScreen::Init();
+    scoreCounterSoundPlayer = GetComponent<ScoreCounterSoundPlayer>();
+    coinBoxSizer = InitializeCoinbox(nullptr, true, true, true)->GetComponentInChildren<CoinBoxSizer>();
+    playButtonOverlayOff->fillWithPrimeColor->GetComponent<engine::Sprite>()->SetColor(GlobalColors::FOOTER_BIG_PLAY_RESUME_COLOR);
+    discountStickerSprite->SetColor(GlobalColors::DISCOUNT_STICKER_COLOR);
+    discountLabelSingleLine->SetColor(GlobalColors::DISCOUNT_STICKER_LABEL_COLOR);
+    if (const auto game = engine::SceneInstance<Game>()) game->OnGameStarted.Add(this, &GameOverScreen::OnGameStarted);
+}
+
+void GameOverScreen::Show() {
+    UIScreen::Show();
+    Subscribe();
+    UIModelController::Instance().ActivateGameOverModel();
+    UpdateUpgradeSticker();
+    ChangePlayButtonState();
+    if (!std::exchange(_isRunRecorded, true)) RecordRun();
+    DZEventsManager::RestoreBoardAfterEventIfNeeded();
+}
+
+// A count-up that is cut short leaves its final numbers, for when a celebration gives the screen back.
+void GameOverScreen::Hide() {
+    if (countingUpCoins) EndCountUp();
+    UIScreen::Hide();
+    Unsubscribe();
+    UIModelController::Instance().ClearModels();
+    //@social friendHandler->ClearEverything();
+    EnableAdvert(false);
+}
+
+void GameOverScreen::Subscribe() {
+    Unsubscribe();
+    UIScreenController::Instance().OnPopupShown.Add(this, &GameOverScreen::DisableInterstitialShowLocation);
+    PlayerInfo::Instance().onCoinsChanged.Add(this, &GameOverScreen::UpdateUpgradeSticker);
+    MissionsManager::Instance().onMissionComplete.Add(this, &GameOverScreen::UpdateUpgradeSticker);
+    //@social SocialManager::Instance().AddFriendsChangedHandler(this, &GameOverScreen::ReloadFriends);
+    //@shop InAppManager::Instance().onPurchaseSuccess.Add(this, &GameOverScreen::UpdateUpgradeSticker); and the same for UpdateDoubleCoinLabels
+}
+
+void GameOverScreen::Unsubscribe() {
+    UIScreenController::Instance().OnPopupShown.RemoveAll(this);
+    PlayerInfo::Instance().onCoinsChanged.RemoveAll(this);
+    MissionsManager::Instance().onMissionComplete.RemoveAll(this);
+    //@social SocialManager::Instance().RemoveFriendsChangedHandler(this, &GameOverScreen::ReloadFriends);
+    //@shop InAppManager::Instance().onPurchaseSuccess.RemoveAll(this);
+}
+
+void GameOverScreen::RecordRun() {
+    //@duels if (IsDuelRun()) the duel of Game::GetDuelRunKeeper() becomes DuelResultPopup::currentDuel and DUEL_RESULT_POPUP is queued, or error "GameOverScreen: the current duel is NULL"
+    const int score = FinalScore();
+    const bool isNewBest = score > PlayerInfo::Instance().highestScore();
+    if (isNewBest) {
+        PlayerInfo::Instance().SetHighestScore(score);
+        PushNewHighScoreCelebrationScreen();
+        MissionsManager::Instance().PlayerDidThis(MissionTarget::BeatOwnHighscore, 1);
+    }
+    //@social if it exists: SocialManager::Instance().ReportScore(score, isNewBest, std::max(1, engine::RoundToInt(GameStats::Instance().meters)));
+}
+
+void GameOverScreen::PushNewHighScoreCelebrationScreen() {
+    const PlayerInfo& player = PlayerInfo::Instance();
+    RewardManager::AddRewardToUnlock({.origin = CelebrationRewardOrigin::NewHighScore,
+                                      .rewardType = CelebrationRewardType::highscore,
+                                      .characterType = player.currentCharacter(),
+                                      .characterOutfitIndex = player.currentThemeIndex()});
+}
+
+void GameOverScreen::ChangePlayButtonState() {
+    iconsParrent->SetActive(!IsDuelRun());
+    playButtonLabel->SetText(Strings::Get(IsDuelRun() ? StringID::GAME_OVER_SCREEN_DUELS_BUTTON : StringID::GAMEOVER_UI_PLAY));
+    playButtonOverlayOff->GoToNormalState();
+    playButtonOverlayOff->ResetTweens();
+}
+
+void GameOverScreen::UpdateUpgradeSticker() {
+    const bool isOnSale = false;  //@shop const bool isOnSale = DiscountButton::DiscountDoubleCoins();
+    discountSticker->SetActive(isOnSale && DZEventsManager::ActiveEventType() != DZEventType::BiggerJackpot);
+}
+
+// Until the player owns the coin doubler, its frame is a button that offers it.
+void GameOverScreen::UpdateDoubleCoinLabels() {
+    const bool isOwned = PlayerInfo::Instance().hasDoubleCoins();
+    collectedCoinLabel->SetColor(isOwned ? yellow : engine::WHITE);
+    doubleCoinSprite->SetColor(isOwned ? yellow : darkBlue);
+    doubleCoinSprite->SetSpriteName(isOwned ? "scoreboard_doublecoins_overlay" : "scoreboard_doublecoins_overlay_i");
+    doubleCoinButton->GetComponent<engine::TouchArea>()->SetEnabled(!isOwned);
+}
+
+void GameOverScreen::SetupBeforeMysteryBox() {
+    hasBeenSetupAfterAGame = true;
+    _score = {GameStats::Instance().score(), FinalScore()};
+    scoreLabel->SetText(std::to_string(_score.from));
+    //@social logged in to either service ? friendHandler->ShowGettingReadyLabel() : friendHandler->GoOffline(false);
+}
+
+void GameOverScreen::SetupAfterMysteryBox() {
+    if (!std::exchange(hasBeenSetupAfterAGame, false)) return;
+    PlayerInfo& player = PlayerInfo::Instance();
+    const int coins = GameStats::Instance().coins();
+    _collectedCoins = {0, coins};
+    _balance.from = player.amountOfCoins();
+    coinBoxSizer->SetUpdateAutomatically(false);
+    player.AddCoins(coins);
+    player.SaveIfDirty();
+    _balance.to = player.amountOfCoins();
+
+    _countUp = Start(CountUpCoins());
+    MissionsManager::Instance().PlayerDidThis(MissionTarget::GetExactlyAmountOfCoins, coins);
+}
+
+engine::Routine GameOverScreen::CountUpCoins() {
+    const float seconds = engine::Lerp(SHORTEST_COUNT, LONGEST_COUNT, static_cast<float>(_collectedCoins.to) / COINS_OF_LONGEST_COUNT);
+    countingUpCoins = true;
+    UpdateDoubleCoinLabels();
+    ShowCount(0);
+    co_await engine::Seconds(COUNT_DELAY);
+
+    for (float progress = 0; progress < 1;) {
+        scoreCounterSoundPlayer->PlayCoinSound(progress);
+        progress += engine::Time::Delta() / seconds;
+        ShowCount(progress);
+        co_await engine::NextFrame();
+    }
+    StopCoinsCountUp();
+}
+
+void GameOverScreen::ShowCount(float progress) {
+    scoreLabel->SetText(std::to_string(_score.At(progress)));
+    collectedCoinLabel->SetText(std::to_string(_collectedCoins.At(progress)));
+    coinBoxSizer->coinAmountLabel->SetText(std::to_string(_balance.At(progress)));
+    coinBoxSizer->AdjustCoinsSegmentSize();
+}
+
+void GameOverScreen::StopCoinsCountUp() {
+    if (!countingUpCoins) return;
+    EndCountUp();
+    CountUpCompleted();
+}
+
+void GameOverScreen::EndCountUp() {
+    countingUpCoins = false;
+    _countUp.Stop();
+    scoreCounterSoundPlayer->StopScoreSound();
+    ShowCount(1);
+    coinBoxSizer->SetUpdateAutomatically(true);
+}
+
+void GameOverScreen::CountUpCompleted() {
+    AskForRatingIfDue();
+    ReloadFriends();
+    if (!UIScreenController::Instance().isShowingPopup() && _adverts.IsAllowedToShowInterstitial()) EnableAdvert(true);
+}
+
+void GameOverScreen::AskForRatingIfDue() {
+    PlayerInfo& player = PlayerInfo::Instance();
+    const int runs = engine::SaturatingAdd(player.ratingAskCounter(), 1);
+    player.SetRatingAskCounter(runs);
+    if (player.neverAskForRating() || player.lastVersionRated() == DeviceUtility::GetBundleVersion()) return;
+    if (runs > 0 && runs % RUNS_BETWEEN_RATING_PROMPTS == 0) UIScreenController::Instance().QueuePopup(UIScreens::RATING_POPUP);
+}
+
+void GameOverScreen::DisableInterstitialShowLocation() {
+    if (UIScreenController::Instance().GetTopScreenName() == UIScreens::GAMEOVER_SCREEN) EnableAdvert(false);
+}
+
+void GameOverScreen::EnableAdvert([[maybe_unused]] bool isEnabled) {
+    //@ads ScreenAdsManager::EnableShowLocation(InterstitialLocations::GetLocation(LocationID::gameover_after_countup), isEnabled);
+}
+
+void GameOverScreen::OnApplicationPause(bool paused) {
+    if (!paused && !countingUpCoins) ReloadFriends();
+}
+
+void GameOverScreen::ReloadFriends() {
+    //@social restart a routine: friendHandler->ClearEverything(); if (ShouldShowOnlineScreen() || CachedLeaderboard::IsAvailable()) { co_await Frames(2); ShowFriendList(); } else GoOffline(true);
+}
+
+}  // namespace dashmere
