@@ -11,6 +11,7 @@ void Wire(const LaunchOptions& options) {
     WireEngine(options);
     ProvideMissionPorts();
     WireMenus();
+    WireRewards();
 }
 
 void Boot(const LaunchOptions& options) {

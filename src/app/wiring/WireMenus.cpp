@@ -3,7 +3,8 @@
 #include "engine/widgets/layout/WidgetRoot.h"
 #include "presentation/PresentationHooks.h"
 #include "presentation/runner/CharacterCustomization.h"
-#include "profile/PlayerInfo.h"
+#include "runui/hud/SlideinPowerupHelper.h"
+#include "runui/revive/SaveMeManager.h"
 #include "ui/models/CharacterModelPreviewFactory.h"
 #include "ui/navigation/UIScreenController.h"
 #include "ui/notices/UIMessageHelper.h"
@@ -18,11 +19,13 @@ UIScreenController& Screens() {
 class MenusForTheRun final : public RunScreens {
     void ShowMainMenu() override { Screens().ShowMainMenu(); }
     void GameOverTriggered() override { Screens().GameOverTriggered(); }
-    bool IsSaveMePopupEnabled() override { return PlayerInfo::Instance().isSaveMePopupEnabled(); }
+    bool IsSaveMePopupEnabled() override { return SaveMeManager::IsSaveMePopupEnabled(); }
     void QueuePopup(const std::string& popupName) override { Screens().QueuePopup(popupName); }
     void ShowMessage(const std::string& text, bool big) override { Screens().messageHelper->ShowMessage(text, big); }
     void QueueMessage(const std::string& text) override { Screens().QueueMessage(text); }
-    //@runui void HidePowerups() override
+    void HidePowerups() override {
+        if (const auto buttons = SlideinPowerupHelper::Instance()) buttons->HidePowerups();
+    }
 };
 
 class MenusForThePresentation final : public PresentationHooks {

@@ -8,5 +8,6 @@ namespace dashmere {
 
 void WireEngine(const LaunchOptions& options);
 void WireMenus();
+void WireRewards();
 
 }  // namespace dashmere

@@ -6,6 +6,7 @@
 #include "profile/PlayerInfo.h"
 #include "profile/records/MysteryBoxType.h"
 #include "profile/text/Strings.h"
+#include "runui/rewards/MysteryBox.h"
 #include "ui/models/CharacterModelPreviewFactory.h"
 #include "ui/models/HoverboardModelPreviewFactory.h"
 #include "ui/navigation/UIScreenController.h"
@@ -44,10 +45,8 @@ void FitTitle(Label& label) {
     label.object().SetLocalPosition(position + UP * shrink / 3.0f);
 }
 
-std::string JackpotText([[maybe_unused]] MysteryBoxType box) {
-    int amount = 0;
-    //@runui amount = MysteryBox::GetMegaJackpotAmount(box);
-    return FormatText("{0:#,###0}", amount);
+std::string JackpotText(MysteryBoxType box) {
+    return FormatText("{0:#,###0}", MysteryBox::GetMegaJackpotAmount(box));
 }
 
 Ref<Object> MakeBoard() {

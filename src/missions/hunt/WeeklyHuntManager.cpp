@@ -9,6 +9,8 @@
 #include "engine/base/Text.h"
 #include "profile/PlayerInfo.h"
 #include "profile/records/MysteryBoxType.h"
+#include "runui/rewards/MysteryBox.h"
+#include "runui/rewards/RewardManager.h"
 #include "ui/models/UIModelController.h"
 #include "ui/navigation/UIScreenController.h"
 
@@ -81,9 +83,8 @@ Prize PrizeWithBoard(Hoverboards::BoardType board) {
     return {};
 }
 
-CelebrationReward RolledReward([[maybe_unused]] MysteryBoxType box, Origin origin) {
-    CelebrationReward reward;
-    //@runui reward = MysteryBox::Roll(box);
+CelebrationReward RolledReward(MysteryBoxType box, Origin origin) {
+    CelebrationReward reward = MysteryBox::Roll(box);
     reward.origin = origin;
     return reward;
 }
@@ -108,8 +109,8 @@ CelebrationReward FixedReward(const Prize& prize) {
 
 void AwardPrize(Period period) {
     if (UIScreenController::isInstanced()) UIScreenController::Instance().QueueSlideIn(SlideInType::ItemHunt);
-    [[maybe_unused]] const CelebrationReward reward = WeeklyHuntManager::GetRewardForPeriod(period).value();
-    //@runui RewardManager::AddRewardToUnlock(reward);
+    const CelebrationReward reward = WeeklyHuntManager::GetRewardForPeriod(period).value();
+    RewardManager::AddRewardToUnlock(reward);
 
     const DateTime start = SeasonStart();
     Flurry::LogEventWithAParameter(

@@ -21,7 +21,8 @@ constexpr std::uint32_t DEFAULT_ACTIVE_SHOW_SLOT = 1;
 bool GameOverAdverts::IsAllowedToShowInterstitial() {
     const OnlineSettings& settings = OnlineSettings::Instance();
     const engine::DateTime now = engine::DateTime::Now();
-    const std::uint32_t expire = settings.GetValue(INTERSTITIAL_GAMEOVER_COUNTER_EXPIRE_TIME, DEFAULT_COUNTER_EXPIRE_TIME);
+    const std::uint32_t expire =
+        settings.GetValue(INTERSTITIAL_GAMEOVER_COUNTER_EXPIRE_TIME, DEFAULT_COUNTER_EXPIRE_TIME);
     if (now > _lastCountUpTimeStamp.AddSeconds(expire)) _counter = 0;
     Flurry::LogEventWithAParameter(Flurry::EVENT_INTERSTITIAL_GAME_OVER_COUNTER, Flurry::EVENT_ARGKEY_VALUE,
                                    std::to_string(_counter));

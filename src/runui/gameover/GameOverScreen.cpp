@@ -67,7 +67,8 @@ void GameOverScreen::Init() {
     UIScreen::Init();
     scoreCounterSoundPlayer = GetComponent<ScoreCounterSoundPlayer>();
     coinBoxSizer = InitializeCoinbox(nullptr, true, true, true)->GetComponentInChildren<CoinBoxSizer>();
-    playButtonOverlayOff->fillWithPrimeColor->GetComponent<engine::Sprite>()->SetColor(GlobalColors::FOOTER_BIG_PLAY_RESUME_COLOR);
+    playButtonOverlayOff->fillWithPrimeColor->GetComponent<engine::Sprite>()->SetColor(
+        GlobalColors::FOOTER_BIG_PLAY_RESUME_COLOR);
     discountStickerSprite->SetColor(GlobalColors::DISCOUNT_STICKER_COLOR);
     discountLabelSingleLine->SetColor(GlobalColors::DISCOUNT_STICKER_LABEL_COLOR);
     if (const auto game = engine::SceneInstance<Game>()) game->OnGameStarted.Add(this, &GameOverScreen::OnGameStarted);
@@ -99,7 +100,8 @@ void GameOverScreen::Subscribe() {
     PlayerInfo::Instance().onCoinsChanged.Add(this, &GameOverScreen::UpdateUpgradeSticker);
     MissionsManager::Instance().onMissionComplete.Add(this, &GameOverScreen::UpdateUpgradeSticker);
     //@social SocialManager::Instance().AddFriendsChangedHandler(this, &GameOverScreen::ReloadFriends);
-    //@shop InAppManager::Instance().onPurchaseSuccess.Add(this, &GameOverScreen::UpdateUpgradeSticker); and the same for UpdateDoubleCoinLabels
+    //@shop InAppManager::Instance().onPurchaseSuccess.Add(this, &GameOverScreen::UpdateUpgradeSticker); and the same
+    //for UpdateDoubleCoinLabels
 }
 
 void GameOverScreen::Unsubscribe() {
@@ -111,7 +113,8 @@ void GameOverScreen::Unsubscribe() {
 }
 
 void GameOverScreen::RecordRun() {
-    //@duels if (IsDuelRun()) the duel of Game::GetDuelRunKeeper() becomes DuelResultPopup::currentDuel and DUEL_RESULT_POPUP is queued, or error "GameOverScreen: the current duel is NULL"
+    //@duels if (IsDuelRun()) the duel of Game::GetDuelRunKeeper() becomes DuelResultPopup::currentDuel and
+    //DUEL_RESULT_POPUP is queued, or error "GameOverScreen: the current duel is NULL"
     const int score = FinalScore();
     const bool isNewBest = score > PlayerInfo::Instance().highestScore();
     if (isNewBest) {
@@ -119,7 +122,8 @@ void GameOverScreen::RecordRun() {
         PushNewHighScoreCelebrationScreen();
         MissionsManager::Instance().PlayerDidThis(MissionTarget::BeatOwnHighscore, 1);
     }
-    //@social if it exists: SocialManager::Instance().ReportScore(score, isNewBest, std::max(1, engine::RoundToInt(GameStats::Instance().meters)));
+    //@social if it exists: SocialManager::Instance().ReportScore(score, isNewBest, std::max(1,
+    //engine::RoundToInt(GameStats::Instance().meters)));
 }
 
 void GameOverScreen::PushNewHighScoreCelebrationScreen() {
@@ -132,7 +136,8 @@ void GameOverScreen::PushNewHighScoreCelebrationScreen() {
 
 void GameOverScreen::ChangePlayButtonState() {
     iconsParrent->SetActive(!IsDuelRun());
-    playButtonLabel->SetText(Strings::Get(IsDuelRun() ? StringID::GAME_OVER_SCREEN_DUELS_BUTTON : StringID::GAMEOVER_UI_PLAY));
+    playButtonLabel->SetText(
+        Strings::Get(IsDuelRun() ? StringID::GAME_OVER_SCREEN_DUELS_BUTTON : StringID::GAMEOVER_UI_PLAY));
     playButtonOverlayOff->GoToNormalState();
     playButtonOverlayOff->ResetTweens();
 }
@@ -174,7 +179,8 @@ void GameOverScreen::SetupAfterMysteryBox() {
 }
 
 engine::Routine GameOverScreen::CountUpCoins() {
-    const float seconds = engine::Lerp(SHORTEST_COUNT, LONGEST_COUNT, static_cast<float>(_collectedCoins.to) / COINS_OF_LONGEST_COUNT);
+    const float seconds =
+        engine::Lerp(SHORTEST_COUNT, LONGEST_COUNT, static_cast<float>(_collectedCoins.to) / COINS_OF_LONGEST_COUNT);
     countingUpCoins = true;
     UpdateDoubleCoinLabels();
     ShowCount(0);
@@ -221,7 +227,8 @@ void GameOverScreen::AskForRatingIfDue() {
     const int runs = engine::SaturatingAdd(player.ratingAskCounter(), 1);
     player.SetRatingAskCounter(runs);
     if (player.neverAskForRating() || player.lastVersionRated() == DeviceUtility::GetBundleVersion()) return;
-    if (runs > 0 && runs % RUNS_BETWEEN_RATING_PROMPTS == 0) UIScreenController::Instance().QueuePopup(UIScreens::RATING_POPUP);
+    if (runs > 0 && runs % RUNS_BETWEEN_RATING_PROMPTS == 0)
+        UIScreenController::Instance().QueuePopup(UIScreens::RATING_POPUP);
 }
 
 void GameOverScreen::DisableInterstitialShowLocation() {
@@ -229,7 +236,8 @@ void GameOverScreen::DisableInterstitialShowLocation() {
 }
 
 void GameOverScreen::EnableAdvert([[maybe_unused]] bool isEnabled) {
-    //@ads ScreenAdsManager::EnableShowLocation(InterstitialLocations::GetLocation(LocationID::gameover_after_countup), isEnabled);
+    //@ads ScreenAdsManager::EnableShowLocation(InterstitialLocations::GetLocation(LocationID::gameover_after_countup),
+    //isEnabled);
 }
 
 void GameOverScreen::OnApplicationPause(bool paused) {
@@ -237,7 +245,8 @@ void GameOverScreen::OnApplicationPause(bool paused) {
 }
 
 void GameOverScreen::ReloadFriends() {
-    //@social restart a routine: friendHandler->ClearEverything(); if (ShouldShowOnlineScreen() || CachedLeaderboard::IsAvailable()) { co_await Frames(2); ShowFriendList(); } else GoOffline(true);
+    //@social restart a routine: friendHandler->ClearEverything(); if (ShouldShowOnlineScreen() ||
+    //CachedLeaderboard::IsAvailable()) { co_await Frames(2); ShowFriendList(); } else GoOffline(true);
 }
 
 }  // namespace dashmere

@@ -45,7 +45,8 @@ void HuntCounter::UpdateHuntLabel() {
     const auto distanceTo = [this](const engine::Object& part) {
         return std::abs(part.localPosition().x - _huntAmountLabel->object().localPosition().x);
     };
-    const float width = _huntAmountLabel->size().x + distanceTo(*_huntLabelBg) + distanceTo(*_huntIcon) + HUNT_BG_EXTRA_SCALE;
+    const float width =
+        _huntAmountLabel->size().x + distanceTo(*_huntLabelBg) + distanceTo(*_huntIcon) + HUNT_BG_EXTRA_SCALE;
     _huntLabelBg->SetLocalScale({width, _huntLabelBg->localScale().y, 1});
 }
 

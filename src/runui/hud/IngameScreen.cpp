@@ -118,7 +118,8 @@ void IngameScreen::OnGameStarted() {
 void IngameScreen::OnCoinsChanged() {
     const int coins = GameStats::Instance().coins();
     coinLabel->SetText(std::to_string(coins));
-    SetWidth(*coinBG, COIN_BOX_WIDTH + COIN_BOX_WIDTH_PER_DIGIT * static_cast<float>(Utility::NumberOfDigits(coins) - 1));
+    SetWidth(*coinBG,
+             COIN_BOX_WIDTH + COIN_BOX_WIDTH_PER_DIGIT * static_cast<float>(Utility::NumberOfDigits(coins) - 1));
 }
 
 // The box grows to the left.
@@ -126,7 +127,8 @@ void IngameScreen::UpdateScoreLabel() {
     score = GameStats::Instance().score();
     scoreLabel->SetText(engine::FormatText("{0:000000}", score));
 
-    const int extraDigits = std::max(Utility::NumberOfDigits(score) - DIGITS_THAT_FIT_WITHOUT_CHANGEING_THE_BOX_SIZE, 0);
+    const int extraDigits =
+        std::max(Utility::NumberOfDigits(score) - DIGITS_THAT_FIT_WITHOUT_CHANGEING_THE_BOX_SIZE, 0);
     const auto extraWidth = static_cast<float>(DIST_PR_DIGIT * extraDigits);
     _multiplier->SetLocalX(_originalMultiplierPosition.x - extraWidth);
     scoreLabel->object().SetLocalX(_originalScoreLabelPosition.x - extraWidth);

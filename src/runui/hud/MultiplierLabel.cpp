@@ -72,7 +72,8 @@ void MultiplierLabel::SetColor(engine::Color color) {
 }
 
 void MultiplierLabel::ReturnToNormal() {
-    SetColor(GameStats::Instance().scoreBoosterActivated() ? SCOREBOOSTER_ACTIVE_COLOR : MULTIPLIER_LABEL_ORIGINAL_COLOR);
+    SetColor(GameStats::Instance().scoreBoosterActivated() ? SCOREBOOSTER_ACTIVE_COLOR
+                                                           : MULTIPLIER_LABEL_ORIGINAL_COLOR);
 }
 
 }  // namespace dashmere

@@ -119,7 +119,8 @@ void SlideinPowerupButton::Describe(engine::Fields<SlideinPowerupButton>& fields
     fields.Required("background", &SlideinPowerupButton::_background);
 }
 
-void SlideinPowerupButton::InitSlideinButton(SlideinPowerupHelper& helper, SlideinPowerupHelper::SlideinPowerup powerup) {
+void SlideinPowerupButton::InitSlideinButton(SlideinPowerupHelper& helper,
+                                             SlideinPowerupHelper::SlideinPowerup powerup) {
     _helper = helper;
     _powerupNumber = powerup;
 }

@@ -54,7 +54,8 @@ void UIPowerupHandler::Place(std::size_t slot, int row) const {
     UIPowerupHelper& bar = *_powerupSlots[slot];
     const int rightMargin = _screenOffset / 2;
     const int gaps = (row + 1) * (_screenOffset / 4) + _bottomOffset;
-    const float x = IsOnTheRight(slot) ? static_cast<float>(rightMargin) - bar.size().x : static_cast<float>(_screenOffset);
+    const float x =
+        IsOnTheRight(slot) ? static_cast<float>(rightMargin) - bar.size().x : static_cast<float>(_screenOffset);
     bar.MoveTo({x, static_cast<float>(row) * bar.size().y + static_cast<float>(gaps)});
 }
 

@@ -73,7 +73,8 @@ void UIPowerupHelper::SetPowerupSlot(const ActivePowerup& powerup) {
 void UIPowerupHelper::ShowKind(PowerupType type) {
     const bool isBoard = type == PowerupType::hoverboard;
     const bool isMysteryBoard = isBoard && Hoverboard::Instance().isMysteryPowerup;
-    iconBG->SetSpriteName(isMysteryBoard || IsMysteryEffect(type) ? "icon_background_violet" : "icon_background_normal");
+    iconBG->SetSpriteName(isMysteryBoard || IsMysteryEffect(type) ? "icon_background_violet"
+                                                                  : "icon_background_normal");
     icon->SetSpriteName(isMysteryBoard ? std::string(MysteryPowerup::GetRandomBoardIconName())
                                        : Upgrades::upgrades.at(type).iconName);
     icon->MakePixelPerfect();
@@ -85,7 +86,8 @@ void UIPowerupHelper::ShowKind(PowerupType type) {
 // A board's time runs on below zero while it cools down.
 void UIPowerupHelper::ShowTimeLeft(const ActivePowerup& powerup) {
     const float steps = SLIDER_STEPS_PER_UNIT * std::trunc(slider->fullWidth());
-    const float share = engine::InverseLerp(0, PlayerInfo::Instance().GetPowerupDuration(powerup.type), powerup.timeLeft);
+    const float share =
+        engine::InverseLerp(0, PlayerInfo::Instance().GetPowerupDuration(powerup.type), powerup.timeLeft);
     slider->SetValue(std::round(share * steps) / steps);
 
     const bool isCoolingDown = powerup.timeLeft < 0;

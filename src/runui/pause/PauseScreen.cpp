@@ -63,7 +63,8 @@ void PauseScreen::PauseRun() {
 }
 
 void PauseScreen::ShowDuelTopElements(bool isDuel) {
-    //@duels if (isDuel) InitDuelTopElements(the duel of Game::GetDuelRunKeeper()), else "PauseScreen: the current duel is NULL"; then show _duelHeader and _duelStats only in a duel
+    //@duels if (isDuel) InitDuelTopElements(the duel of Game::GetDuelRunKeeper()), else "PauseScreen: the current duel
+    //is NULL"; then show _duelHeader and _duelStats only in a duel
     topTitleLabel->SetActive(!isDuel);
     _topAnchorParent->SetActive(!isDuel);
 }

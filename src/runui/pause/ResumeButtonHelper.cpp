@@ -37,9 +37,11 @@ void ResumeButtonHelper::SetButtonEnabled(bool isEnabled) {
     if (std::exchange(buttonEnabled, isEnabled) == isEnabled) return;
     const auto look = GetComponent<UIButtonOverlayOff>();
     isEnabled ? look->GoToNormalState() : look->GoToNotAvailableState();
-    engine::TweenColor::Begin(*look->fillWithPrimeColor, look->DURATION,
-                              isEnabled ? GlobalColors::FOOTER_BIG_PLAY_RESUME_COLOR : GlobalColors::FOOTER_BIG_WAIT_COLOR);
-    label->SetText(Strings::Get(isEnabled ? StringID::RESUME_BUTTON_HELPER_RESUME : StringID::RESUME_BUTTON_HELPER_WAIT));
+    engine::TweenColor::Begin(
+        *look->fillWithPrimeColor, look->DURATION,
+        isEnabled ? GlobalColors::FOOTER_BIG_PLAY_RESUME_COLOR : GlobalColors::FOOTER_BIG_WAIT_COLOR);
+    label->SetText(
+        Strings::Get(isEnabled ? StringID::RESUME_BUTTON_HELPER_RESUME : StringID::RESUME_BUTTON_HELPER_WAIT));
 }
 
 }  // namespace dashmere

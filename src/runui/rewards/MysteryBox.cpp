@@ -124,7 +124,8 @@ CelebrationReward MysteryBox::Roll(Type type) {
 
     CelebrationReward prize = DrawPrize(type);
     if (prize.rewardType != coins) return prize;
-    if (prize.amount >= LEAST_GRAND_PRIZE) MissionsManager::Instance().PlayerDidThis(MissionTarget::MysteryBoxGrandPrize, 1);
+    if (prize.amount >= LEAST_GRAND_PRIZE)
+        MissionsManager::Instance().PlayerDidThis(MissionTarget::MysteryBoxGrandPrize, 1);
     if (prize.amount == GetJackpotAmount(type) && DZEventsManager::ActiveEventType() == DZEventType::BiggerJackpot) {
         prize.amount = GetMegaJackpotAmount(type);
     }

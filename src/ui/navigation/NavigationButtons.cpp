@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "missions/events/DZEventsManager.h"
+#include "runui/revive/SaveMeManager.h"
 #include "ui/navigation/MessageCenter.h"
 #include "ui/navigation/UIScreenController.h"
 
@@ -81,7 +82,7 @@ void UIButtonGame::Send() {
     if (!game) return screens.PushScreen(UIScreens::GAMEOVER_SCREEN);
 
     DZEventsManager::RestoreBoardAfterEventIfNeeded();
-    //@runui SaveMeManager::ResetSaveMeForNewRun();
+    SaveMeManager::ResetSaveMeForNewRun();
     if (LeadsToDuels()) return screens.PushScreen(UIScreens::DUELS_SCREEN);
     game->StartNewRun(false);
     screens.PushScreen(UIScreens::INGAME_SCREEN);

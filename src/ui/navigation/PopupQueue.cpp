@@ -6,6 +6,7 @@
 #include "engine/base/Services.h"
 #include "presentation/runner/CharacterModel.h"
 #include "profile/PlayerInfo.h"
+#include "runui/gameover/GameOverScreen.h"
 #include "ui/models/UIModelController.h"
 #include "ui/navigation/BackKey.h"
 #include "ui/navigation/UIScreen.h"
@@ -66,7 +67,7 @@ void PopupQueue::Close() {
     _popupQueue.pop_front();
     if (const auto popup = _controller.GetScreenFromCache(closed)) popup->Hide();
     //@menus if (const auto boards = _controller.GetScreenFromCache(UIScreens::BOARD_SCREEN))
-    //boards.As<BoardScreen>()->resetBoardAnimation = true;
+    // boards.As<BoardScreen>()->resetBoardAnimation = true;
 
     _popupActive = false;
     if (_popupQueue.empty()) _controller.OnChangedScreen(_controller.GetTopScreenName());
@@ -97,7 +98,7 @@ void PopupQueue::ReturnFromCelebration() const {
     const auto screen = _controller.TopScreen();
     if (!screen) return;
     screen->Show();
-    //@runui if (const auto gameOver = screen.As<GameOverScreen>()) gameOver->SetupAfterMysteryBox();
+    if (const auto gameOver = screen.As<GameOverScreen>()) gameOver->SetupAfterMysteryBox();
 }
 
 void PopupQueue::ReportLastClosed() const {

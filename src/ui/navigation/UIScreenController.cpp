@@ -18,6 +18,9 @@
 #include "profile/PlayerInfo.h"
 #include "profile/records/CelebrationReward.h"
 #include "profile/text/Strings.h"
+#include "runui/gameover/GameOverScreen.h"
+#include "runui/pause/PauseScreen.h"
+#include "runui/rewards/RewardManager.h"
 #include "ui/navigation/BackKey.h"
 #include "ui/navigation/NavigationButtons.h"
 #include "ui/navigation/StartUpLink.h"
@@ -70,8 +73,8 @@ void AdvanceMissionSetIfStuck() {
         "you completed all missions but was not sent to next mission set, this should never happen, but this fixes it");
 }
 
-void CelebrateUnlock([[maybe_unused]] CelebrationReward reward) {
-    //@runui RewardManager::AddRewardToUnlock(reward);
+void CelebrateUnlock(const CelebrationReward& reward) {
+    RewardManager::AddRewardToUnlock(reward);
     UIScreenController::Instance().QueueMysteryBox();
 }
 
@@ -145,7 +148,7 @@ bool UIScreenController::MayPush(std::string_view id) const {
         return game && !game->isDead;
     }
     if (id == UIScreens::INGAME_SCREEN && GetTopScreenName() == UIScreens::PAUSE_SCREEN) {
-        //@runui return !TopScreen().As<PauseScreen>()->IsWaiting();
+        return !TopScreen().As<PauseScreen>()->IsWaiting();
     }
     return true;
 }
@@ -216,8 +219,9 @@ void UIScreenController::GoToMainMenuFromGame() {
         game->TriggerPause(false);
         Hoverboard::Instance().OnCooldownOver();
     }
-    //@runui for (const CelebrationReward& reward : RewardManager::GetWeeklyHuntRewardsToUnlock())
-    // PayoutWeeklyHuntReward(reward);
+    for (const CelebrationReward& reward : RewardManager::GetWeeklyHuntRewardsToUnlock()) {
+        PayoutWeeklyHuntReward(reward);
+    }
     ActivateScreen(UIScreens::FRONT_SCREEN);
 }
 
@@ -232,7 +236,7 @@ void UIScreenController::FacebookLogIn([[maybe_unused]] bool loggedIn) {
     for (const char* base : SCREENS_WITH_ONLINE_VERSION) {
         if (top.starts_with(base) && WithOnlineVariant(base) != top) SwitchScreen(base);
     }
-    //@runui if (loggedIn && top == UIScreens::GAMEOVER_SCREEN) TopScreen().As<GameOverScreen>()->FacebookLoggedIn();
+    if (loggedIn && top == UIScreens::GAMEOVER_SCREEN) TopScreen().As<GameOverScreen>()->FacebookLoggedIn();
 }
 
 engine::Ref<UIScreen> UIScreenController::GetScreenFromCache(std::string_view id) const {
@@ -287,11 +291,10 @@ void UIScreenController::ShowScreen(const std::string& id) {
     screen->Show();
     _popups.UpdateScreenBackKey();
     screenAnchor->Broadcast("Refresh");
-    //@runui if (const auto gameOver = screen.As<GameOverScreen>()) {
-    //@runui     gameOver->SetupBeforeMysteryBox();
-    //@runui     RewardManager::rewardsToUnlockCount() > 0 ? QueuePopup(UIScreens::MYSTERYBOX_POPUP) :
-    // gameOver->SetupAfterMysteryBox();
-    //@runui }
+    if (const auto gameOver = screen.As<GameOverScreen>()) {
+        gameOver->SetupBeforeMysteryBox();
+        gameOver->SetupAfterMysteryBox();
+    }
     OnChangedScreen(id);
     ScreenDidChange(id);
 }
@@ -354,17 +357,7 @@ void UIScreenController::OnTokenPickUp(Characters::CharacterType character) {
 }
 
 void UIScreenController::PayoutWeeklyHuntReward(const CelebrationReward& reward) {
-    PlayerInfo& player = PlayerInfo::Instance();
-    switch (reward.rewardType) {
-        case CelebrationRewardType::coins: player.AddCoins(reward.amount); break;
-        case CelebrationRewardType::keys: player.AddKeys(reward.amount); break;
-        case CelebrationRewardType::powerup: player.IncreaseUpgradeAmount(reward.powerupType, reward.amount); break;
-        case CelebrationRewardType::token: player.CollectToken(reward.characterType, reward.amount); break;
-        case CelebrationRewardType::trophy: player.UnlockTrophy(reward.trophyType); break;
-        default: break;
-    }
-    //@runui RewardManager::RewardPayedOut(reward);
-    player.SaveIfDirty();
+    RewardManager::Payout(reward);
 }
 
 void UIScreenController::QueueSlideIn(SlideInType type, std::string payload) {

@@ -11,6 +11,7 @@
 #include "missions/hunt/WeeklyHuntManager.h"
 #include "profile/PlayerInfo.h"
 #include "profile/ports/SpecialEvents.h"
+#include "runui/rewards/RewardManager.h"
 #include "ui/navigation/UIScreenController.h"
 #include "ui/screens/Prompts.h"
 #include "ui/widgets/GlobalColors.h"
@@ -104,7 +105,7 @@ void FrontScreen::Show() {
         _springIn = Start(triggerTween());
     }
     CheckForDiscountButton();
-    //@runui RewardManager::PayoutNonMysteryBoxRewards();
+    RewardManager::PayoutNonMysteryBoxRewards();
     CheckTheEventsButtonState();
 }
 
