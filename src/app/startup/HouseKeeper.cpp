@@ -13,6 +13,7 @@
 #include "engine/scene/Prefabs.h"
 #include "missions/daily/DailyWord.h"
 #include "missions/events/DZEventsManager.h"
+#include "monetisation/store/InAppManager.h"
 #include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
 #include "profile/text/Strings.h"
@@ -89,6 +90,7 @@ void HouseKeeper::OnCreate() {
     object().KeepAcrossScenes();
     StartTextsAndSettings();
     StartDeviceServices();
+    InAppManager::Init();
     Layers::Init();
     Reminders::CancellAllLocalNotifications();
     UpdateProfile();

@@ -9,6 +9,7 @@
 #include "missions/events/DZEventsManager.h"
 #include "missions/events/DZEventsPopup.h"
 #include "missions/hunt/WeeklyHuntManager.h"
+#include "monetisation/shop/DiscountButton.h"
 #include "profile/PlayerInfo.h"
 #include "profile/ports/SpecialEvents.h"
 #include "runui/rewards/RewardManager.h"
@@ -138,8 +139,7 @@ void FrontScreen::HandlePopups() {
 
 // The jackpot event's badge takes the sticker's place.
 void FrontScreen::CheckForDiscountButton() {
-    bool isOnSale = false;
-    //@shop isOnSale = DiscountButton::DiscountDoubleCoins() || DiscountButton::DiscountInCoinShop();
+    const bool isOnSale = DiscountButton::DiscountDoubleCoins() || DiscountButton::DiscountInCoinShop();
     discountSticker->SetActive(isOnSale && SpecialEvents::Instance().ActiveEventType() != DZEventType::BiggerJackpot);
     discountSticker->GetComponentInChildren<engine::Sprite>()->SetColor(GlobalColors::DISCOUNT_STICKER_COLOR);
     for (const auto& label : discountSticker->GetComponentsInChildren<engine::Label>()) {

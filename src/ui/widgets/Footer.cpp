@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/widgets/Label.h"
+#include "monetisation/shop/DiscountButton.h"
+#include "profile/ports/SpecialEvents.h"
 #include "ui/navigation/UIScreenController.h"
 #include "ui/widgets/GlobalColors.h"
 #include "ui/widgets/UIButtonOverlayOff.h"
@@ -37,13 +39,13 @@ void UIFooterHandler::HandleStickers() {
     for (const auto& sticker : discountStickers) sticker->SetColor(GlobalColors::DISCOUNT_STICKER_COLOR);
     for (const auto& label : discountStickerLabels) label->SetColor(GlobalColors::DISCOUNT_STICKER_LABEL_COLOR);
 
-    //@shop const std::string screen = UIScreenController::Instance().GetTopScreenName();
-    //@shop const bool isEarning = screen == UIScreens::EARN_COINS_SCREEN;
-    //@shop const bool hasJackpotBadge = DZEventsManager::ActiveEventType() == DZEventType::BiggerJackpot;
-    //@shop boostDiscount->SetActive((isEarning || screen == UIScreens::COINS_SCREEN) && !hasJackpotBadge &&
-    //DiscountButton::DiscountDoubleCoins());
-    //@shop coinshopDiscount->SetActive((isEarning || screen == UIScreens::UPGRADE_SCREEN) &&
-    //DiscountButton::DiscountInCoinShop());
+    const std::string screen = UIScreenController::Instance().GetTopScreenName();
+    const bool isEarning = screen == UIScreens::EARN_COINS_SCREEN;
+    const bool hasJackpotBadge = SpecialEvents::Instance().ActiveEventType() == DZEventType::BiggerJackpot;
+    boostDiscount->SetActive((isEarning || screen == UIScreens::COINS_SCREEN) && !hasJackpotBadge &&
+                             DiscountButton::DiscountDoubleCoins());
+    coinshopDiscount->SetActive((isEarning || screen == UIScreens::UPGRADE_SCREEN) &&
+                                DiscountButton::DiscountInCoinShop());
 }
 
 void UIFooterLoader::Describe(engine::Fields<UIFooterLoader>& fields) {
