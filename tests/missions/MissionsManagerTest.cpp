@@ -188,6 +188,10 @@ TEST_F(MissionsTest, TheEndOfARunBringsMirroredAchievementsUpToDate) {
 }
 
 TEST_F(MissionsTest, AnOlderProfileKeepsItsSetAndLosesOnlyReplacedMissions) {
+    for (const auto& [version, places] : MissionsData::missionsInsertedForRepeatable) {
+        EXPECT_EQ(std::ranges::adjacent_find(places, std::greater_equal()), places.end()) << "version " << version;
+    }
+
     const struct {
         int oldSet, newSet, progress;
     } cases[] = {{11, 11, 3}, {12, 12, 0}, {29, 29, 3}, {29 + 1, 29 + 2, 3}, {29 + 23, 29 + 36, 3}};

@@ -10,8 +10,8 @@
 namespace dashmere {
 namespace {
 
-const engine::Vec2 DEFAULT_OFFSET{35, 23};
-const engine::Vec3 IDLE_ROTATION{50, 200, 0};
+const engine::Vec2 DEFAULT_OFFSET{10, -8};
+const engine::Vec3 IDLE_ROTATION{-4, 205, 0};
 constexpr float DEPTH = 50;
 
 }  // namespace
