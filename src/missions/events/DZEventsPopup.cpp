@@ -7,6 +7,8 @@
 #include "profile/records/MysteryBoxType.h"
 #include "profile/text/Strings.h"
 #include "runui/rewards/MysteryBox.h"
+#include "ui/carousels/BoardScreen.h"
+#include "ui/carousels/CharacterScreen.h"
 #include "ui/models/CharacterModelPreviewFactory.h"
 #include "ui/models/HoverboardModelPreviewFactory.h"
 #include "ui/navigation/UIScreenController.h"
@@ -223,10 +225,10 @@ void DZEventsPopup::GoToEventItem() {
     UIScreenController& screens = UIScreenController::Instance();
     screens.ignoreLastPopupClosed = true;
     screens.ClosePopup();
-    //@menus if (_currentlyActiveEventType == DZEventType::SpecialPowerBoard) BoardScreen::forceCenterOnBoardEvent =
-    // true;
-    //@menus if (_currentlyActiveEventType == DZEventType::ExpiredLimitedCharacter)
-    // CharacterScreen::forceCenterOnEventCharacter = true;
+    if (_currentlyActiveEventType == DZEventType::SpecialPowerBoard) BoardScreen::NextShow().forceCenterOnBoardEvent = true;
+    if (_currentlyActiveEventType == DZEventType::ExpiredLimitedCharacter) {
+        CharacterScreen::NextShow().forceCenterOnEventCharacter = true;
+    }
     //@shop if (_currentlyActiveEventType == DZEventType::BiggerJackpot) UpgradeScreen::forceScrollRearange = true;
     screens.PushScreen(screen);
 }

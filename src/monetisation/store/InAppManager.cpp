@@ -15,6 +15,7 @@
 #include "monetisation/store/PurchaseHandler.h"
 #include "profile/PlayerInfo.h"
 #include "profile/text/Strings.h"
+#include "ui/carousels/CharacterScreen.h"
 #include "ui/navigation/UIScreenController.h"
 
 namespace dashmere {
@@ -317,7 +318,7 @@ void InAppManager::LimitedCharacterPurchaseSuccesful(const Order& order, bool sh
     }
     if (!isNew || !showUnlock || !Menus()) return;
 
-    //@menus CharacterScreen::forceRefreshOnCharacterScreen = true;
+    CharacterScreen::NextShow().forceRefreshOnCharacterScreen = true;
     Menus()->QueueSlideIn(SlideInType::Unlock, Strings::Get(model.name));
 }
 

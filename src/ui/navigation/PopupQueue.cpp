@@ -1,3 +1,4 @@
+#include "ui/carousels/BoardScreen.h"
 #include "ui/navigation/PopupQueue.h"
 
 #include <set>
@@ -66,8 +67,9 @@ void PopupQueue::Close() {
     const std::string closed = current();
     _popupQueue.pop_front();
     if (const auto popup = _controller.GetScreenFromCache(closed)) popup->Hide();
-    //@menus if (const auto boards = _controller.GetScreenFromCache(UIScreens::BOARD_SCREEN))
-    // boards.As<BoardScreen>()->resetBoardAnimation = true;
+    if (const auto boards = _controller.GetScreenFromCache(UIScreens::BOARD_SCREEN).As<BoardScreen>()) {
+        boards->resetBoardAnimation = true;
+    }
 
     _popupActive = false;
     if (_popupQueue.empty()) _controller.OnChangedScreen(_controller.GetTopScreenName());

@@ -32,6 +32,9 @@ public:
     // While it is locked it stays in its state, and only a press still shows.
     void LockState(bool locked) { _buttonStateLocked = locked; }
 
+    // Switches its touch area and its overlay.
+    void SetTouchable(bool touchable);
+
     void ButtonPressed(bool pressed);
     void ResetTweens();
 
@@ -47,7 +50,6 @@ private:
 
     void EnsureInit();
     void GoToIdleState(std::optional<engine::Color> ButtonColorScheme::*color, std::string_view colorName);
-    void SetTouchable(bool touchable);
 
     engine::Color originalFillColor;
     ButtonColorScheme buttonColorScheme;
