@@ -76,7 +76,8 @@ TEST_F(MenusPlayTest, PopupsWaitTheirTurnAndAPushedOneGoesFirst) {
     screens().PushScreen("");
     screens().PushPopup("RatingPopup");
     Play("back\nback\nback");
-    EXPECT_THAT(shown, ElementsAre("SettingsPopup", "RatingPopup", "SettingsPopup", "HoverboardPopup", "FrontUI", "none left"));
+    EXPECT_THAT(
+        shown, ElementsAre("SettingsPopup", "RatingPopup", "SettingsPopup", "HoverboardPopup", "FrontUI", "none left"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NoSuchPopup"), HasSubstr("no screen")));
 }
 
@@ -139,7 +140,9 @@ TEST_F(MenusPlayTest, OutfitsAndBoardsThatAreOwnedAreSelectedAndKept) {
     GoToFront();
     PlayerInfo::Instance().UnlockTheme(CharacterType::runner00, 1);
     PlayerInfo::Instance().UnlockHoverboard(Hoverboards::BoardType::board09);
-    Play("press Me\nwait 0.2\npress Outfit1\npress Action\npress BoardScreen\nwait 0.2\ntap 0.3 0.75\nwait 1\npress Action");
+    Play(
+        "press Me\nwait 0.2\npress Outfit1\npress Action\npress BoardScreen\nwait 0.2\ntap 0.3 0.75\nwait 1\npress "
+        "Action");
     Quit();
     GoToFront();
     EXPECT_EQ(PlayerInfo::Instance().currentThemeIndex(), 1);
@@ -148,7 +151,8 @@ TEST_F(MenusPlayTest, OutfitsAndBoardsThatAreOwnedAreSelectedAndKept) {
 
 TEST_F(MenusPlayTest, TheLayoutIs320WideOnTallScreensAnd480HighOnOthers) {
     GoToFront();
-    const std::pair<const char*, int> cases[] = {{"720x1280", 568}, {"750x1334", 569}, {"480x800", 533}, {"640x960", 480}};
+    const std::pair<const char*, int> cases[] = {
+        {"720x1280", 568}, {"750x1334", 569}, {"480x800", 533}, {"640x960", 480}};
     for (const auto& [size, height] : cases) {
         Play(std::string("resize ") + size);
         EXPECT_EQ(screens().root->manualHeight(), height) << size;

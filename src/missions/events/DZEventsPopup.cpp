@@ -225,7 +225,8 @@ void DZEventsPopup::GoToEventItem() {
     UIScreenController& screens = UIScreenController::Instance();
     screens.ignoreLastPopupClosed = true;
     screens.ClosePopup();
-    if (_currentlyActiveEventType == DZEventType::SpecialPowerBoard) BoardScreen::NextShow().forceCenterOnBoardEvent = true;
+    if (_currentlyActiveEventType == DZEventType::SpecialPowerBoard)
+        BoardScreen::NextShow().forceCenterOnBoardEvent = true;
     if (_currentlyActiveEventType == DZEventType::ExpiredLimitedCharacter) {
         CharacterScreen::NextShow().forceCenterOnEventCharacter = true;
     }

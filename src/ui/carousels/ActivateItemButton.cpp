@@ -77,10 +77,11 @@ void ActivateItemButton::Describe(engine::Fields<ActivateItemButton>& fields) {
 std::string ActivateItemButton::ExpireTimeLabelFormat(bool eventActive, engine::TimeSpan timeLeft) {
     const engine::TimeSpan time = std::max(timeLeft, engine::TimeSpan());
     if (eventActive) {
-        return engine::FormatText("{0:00}:{1:00}:{2:00} left", static_cast<int>(time.totalHours()), time.minutes(), time.seconds());
+        return engine::FormatText("{0:00}:{1:00}:{2:00} left", static_cast<int>(time.totalHours()), time.minutes(),
+                                  time.seconds());
     }
-    return engine::FormatText("{0:0} day{1} {2:00}:{3:00}:{4:00}", time.days(), time.days() == 1 ? "" : "s", time.hours(),
-                              time.minutes(), time.seconds());
+    return engine::FormatText("{0:0} day{1} {2:00}:{3:00}:{4:00}", time.days(), time.days() == 1 ? "" : "s",
+                              time.hours(), time.minutes(), time.seconds());
 }
 
 void ActivateItemButton::SetOriginState(OriginStates origin) {
@@ -115,7 +116,8 @@ void ActivateItemButton::EvaluateCharacter() {
     const bool isOwned = player.IsCollectionComplete(ShownCharacter());
     const bool isThemeOwned = !theme || player.IsThemeUnlockedForCharacter(ShownCharacter(), ShownOutfit());
     const Currency currency = theme ? theme->unlockType : row.unlockType;
-    const bool isForSale = (currency == Currency::coins || currency == Currency::keys) && (theme ? isOwned && !isThemeOwned : !isOwned);
+    const bool isForSale =
+        (currency == Currency::coins || currency == Currency::keys) && (theme ? isOwned && !isThemeOwned : !isOwned);
 
     _isEventItem = !theme && EventCharacter() == ShownCharacter();
     if (_isEventItem) {
@@ -130,7 +132,8 @@ void ActivateItemButton::EvaluateCharacter() {
 void ActivateItemButton::EvaluateBoard() {
     using Unlock = Hoverboards::UnlockType;
     const Hoverboards::Board& row = Hoverboards::boardData.at(ShownBoard());
-    const bool isAvailable = row.unlockType == Unlock::alwaysUnlocked || PlayerInfo::Instance().isHoverboardUnlocked(ShownBoard());
+    const bool isAvailable =
+        row.unlockType == Unlock::alwaysUnlocked || PlayerInfo::Instance().isHoverboardUnlocked(ShownBoard());
 
     _isEventItem = EventBoard() == ShownBoard();
     if (_isEventItem) {
@@ -181,15 +184,18 @@ void ActivateItemButton::SelectHoverboard(bool isAvailable) {
     } else if (isAvailable) {
         SetToSelectGreenState();
     } else if (row.unlockType == Hoverboards::UnlockType::eggHunt) {
-        ShowProgress(EggHuntManager::GetCurrentNumberOfEggs(), EggHuntManager::GetMaximumNumberOfEggs(), row.tokenSprite2dName);
+        ShowProgress(EggHuntManager::GetCurrentNumberOfEggs(), EggHuntManager::GetMaximumNumberOfEggs(),
+                     row.tokenSprite2dName);
     } else {
-        ShowProgress(WeeklyHuntManager::ItemsCollectedForBoardType(board), WeeklyHuntManager::ItemsToCollectForBoardType(board), row.tokenSprite2dName);
+        ShowProgress(WeeklyHuntManager::ItemsCollectedForBoardType(board),
+                     WeeklyHuntManager::ItemsToCollectForBoardType(board), row.tokenSprite2dName);
     }
 }
 
 void ActivateItemButton::TryHoverboard() {
     SetButtonState(ButtonStates::trial);
-    const bool isOnTrial = DZEventsManager::HasTheCurrentEventBeenTried() && ShownBoard() == PlayerInfo::Instance().currentHoverboard();
+    const bool isOnTrial =
+        DZEventsManager::HasTheCurrentEventBeenTried() && ShownBoard() == PlayerInfo::Instance().currentHoverboard();
     isOnTrial ? SetToSelectedBlueState() : SetToSelectGreenState();
     EnableLimitedOffer(labelTry, isOnTrial ? TIMER_OFFSET_SELECTED : TIMER_OFFSET_SELECT);
 }
@@ -232,13 +238,16 @@ void ActivateItemButton::SetLook(ButtonType type, engine::Color fill, StringID t
 }
 
 void ActivateItemButton::SetToSelectGreenState() {
-    const StringID forBoards = _isEventItem ? StringID::HOVERBOARD_TRY_BUTTON_SELECT : StringID::HOVERBOARD_SELCTECT_BUTTON_SELECT;
-    SetLook(ButtonType::Primary, GlobalColors::PRIMARY_ACTION_COLOR, ServesBoards() ? forBoards : StringID::UICHARACTER_SELECT_BUTTON_SELECT);
+    const StringID forBoards =
+        _isEventItem ? StringID::HOVERBOARD_TRY_BUTTON_SELECT : StringID::HOVERBOARD_SELCTECT_BUTTON_SELECT;
+    SetLook(ButtonType::Primary, GlobalColors::PRIMARY_ACTION_COLOR,
+            ServesBoards() ? forBoards : StringID::UICHARACTER_SELECT_BUTTON_SELECT);
 }
 
 void ActivateItemButton::SetToSelectedBlueState() {
-    SetLook(ButtonType::Tertiary, GlobalColors::TERTIARY_ACTION_COLOR,
-            ServesBoards() ? StringID::HOVERBOARD_SELCTECT_BUTTON_SELECTED : StringID::UICHARACTER_SELECT_BUTTON_SELECTED);
+    SetLook(
+        ButtonType::Tertiary, GlobalColors::TERTIARY_ACTION_COLOR,
+        ServesBoards() ? StringID::HOVERBOARD_SELCTECT_BUTTON_SELECTED : StringID::UICHARACTER_SELECT_BUTTON_SELECTED);
 }
 
 void ActivateItemButton::SetToSelectUnavailableState() {
@@ -255,9 +264,10 @@ void ActivateItemButton::EnableLimitedOffer(const engine::Ref<engine::Widget>& b
 void ActivateItemButton::UpdateCountdown() {
     if (!expireTimeLabel->enabled()) return;
     const PlayerInfo& player = PlayerInfo::Instance();
-    const engine::TimeSpan timeLeft = _isEventItem     ? engine::TimeSpan::FromSeconds(static_cast<double>(DZEventsManager::TimeLeftInSeconds()))
-                                      : ServesBoards() ? player.BoardExpirationTimespan(ShownBoard())
-                                                       : player.CharacterExpirationTimespan(ShownCharacter());
+    const engine::TimeSpan timeLeft =
+        _isEventItem     ? engine::TimeSpan::FromSeconds(static_cast<double>(DZEventsManager::TimeLeftInSeconds()))
+        : ServesBoards() ? player.BoardExpirationTimespan(ShownBoard())
+                         : player.CharacterExpirationTimespan(ShownCharacter());
     expireTimeLabel->SetText(ExpireTimeLabelFormat(_isEventItem, timeLeft));
 }
 

@@ -23,8 +23,9 @@ using BoardType = Hoverboards::BoardType;
 std::vector<BoardType> BoardsToShow() {
     const PlayerInfo& player = PlayerInfo::Instance();
     std::vector<BoardType> boards;
-    std::ranges::copy_if(Hoverboards::boardOrder, std::back_inserter(boards),
-                         [&](BoardType board) { return player.isHoverboardUnlocked(board) || player.isBoardActive(board); });
+    std::ranges::copy_if(Hoverboards::boardOrder, std::back_inserter(boards), [&](BoardType board) {
+        return player.isHoverboardUnlocked(board) || player.isBoardActive(board);
+    });
     return boards;
 }
 
@@ -139,7 +140,9 @@ void BoardScreen::AddBoard(BoardType board) {
     if (!boardRoot) return engine::Log::Error("Board: '{}' not found.", modelName);
 
     scrollBoards.push_back({board, factory.GetHoverboardDefaultRotation(modelName), boardRoot->child(0)});
-    carousel->Add(engine::NameOf(board), boardRoot)->GetComponent<HoverboardOverlayHelper>()->Init(board, *boardRoot, *_activateItemButton);
+    carousel->Add(engine::NameOf(board), boardRoot)
+        ->GetComponent<HoverboardOverlayHelper>()
+        ->Init(board, *boardRoot, *_activateItemButton);
 }
 
 void BoardScreen::RefreshBoards() {
@@ -173,7 +176,8 @@ void BoardScreen::ActivateEventRibbon() {
     if (!board) return ShowRibbon(std::nullopt);
     ShowRibbon(OnlineRibbonOr({Strings::Get(StringID::EVENT_BOARD_RIBBON_TEXT_LINE_1),
                                Strings::Get(StringID::EVENT_BOARD_RIBBON_TEXT_LINE_2),
-                               Strings::Format(StringID::EVENT_BOARD_RIBBON_TEXT_LINE_3, Strings::Get(Hoverboards::boardData.at(*board).name))}));
+                               Strings::Format(StringID::EVENT_BOARD_RIBBON_TEXT_LINE_3,
+                                               Strings::Get(Hoverboards::boardData.at(*board).name))}));
 }
 
 }  // namespace dashmere

@@ -100,7 +100,8 @@ void Carousel::ScaleScrollModels() {
     for (const Item& item : _items) {
         const float offset = object().localPosition().x + item.cell->localPosition().x;
         const float distance = std::abs(offset) / (scrollGrid->cellWidth * FOCUS_CELLS);
-        item.model->SetLocalScale(engine::Vec3(engine::SmoothStep(FOCUSED_SCALE_FACTOR, DEFAULT_SCALE_FACTOR, distance)));
+        item.model->SetLocalScale(
+            engine::Vec3(engine::SmoothStep(FOCUSED_SCALE_FACTOR, DEFAULT_SCALE_FACTOR, distance)));
         item.overlay->currentDistFromCenter = distance;
     }
 }

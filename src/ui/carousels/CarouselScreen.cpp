@@ -57,7 +57,8 @@ void CarouselScreen::Hide() {
 }
 
 CarouselScreen::RibbonLines CarouselScreen::OnlineRibbonOr(RibbonLines usual) {
-    const std::string setting = DZEventsManager::GetStringFromOnlineSettingsWithKey(DZEventsManager::ONLINE_SETTING_EVENT_RIBBON_TEXT);
+    const std::string setting =
+        DZEventsManager::GetStringFromOnlineSettingsWithKey(DZEventsManager::ONLINE_SETTING_EVENT_RIBBON_TEXT);
     const std::vector<std::string> parts = engine::Split(setting, ';');
     RibbonLines online;
     for (std::size_t i = 0; i < std::min(parts.size(), online.size()); ++i) online[i] = engine::Trim(parts[i]);
@@ -75,7 +76,8 @@ void CarouselScreen::ShowDaysLeft(int days, std::string_view format, StringID le
 }
 
 void CarouselScreen::ScrollClicked(engine::Vec2 screenPosition) {
-    if (carousel->IsTapOnCenteredItem(screenPosition) && SelectByTap()) engine::AudioMixer::Instance().PlayOnce(selectSound);
+    if (carousel->IsTapOnCenteredItem(screenPosition) && SelectByTap())
+        engine::AudioMixer::Instance().PlayOnce(selectSound);
 }
 
 }  // namespace dashmere

@@ -75,7 +75,8 @@ void CharacterScreen::Show() {
                        &CharacterScreen::LimitedCharacterEventFinished, &CharacterScreen::RefreshUIOnAppResume);
     RefreshAllCharacters();
     UIModelController::Instance().OnChangedCurrentlyShownCharacter.RemoveAll(this);
-    UIModelController::Instance().OnChangedCurrentlyShownCharacter.Add(this, &CharacterScreen::OnChangedCurrentlyShownModel);
+    UIModelController::Instance().OnChangedCurrentlyShownCharacter.Add(this,
+                                                                       &CharacterScreen::OnChangedCurrentlyShownModel);
     PurchaseHandler::Instance().onCharacterPurchased.RemoveAll(this);
     PurchaseHandler::Instance().onCharacterPurchased.Add(this, &CharacterScreen::OnCharacterPurchased);
     if (_hasShownModel) ChangeCharacter(_cachedModelType, _cachedThemeIndex);
@@ -116,13 +117,17 @@ void CharacterScreen::InitCharacters() {
     carousel->Clear();
     for (const CharacterType character : _characterList) {
         const auto preview = PreviewOf(character, LastOutfitOf(character));
-        carousel->Add(engine::NameOf(character), preview)->GetComponent<CharacterOverlayHelper>()->Init(character, *preview, true);
+        carousel->Add(engine::NameOf(character), preview)
+            ->GetComponent<CharacterOverlayHelper>()
+            ->Init(character, *preview, true);
     }
 
     const int count = carousel->count();
     const std::optional<int> index = IndexOf(EventCharacter().value_or(PlayerInfo::Instance().currentCharacter()));
     if (!index) {
-        engine::Log::Warning("CharacterScreen: Index of character: {} - is bigger or equal than character indices count: {}", count, count);
+        engine::Log::Warning(
+            "CharacterScreen: Index of character: {} - is bigger or equal than character indices count: {}", count,
+            count);
     }
     carousel->CenterOn(index.value_or(count - 1));
 }
@@ -154,7 +159,8 @@ void CharacterScreen::CenterOnLimitedCharacter() {
 
 std::optional<int> CharacterScreen::IndexOf(CharacterType character) const {
     const auto found = std::ranges::find(_characterList, character);
-    return found == _characterList.end() ? std::nullopt : std::optional(static_cast<int>(found - _characterList.begin()));
+    return found == _characterList.end() ? std::nullopt
+                                         : std::optional(static_cast<int>(found - _characterList.begin()));
 }
 
 CharacterOverlayHelper& CharacterScreen::HelperAt(int index) const {
@@ -193,7 +199,8 @@ void CharacterScreen::OnCharacterPurchased(CharacterType character, int outfit) 
     const std::optional<CharacterTheme> theme = CharacterThemes::GetThemeForCharacter(character, outfit);
     if (!theme) return;
     _queueRefreshCharacter = true;
-    Flurry::LogEventWithAParameter(Flurry::EVENT_CHARACTER_THEME_UNLOCKED, Flurry::EVENT_ARGKEY_ID, Strings::Get(theme->title));
+    Flurry::LogEventWithAParameter(Flurry::EVENT_CHARACTER_THEME_UNLOCKED, Flurry::EVENT_ARGKEY_ID,
+                                   Strings::Get(theme->title));
 }
 
 void CharacterScreen::OnCarouselRevealed() {
@@ -203,12 +210,14 @@ void CharacterScreen::OnCarouselRevealed() {
 void CharacterScreen::OnChangedCurrentlyShownModel() {
     const CharacterType character = UIModelController::Instance().currentlyShownModel();
     const Characters::Model& row = Characters::characterData.at(character);
-    const std::optional<CharacterTheme> theme = CharacterThemes::GetThemeForCharacter(_cachedModelType, _cachedThemeIndex);
+    const std::optional<CharacterTheme> theme =
+        CharacterThemes::GetThemeForCharacter(_cachedModelType, _cachedThemeIndex);
     const bool isOwned = PlayerInfo::Instance().IsCollectionComplete(character);
     const bool isEventItem = !isOwned && !theme && EventCharacter() == character;
 
     nameLabel->SetText(Strings::Get(theme ? theme->title : row.name));
-    themeLimitedLabel->SetText(Strings::Get(isEventItem || row.hasOnlineSettings ? row.characterLimitedDescription : StringID::Null));
+    themeLimitedLabel->SetText(
+        Strings::Get(isEventItem || row.hasOnlineSettings ? row.characterLimitedDescription : StringID::Null));
     if (isEventItem) {
         sticker->ShowEvent();
     } else if (!isOwned && row.hasOnlineSettings) {

@@ -54,17 +54,20 @@ void CharacterOverlayHelper::enableOverlay(bool showBubbles) {
     const Characters::Model& row = Characters::characterData.at(_cachedType);
     const bool isEventItem = EventCharacter() == _cachedType;
     const bool hasGift = showBubbles && !isEventItem && Stickers::hasCharacterFreeTheme(_cachedType);
-    const bool isNews = !Stickers::hasCharacterBeenSeen(_cachedType) && (Stickers::hasCharacterNewTheme(_cachedType) || row.isNewInThisUpdate);
+    const bool isNews = !Stickers::hasCharacterBeenSeen(_cachedType) &&
+                        (Stickers::hasCharacterNewTheme(_cachedType) || row.isNewInThisUpdate);
 
     eventSpriteBubble->SetActive(isEventItem);
     giftSprite->SetActive(hasGift);
-    newSprite->SetActive(showBubbles && isNews && !hasGift && !row.hasOnlineSettings && !PlayerInfo::Instance().isFreshInstall());
+    newSprite->SetActive(showBubbles && isNews && !hasGift && !row.hasOnlineSettings &&
+                         !PlayerInfo::Instance().isFreshInstall());
     limitedSprite->SetActive(row.hasOnlineSettings && !isEventItem && !Stickers::isCharacterUnlocked(_cachedType));
 }
 
 void CharacterOverlayHelper::SelectedInMenu() {
     if (!CharacterStickerManager::hasCharacterBeenSeen(_cachedType)) {
-        limitedSprite->SetActive(Characters::characterData.at(_cachedType).hasOnlineSettings && !eventSpriteBubble->activeSelf());
+        limitedSprite->SetActive(Characters::characterData.at(_cachedType).hasOnlineSettings &&
+                                 !eventSpriteBubble->activeSelf());
         PlayerInfo::Instance().MarkCharacterAsSeen(_cachedType);
     }
     for (const auto& bubble : {giftSprite, newSprite, eventSpriteBubble}) bubble->SetActive(false);
@@ -134,7 +137,8 @@ void HoverboardOverlayHelper::ShowLimit() {
 void HoverboardOverlayHelper::OnEnable() {
     SetSpriteState();
     WatchSpecialEvents(this, &HoverboardOverlayHelper::SetSpriteState,
-                       &HoverboardOverlayHelper::DisableAllEventRelatedElements, &HoverboardOverlayHelper::SetSpriteState);
+                       &HoverboardOverlayHelper::DisableAllEventRelatedElements,
+                       &HoverboardOverlayHelper::SetSpriteState);
 }
 
 void HoverboardOverlayHelper::SetSpriteState() {

@@ -1,4 +1,3 @@
-#include "ui/carousels/BoardScreen.h"
 #include "ui/navigation/PopupQueue.h"
 
 #include <set>
@@ -8,6 +7,7 @@
 #include "presentation/runner/CharacterModel.h"
 #include "profile/PlayerInfo.h"
 #include "runui/gameover/GameOverScreen.h"
+#include "ui/carousels/BoardScreen.h"
 #include "ui/models/UIModelController.h"
 #include "ui/navigation/BackKey.h"
 #include "ui/navigation/UIScreen.h"

@@ -16,14 +16,17 @@ using Location = BreadCrumbHelper::BreadCrumbLocations;
 State ForBoards(const std::string& screen) {
     if (screen == UIScreens::BOARD_SCREEN || DZEventsManager::HasTheCurrentEventBeenTried()) return State::inactive;
     if (DZEventsManager::ActiveEventType() == DZEventType::SpecialPowerBoard) return State::boardEventActive;
-    const bool hasGift = HoverboardStickerManager::shouldShowHoverboardStickerFLow() && HoverboardStickerManager::IsAnyGiftBoard();
+    const bool hasGift =
+        HoverboardStickerManager::shouldShowHoverboardStickerFLow() && HoverboardStickerManager::IsAnyGiftBoard();
     return hasGift ? State::giftBoard : State::inactive;
 }
 
 State ForCharacters(const std::string& screen) {
     if (screen == UIScreens::CHARACTER_SCREEN) return State::inactive;
-    if (DZEventsManager::ActiveEventType() == DZEventType::ExpiredLimitedCharacter) return State::expiredLimitedCharacter;
-    const bool hasGift = CharacterStickerManager::shouldShowCharacterThemesStickerFLow() && CharacterStickerManager::isAnyCharacterWithFreeTheme();
+    if (DZEventsManager::ActiveEventType() == DZEventType::ExpiredLimitedCharacter)
+        return State::expiredLimitedCharacter;
+    const bool hasGift = CharacterStickerManager::shouldShowCharacterThemesStickerFLow() &&
+                         CharacterStickerManager::isAnyCharacterWithFreeTheme();
     return hasGift ? State::giftCharacter : State::inactive;
 }
 
@@ -48,7 +51,8 @@ void BreadCrumbHelper::Describe(engine::Fields<BreadCrumbHelper>& fields) {
 }
 
 void BreadCrumbHelper::OnEnable() {
-    WatchSpecialEvents(this, &BreadCrumbHelper::SetupBreadCrumbState, &BreadCrumbHelper::HideBadge, &BreadCrumbHelper::OnResumed);
+    WatchSpecialEvents(this, &BreadCrumbHelper::SetupBreadCrumbState, &BreadCrumbHelper::HideBadge,
+                       &BreadCrumbHelper::OnResumed);
     SetupBreadCrumbState();
 }
 
@@ -67,14 +71,16 @@ void BreadCrumbHelper::SetupBreadCrumbState() {
 
 State BreadCrumbHelper::StateFor(const std::string& screen) const {
     switch (_currentLocation) {
-        case Location::meButton: return ForBoards(screen) != State::inactive ? ForBoards(screen) : ForCharacters(screen);
+        case Location::meButton:
+            return ForBoards(screen) != State::inactive ? ForBoards(screen) : ForCharacters(screen);
         case Location::hoverboardsButton: return ForBoards(screen);
         case Location::charactersButton: return ForCharacters(screen);
         case Location::shopButton:
         case Location::upgradesFooter: return screen == UIScreens::UPGRADE_SCREEN ? State::inactive : ForJackpot();
         case Location::upgradesScroll:
         case Location::mysteryBoxPrizeList: return ForJackpot();
-        case Location::earnCoinsFooterButton: return screen == UIScreens::EARN_COINS_SCREEN ? State::inactive : ForKeys();
+        case Location::earnCoinsFooterButton:
+            return screen == UIScreens::EARN_COINS_SCREEN ? State::inactive : ForKeys();
         case Location::earnCoinsVideoButton: return ForKeys();
     }
     return State::inactive;
@@ -94,9 +100,11 @@ void BreadCrumbHelper::ShowBadge() {
     if (PointsAtEvent()) return sticker->ShowEvent();
 
     if (_currentState == State::earnKeys) {
-        sticker->ShowOffer(Strings::Get(StringID::BREADCRUMB_EARN_KEYS_LINE1), Strings::Get(StringID::BREADCRUMB_EARN_KEYS_LINE2));
+        sticker->ShowOffer(Strings::Get(StringID::BREADCRUMB_EARN_KEYS_LINE1),
+                           Strings::Get(StringID::BREADCRUMB_EARN_KEYS_LINE2));
     } else {
-        sticker->ShowGift(Strings::Get(StringID::BREADCRUMB_FREE_GIFT_LINE1), Strings::Get(StringID::BREADCRUMB_FREE_GIFT_LINE2));
+        sticker->ShowGift(Strings::Get(StringID::BREADCRUMB_FREE_GIFT_LINE1),
+                          Strings::Get(StringID::BREADCRUMB_FREE_GIFT_LINE2));
     }
     if (_currentLocation == Location::meButton) PlayerInfo::Instance().BreadCrumbShownOnFrontPage();
 }
