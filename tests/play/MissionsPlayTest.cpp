@@ -1,0 +1,234 @@
+#include <fstream>
+
+#include "core/Character.h"
+#include "core/Game.h"
+#include "engine/physics/Collider.h"
+#include "missions/sets/MissionsManager.h"
+#include "profile/PlayerInfo.h"
+#include "support/app/PlayTest.h"
+#include "ui/models/UIModelController.h"
+#include "core/GameStats.h"
+#include "engine/assets/Content.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "profile/OnlineSettings.h"
+
+namespace dashmere {
+namespace {
+
+using engine::DateTime;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::IsSupersetOf;
+using ::testing::Not;
+
+class MissionsPlayTest : public PlayTest {
+protected:
+    MissionsPlayTest() {
+        options.framesPerSecond = 30;
+        options.profile = {"TutorialCompleted=True"};
+    }
+
+    static PlayerInfo& player() { return PlayerInfo::Instance(); }
+
+    void GoToFront() { Play("until FrontUI\nwait 2"); }
+
+    void Relaunch(DateTime time) {
+        Quit();
+        options.clock = time.ToString().replace(10, 1, "T");
+        GoToFront();
+    }
+
+    // The bot plays, through as many runs as it takes. It goes for nothing, so the pickups of that name are put in its
+    // way as it passes them.
+    void RunUntil(const std::function<bool()>& isDone, std::string_view wanted = {}) {
+        for (int turn = 0; !isDone(); ++turn) {
+            if (turn > 4000) throw std::runtime_error("the runs did not get there");
+            if (Game::Instance().isDead) Relaunch(DateTime::Now());
+            if (State().screen == "FrontUI") Play("press Start\nwait 2.5");
+            if (const auto pickup = PickupAhead(wanted)) pickup->SetPosition(Character::Instance().object().position());
+            Play("autoplay 0.2");
+        }
+    }
+
+    bool Shows(const std::string& text, double withinSeconds = 8) {
+        return session().WaitUntil([&] { return testing::Matches(Contains(HasSubstr(text)))(State().texts); }, withinSeconds);
+    }
+
+    // The pickup of that name that the runner is about to pass, if there is one.
+    static engine::Ref<engine::Object> PickupAhead(std::string_view name) {
+        constexpr float REACH = 80;
+        const float z = Character::Instance().object().position().z;
+        for (const auto& collider : engine::Physics::CollidersIn({{-40, -5, z}, {40, 60, z + REACH}})) {
+            if (!name.empty() && collider->name().starts_with(name)) return collider->object();
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(MissionsPlayTest, ANewPlayerWhoDoesAsTheTutorialSaysNeverCrashes) {
+    options.profile.clear();
+    GoToFront();
+    Play("press Start");
+    const std::pair<const char*, const char*> lessons[] = {
+        {"Swipe up", "swipe up"},       {"Swipe down", "swipe down"}, {"Swipe left", "swipe left"},
+        {"Swipe right", "swipe right"}, {"Double tap", "doubletap"},
+    };
+    for (const auto& [prompt, answer] : lessons) {
+        ASSERT_TRUE(Shows(prompt)) << prompt;
+        Play("wait 0.7\n" + std::string(answer));
+    }
+    Play("wait 0.5");
+    EXPECT_EQ(Achievements::Instance().GetNumberOfHoverboardsUsed(), 1);
+    EXPECT_TRUE(session().WaitUntil([] { return player().tutorialCompleted(); }, 4));
+}
+
+TEST_F(MissionsPlayTest, RealRunsFinishTheFirstSetAndRaiseTheMultiplier) {
+    GoToFront();
+    RunUntil([] { return player().currentMissionSet() == 1; });
+    EXPECT_EQ(player().rawMultiplier(), 2);
+    EXPECT_TRUE(Shows("Mission Set", 15));
+
+    Relaunch(DateTime::Now());
+    Play("press Missions\nwait 0.5");
+    EXPECT_THAT(State().texts, IsSupersetOf({"Mission set 2", "x3"}));
+}
+
+TEST_F(MissionsPlayTest, BannersThatWaitCountTheMultiplierUpToItsTop) {
+    options.profile.push_back("CurrentMissionSet=27");
+    GoToFront();
+    for (int mission = 0; mission < 6; ++mission) MissionsManager::Instance().SkipMission(mission % 3);
+    ASSERT_EQ(player().rawMultiplier(), 30);
+    EXPECT_TRUE(Shows("x29", 20));
+    EXPECT_TRUE(Shows("x30", 20));
+}
+
+TEST_F(MissionsPlayTest, TheDailyWordPaysMoreEachDayUntilADayIsMissed) {
+    options.localServer = true;
+    const std::pair<DateTime, int> days[] = {{DateTime(2025, 12, 30, 23, 50), 500}, {DateTime(2025, 12, 31, 9), 750}, {DateTime(2026, 1, 2, 9), 500}};
+    for (const auto& [time, reward] : days) {
+        SCOPED_TRACE(time.ToString());
+        Relaunch(time);
+        ASSERT_FALSE(player().isDailyWordComplete());
+
+        // Finding every letter on the track would take minutes.
+        while (player().dailyWordUnlockedMask() < (1 << (player().dailyWord().size() - 1)) - 1) {
+            player().PickedupLetter(player().GetNewDailyLetter());
+        }
+        Relaunch(time);
+        const int coins = player().amountOfCoins();
+        RunUntil([] { return player().dailyWordPayedOut(); }, "Letter");
+        EXPECT_EQ(player().amountOfCoins() - coins, reward);
+        EXPECT_TRUE(Shows(std::to_string(reward)));
+    }
+}
+
+TEST_F(MissionsPlayTest, AHuntPeriodIsWonAcrossARestartAndPaidAtTheFront) {
+    options.profile.push_back("SpecialChallengeData=2014-02-01 00:00:00,0,8,0,0");
+    GoToFront();
+    RunUntil([] { return player().weeklyChallangeData().ends_with(",9,0,0"); }, "HuntToken");
+    Relaunch(DateTime::Now());
+    EXPECT_THAT(State().texts, Contains("9/10"));
+
+    RunUntil([] { return player().weeklyChallangeData().ends_with(",10,0,0"); }, "HuntToken");
+    const int keys = player().amountOfKeys();
+    EXPECT_TRUE(Shows("Weekly Hunt complete!"));
+    Relaunch(DateTime(2024, 6, 15));
+    EXPECT_EQ(player().amountOfKeys(), keys + 4);
+    Play("press Hunt\nwait 0.5");
+    EXPECT_THAT(State().texts, IsSupersetOf({"10 / 10", "The hunt is over"}));
+}
+
+TEST_F(MissionsPlayTest, TheHoverboardLessonGivesItsBoardsEvenWhenClosed) {
+    options.profile.insert(options.profile.end(), {"ShouldShowHoverboardPopup=True", "hoverboard=0"});
+    GoToFront();
+    Play("press Hoverboards\nuntil TutorialHoverboardsPopup\nwait 0.5\npress Close\nuntil HoverboardPopup\nback\nwait 0.5");
+    Play("press Hoverboards\nwait 0.5");
+    EXPECT_EQ(State().popup, "HoverboardPopup");
+    EXPECT_EQ(player().GetUpgradeAmount(PowerupType::hoverboard), 3);
+}
+
+TEST_F(MissionsPlayTest, OnlyTheFirstLessonThatIsDueIsOffered) {
+    options.profile.insert(options.profile.end(), {"ShouldShowHoverboardPopup=True", "ShouldShowMission1Popup=True"});
+    GoToFront();
+    Play("press Missions\nuntil Mission_popup 1");
+
+    player().SetShouldShowHoverboardPopup(false);
+    Relaunch(DateTime::Now());
+    Play("press Missions\nuntil TutorialMissionPopup 1\nwait 0.5\npress Ok\nuntil Mission_popup 1");
+}
+
+class EventPlayTest : public MissionsPlayTest {
+protected:
+    EventPlayTest() {
+        options.onlineSettingsFile = options.launch.dataFolder + "/event.txt";
+        std::ofstream(options.onlineSettingsFile).flush();
+        GoToFront();
+    }
+
+    // Has the server give one of the example events, from and until so many seconds ahead.
+    void Schedule(const std::string& example, int start, int end, const std::string& moreSettings = "") {
+        const std::int64_t now = DateTime::UtcNow().unixSeconds();
+        std::ofstream(options.onlineSettingsFile) << engine::Content::Instance().Read("content/server/events/" + example + ".txt") << "[event_start] " << now + start << "\n[event_end] " << now + end << '\n' << moreSettings;
+        OnlineSettings::Instance().DownloadNow();
+        Play("wait 0.2");
+    }
+
+    void ComeBack() { Play("background\nforeground\nwait 0.5"); }
+};
+
+TEST_F(EventPlayTest, EachKindStartsIsAnnouncedOnceAndEnds) {
+    const std::pair<const char*, const char*> examples[] = {
+        {"board", "for free"}, {"super_boxes", "Super Mystery Boxes"}, {"runner", "back in town"},
+        {"jackpot", "1,500,000"}, {"mystery_powerup", "Mystery Power-ups"},
+    };
+    for (const auto& [example, text] : examples) {
+        SCOPED_TRACE(example);
+        Schedule(example, 2, 7);
+        EXPECT_THAT(State().buttons, Not(Contains("Event")));
+        Play("wait 2");
+        EXPECT_THAT(State().buttons, Contains("Event"));
+
+        ComeBack();
+        EXPECT_THAT(State().texts, Contains(HasSubstr(text)));
+        Play("back");
+        ComeBack();
+        EXPECT_EQ(State().popup, "");
+
+        Play("press Event\nuntil EventsPopup 1\nwait 4");
+        EXPECT_EQ(State().popup, "");
+        EXPECT_THAT(State().buttons, Not(Contains("Event")));
+    }
+}
+
+TEST_F(EventPlayTest, ASecondEventShowsItsOwnModel) {
+    const auto shownMeshes = [] {
+        std::vector<const engine::Mesh*> meshes;
+        for (const auto& part : UIModelController::Instance().TutorialPopupAnchor->GetComponentsInChildren<engine::MeshRenderer>()) meshes.push_back(part->mesh.get());
+        return meshes;
+    };
+    Schedule("board", -1, 100);
+    ComeBack();
+    const auto first = shownMeshes();
+    Play("back");
+
+    Schedule("board", -1, 200, "[event_value] board05");
+    ComeBack();
+    EXPECT_EQ(shownMeshes().size(), first.size());
+    EXPECT_NE(shownMeshes(), first);
+}
+
+TEST_F(EventPlayTest, TheTrackHasTheEventsPickups) {
+    player().SetLastTimeEventPopupHasBeenForcedShown(DateTime::UtcNow().unixSeconds() + 9000);
+    Schedule("super_boxes", -1, 9000);
+    RunUntil([] { return GameStats::Instance().superMysteryBoxPickups > 0; }, "SuperMysteryBox");
+
+    player().SetLastTimeEventPopupHasBeenForcedShown(DateTime::UtcNow().unixSeconds() + 9000);
+    Schedule("mystery_powerup", -1, 9000);
+    Relaunch(DateTime::Now());
+    RunUntil([] { return static_cast<bool>(PickupAhead("MysteryPowerup")); });
+}
+
+}  // namespace
+
+}  // namespace dashmere
