@@ -9,9 +9,11 @@
 namespace dashmere {
 namespace {
 
-// What the end of the storyline pays.
-int TopMultiplier() {
-    return MissionsManager::missionSetStoryCount() + 1;
+// Of the sets whose banners still wait behind this one. It is negative when this one's set came after the storyline.
+int LaterSetsThatPaidMultipliers() {
+    const int finishedSets = PlayerInfo::Instance().missionCompletedSum() - 1;
+    const int setsThatPaidBoxes = std::max(finishedSets - MissionsManager::missionSetStoryCount(), 0);
+    return UIScreenController::Instance().NumberOfMissionSetSlideIns() - setsThatPaidBoxes;
 }
 
 }  // namespace
@@ -61,15 +63,10 @@ void UISlideInMissionSetHelper::Announce(SlideInType type, const std::string&) {
 }
 
 void UISlideInMissionSetHelper::SetupSlideInMissionSet(int multiplier) {
-    if (_displayedMultiplier == TopMultiplier()) _multiplierIsIncrementing = false;
-    const bool showsMultiplier =
-        PlayerInfo::Instance().missionCompletedSum() <= TopMultiplier() || _multiplierIsIncrementing;
-    if (showsMultiplier) {
-        _displayedMultiplier = CalculateTheDisplayedMultiplierNumber(multiplier);
-        lineReward->SetText("x" + std::to_string(_displayedMultiplier));
-    }
+    const bool paidMultiplier = LaterSetsThatPaidMultipliers() >= 0;
+    if (paidMultiplier) lineReward->SetText("x" + std::to_string(CalculateTheDisplayedMultiplierNumber(multiplier)));
     Present({"Mission Set\ncomplete", -16, -61, -64, -100, 200},
-            showsMultiplier ? Prize::Multiplier : Prize::SuperMysteryBox);
+            paidMultiplier ? Prize::Multiplier : Prize::SuperMysteryBox);
 }
 
 void UISlideInMissionSetHelper::SetupMysteryBox() {
@@ -85,13 +82,7 @@ void UISlideInMissionSetHelper::SetupEggHunt() {
 }
 
 int UISlideInMissionSetHelper::CalculateTheDisplayedMultiplierNumber(int multiplier) {
-    if (multiplier < TopMultiplier()) {
-        _multiplierIsIncrementing = true;
-        return multiplier - UIScreenController::Instance().NumberOfMissionSetSlideIns();
-    }
-
-    // At the top the queue no longer tells how far behind this banner is, so it counts on from the last one.
-    return _displayedMultiplier == 0 ? multiplier : multiplier - (TopMultiplier() - _displayedMultiplier - 1);
+    return multiplier - LaterSetsThatPaidMultipliers();
 }
 
 void UISlideInMissionSetHelper::Present(const Layout& layout, Prize prize) {

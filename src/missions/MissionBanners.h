@@ -32,7 +32,7 @@ public:
     void SetupEggHunt();
 
     // The banners of several sets that wait in the queue count up to the multiplier one by one.
-    int CalculateTheDisplayedMultiplierNumber(int multiplier);
+    static int CalculateTheDisplayedMultiplierNumber(int multiplier);
 
 private:
     enum class Prize { Multiplier, SuperMysteryBox, Coins, Egg };
@@ -48,9 +48,6 @@ private:
     engine::Ref<engine::Object> background;
     engine::Ref<engine::Object> backgroundDark;
     engine::Ref<CoinLabelSizer> coinLabelSizer;
-
-    int _displayedMultiplier = 0;
-    bool _multiplierIsIncrementing = false;
 };
 
 // A letter has been picked up. The word on it keeps itself up to date.

@@ -2,16 +2,16 @@
 
 #include "core/Character.h"
 #include "core/Game.h"
+#include "core/GameStats.h"
+#include "engine/assets/Content.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "missions/sets/MissionsManager.h"
+#include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
 #include "support/app/PlayTest.h"
 #include "ui/models/UIModelController.h"
-#include "core/GameStats.h"
-#include "engine/assets/Content.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/MeshRenderer.h"
-#include "profile/OnlineSettings.h"
 
 namespace dashmere {
 namespace {
@@ -52,7 +52,8 @@ protected:
     }
 
     bool Shows(const std::string& text, double withinSeconds = 8) {
-        return session().WaitUntil([&] { return testing::Matches(Contains(HasSubstr(text)))(State().texts); }, withinSeconds);
+        return session().WaitUntil([&] { return testing::Matches(Contains(HasSubstr(text)))(State().texts); },
+                                   withinSeconds);
     }
 
     // The pickup of that name that the runner is about to pass, if there is one.
@@ -105,7 +106,8 @@ TEST_F(MissionsPlayTest, BannersThatWaitCountTheMultiplierUpToItsTop) {
 
 TEST_F(MissionsPlayTest, TheDailyWordPaysMoreEachDayUntilADayIsMissed) {
     options.localServer = true;
-    const std::pair<DateTime, int> days[] = {{DateTime(2025, 12, 30, 23, 50), 500}, {DateTime(2025, 12, 31, 9), 750}, {DateTime(2026, 1, 2, 9), 500}};
+    const std::pair<DateTime, int> days[] = {
+        {DateTime(2025, 12, 30, 23, 50), 500}, {DateTime(2025, 12, 31, 9), 750}, {DateTime(2026, 1, 2, 9), 500}};
     for (const auto& [time, reward] : days) {
         SCOPED_TRACE(time.ToString());
         Relaunch(time);
@@ -142,7 +144,9 @@ TEST_F(MissionsPlayTest, AHuntPeriodIsWonAcrossARestartAndPaidAtTheFront) {
 TEST_F(MissionsPlayTest, TheHoverboardLessonGivesItsBoardsEvenWhenClosed) {
     options.profile.insert(options.profile.end(), {"ShouldShowHoverboardPopup=True", "hoverboard=0"});
     GoToFront();
-    Play("press Hoverboards\nuntil TutorialHoverboardsPopup\nwait 0.5\npress Close\nuntil HoverboardPopup\nback\nwait 0.5");
+    Play(
+        "press Hoverboards\nuntil TutorialHoverboardsPopup\nwait 0.5\npress Close\nuntil HoverboardPopup\nback\nwait "
+        "0.5");
     Play("press Hoverboards\nwait 0.5");
     EXPECT_EQ(State().popup, "HoverboardPopup");
     EXPECT_EQ(player().GetUpgradeAmount(PowerupType::hoverboard), 3);
@@ -169,7 +173,10 @@ protected:
     // Has the server give one of the example events, from and until so many seconds ahead.
     void Schedule(const std::string& example, int start, int end, const std::string& moreSettings = "") {
         const std::int64_t now = DateTime::UtcNow().unixSeconds();
-        std::ofstream(options.onlineSettingsFile) << engine::Content::Instance().Read("content/server/events/" + example + ".txt") << "[event_start] " << now + start << "\n[event_end] " << now + end << '\n' << moreSettings;
+        std::ofstream(options.onlineSettingsFile)
+            << engine::Content::Instance().Read("content/server/events/" + example + ".txt") << "[event_start] "
+            << now + start << "\n[event_end] " << now + end << '\n'
+            << moreSettings;
         OnlineSettings::Instance().DownloadNow();
         Play("wait 0.2");
     }
@@ -179,7 +186,7 @@ protected:
 
 TEST_F(EventPlayTest, EachKindStartsIsAnnouncedOnceAndEnds) {
     const std::pair<const char*, const char*> examples[] = {
-        {"board", "for free"}, {"super_boxes", "Super Mystery Boxes"}, {"runner", "back in town"},
+        {"board", "for free"},    {"super_boxes", "Super Mystery Boxes"},   {"runner", "back in town"},
         {"jackpot", "1,500,000"}, {"mystery_powerup", "Mystery Power-ups"},
     };
     for (const auto& [example, text] : examples) {
@@ -204,7 +211,9 @@ TEST_F(EventPlayTest, EachKindStartsIsAnnouncedOnceAndEnds) {
 TEST_F(EventPlayTest, ASecondEventShowsItsOwnModel) {
     const auto shownMeshes = [] {
         std::vector<const engine::Mesh*> meshes;
-        for (const auto& part : UIModelController::Instance().TutorialPopupAnchor->GetComponentsInChildren<engine::MeshRenderer>()) meshes.push_back(part->mesh.get());
+        for (const auto& part :
+             UIModelController::Instance().TutorialPopupAnchor->GetComponentsInChildren<engine::MeshRenderer>())
+            meshes.push_back(part->mesh.get());
         return meshes;
     };
     Schedule("board", -1, 100);
