@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/DateTime.h"
+
+namespace dashmere::server {
+
+class LocalServer;
+
+// A push message that waits for its device to ask.
+struct PushMessage {
+    std::string type;
+    std::string message;
+
+    // UTC. It is not handed out before then.
+    engine::DateTime due;
+};
+
+struct Player {
+    int userid = 0;
+    std::string fbid;
+    std::string deviceToken;
+    int score = 0;
+    int meters = 0;
+    int games = 0;
+    int rank = 0;
+
+    // One of the invented people as whom nobody has logged in: the server plays for them.
+    bool isSimulated = false;
+    std::vector<PushMessage> inbox;
+};
+
+// Everybody that the server knows, as of now. A script makes one, changes it and saves it. The invented people have
+// the user ids 1 to 12, in the order of `sandbox::PEOPLE`.
+class Players {
+public:
+    explicit Players(const LocalServer& server);
+
+    void Save() const;
+
+    // Null when there is none, and for an empty text. `Add` spoils what these gave.
+    Player* ById(int userid);
+    Player* ByNetworkId(const std::string& fbid);
+    Player* ByDeviceToken(const std::string& deviceToken);
+    Player& Add();
+
+    // It is lost unless they have a device that takes messages.
+    void Push(int userid, PushMessage message);
+
+private:
+    void PlayForTheInvented();
+
+    const LocalServer& _server;
+    engine::DateTime _opened;
+    std::vector<Player> _players;
+};
+
+}  // namespace dashmere::server
