@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "core/Impact.h"
 #include "core/Tags.h"
+#include "engine/base/Time.h"
 #include "engine/physics/CharacterController.h"
 #include "world/pickups/Pickup.h"
 #include "world/powerups/Hoverboard.h"
@@ -26,6 +27,9 @@ constexpr float HIGH_BAND = 70;
 constexpr float BOUNCE_SECONDS = 0.5f;
 constexpr float TUTORIAL_BOUNCE_SECONDS = 0.2f;
 constexpr float TRIP_HEIGHT = 8;
+
+// Being thrown back from a corner holds the runner up for less than this.
+constexpr float LONGEST_HOLD_UP = 0.35f;
 
 bool IsHigh(const Object& object) {
     return object.position().y >= HIGH_BAND;
@@ -51,6 +55,21 @@ void CharacterContacts::OnCreate() {
     OnTriggerObject& relay = *character->characterCollider->GetComponent<OnTriggerObject>();
     relay.OnEnter.Add(this, &CharacterContacts::OnEnter);
     relay.OnExit.Add(this, &CharacterContacts::OnExit);
+}
+
+// A runner can get wedged at a corner, between an obstacle and its neighbour, with no new contact to come. That counts
+// as having run into the obstacle. One whose board has just crashed only waits for the way to be cleared.
+void CharacterContacts::Update() {
+    const Game& game = Game::Instance();
+    const bool isBoardCrashing = game.modifiers.IsActive(character->hoverboard) && !character->hoverboard->isActive;
+    const bool hasAdvanced = character->z > std::exchange(lastZ, character->z) + 0.01;
+    const bool isHeldUp = game.characterState && !hasAdvanced && !isBoardCrashing;
+    heldUpSeconds = isHeldUp ? heldUpSeconds + Time::Delta() : 0;
+    if (heldUpSeconds < LONGEST_HOLD_UP || !lastSolid) return;
+
+    heldUpSeconds = 0;
+    Stumble(*lastSolid, Horizontal::Center);
+    character->NotifyCriticalHit();
 }
 
 void CharacterContacts::OnEnter(Collider& other) {
@@ -108,6 +127,7 @@ void CharacterContacts::EnterMarker(const Collider& marker) {
 
 void CharacterContacts::HitSolid(const Collider& solid) {
     const Object& obstacle = solid.object();
+    lastSolid = solid.object();
     character->lastHitTag = obstacle.tag();
 
     const Vec3 position = object().position();

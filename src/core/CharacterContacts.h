@@ -14,6 +14,7 @@ public:
 
 private:
     void OnCreate() override;
+    void Update() override;
 
     void OnEnter(engine::Collider& other);
     void OnExit(engine::Collider& other);
@@ -38,6 +39,10 @@ private:
     engine::Ref<Character> character;
     Character::ObstacleType lastObstacleTriggerType = Character::ObstacleType::None;
     int lastObstacleTriggerTrackIndex = -1;
+
+    engine::Ref<engine::Object> lastSolid;
+    double lastZ = 0;
+    float heldUpSeconds = 0;
 };
 
 }  // namespace dashmere

@@ -26,6 +26,9 @@ constexpr int CAUGHT_LAYER = 4;
 // From the middle of its lane on, a runner is caught from the other side.
 constexpr float CAUGHT_RIGHT_OFFSET = 20;
 
+// The routines of a catch or a train's hit, which a quick revive must cut short.
+constexpr std::string_view LAST_SCENE = "LastScene";
+
 constexpr float JUMP_SHARE = 0.7f;
 const Vec3 INTRO_POSITION{0, 0, -10};
 const Vec3 REVIVE_SHIFT{0, 0, 8};
@@ -119,6 +122,7 @@ void FollowingGuard::AddClips() {
 }
 
 void FollowingGuard::OnEnable() {
+    Stop(LAST_SCENE);
     y = character->lastGroundedY;
     lastGroundedSmooth = SmoothDampFloat(y, lastGroundedSmoothTime);
     x = SmoothDampFloat(object().position().x, xSmoothTime);
@@ -305,7 +309,7 @@ void FollowingGuard::CatchPlayer(float pos) {
 
     const float catchUpTime = scene.catchAvatarAnimationPlayOffset / AnimationClip::FRAME_RATE;
     OnCatchPlayer(scene.avatar->name, catchUpTime, scene.waitTimeBeforeScreen);
-    Start(CloseInOnRunner(catchUpTime));
+    Start(CloseInOnRunner(catchUpTime), LAST_SCENE);
 }
 
 const FollowingGuard::CatchAnimationSet& FollowingGuard::PickCatchScene(
@@ -324,7 +328,7 @@ Routine FollowingGuard::CloseInOnRunner(float duration) {
 
 void FollowingGuard::HitByTrainSequence() {
     MuteProximityLoop();
-    Start(HitByTrainSequenceCoroutine());
+    Start(HitByTrainSequenceCoroutine(), LAST_SCENE);
 }
 
 Routine FollowingGuard::HitByTrainSequenceCoroutine() {
@@ -336,10 +340,10 @@ Routine FollowingGuard::HitByTrainSequenceCoroutine() {
     dogAnimation->Play("Dog_death_movingTrain");
     co_await Seconds(DOG_SECONDS);
 
-    Start(pTween::To(SINK_SECONDS, [this, from = character->object().precisePosition()](float t) {
-        // A quick revive must not find the runner held down.
-        if (game->isDead) character->object().SetPrecisePosition({from.x, std::lerp(from.y, SUNKEN_Y, t), from.z});
-    }));
+    const auto sink = [this, from = character->object().precisePosition()](float t) {
+        character->object().SetPrecisePosition({from.x, std::lerp(from.y, SUNKEN_Y, t), from.z});
+    };
+    Start(pTween::To(SINK_SECONDS, sink), LAST_SCENE);
     co_await Seconds(GUARD_DELAY);
     guardAnimation->Play("Guard_death_movingTrain");
 }

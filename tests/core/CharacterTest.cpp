@@ -167,6 +167,16 @@ TEST_F(CharacterTest, EachWayOfMeetingAnObstacleEndsTheSameAtEveryFrameRate) {
     }
 }
 
+TEST_F(CharacterTest, ARunnerWedgedAtACornerHasCrashed) {
+    const double front = Place("Trains/Parked2", 60);
+    PlaceAhead("components: {BoxCollider: {size: [17, 60, 200]}}", 60, {19, 0, 0});
+    PlayTo(front - 18);
+    Swipe(SwipeDir::Right);
+    Play(1);
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("stumble Placed RightCorner Middle", "stumble Placed Center Middle", "critical Train"));
+}
+
 TEST_F(CharacterTest, APickupAcrossTheFlightLineIsLeftAlone) {
     runner().object().SetPosition({0, 66, position().z});
     PlaceAhead("use: Pickups/Magnet", 3, {0, 70, 0});

@@ -1,6 +1,11 @@
+#include <fmt/format.h>
+
 #include "core/Character.h"
+#include "core/Game.h"
+#include "core/ReviveState.h"
 #include "profile/PlayerInfo.h"
 #include "support/app/PlayTest.h"
+#include "world/track/Track.h"
 
 namespace dashmere {
 namespace {
@@ -37,9 +42,9 @@ TEST_F(RunTest, ARunnerLeftAloneDiesAndTheRunEnds) {
     EXPECT_TRUE(session().WaitUntil([&] { return State().run.state == "menu"; }, 8));
 }
 
-class BotTest : public RunTest, public ::testing::WithParamInterface<int> {};
+class FrameRateTest : public RunTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(BotTest, ReachesTopSpeedBySwipesAlone) {
+TEST_P(FrameRateTest, TheBotReachesTopSpeedBySwipesAlone) {
     options.framesPerSecond = GetParam();
     StartRun();
     Play("autoplay 210");
@@ -49,7 +54,33 @@ TEST_P(BotTest, ReachesTopSpeedBySwipesAlone) {
     EXPECT_GT(run.coins, 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(FramesPerSecond, BotTest, ::testing::Values(30, 60, 120), ::testing::PrintToStringParamName());
+// The bot keeps clear of everything, so a clumsy player has to find the places where the runner could hang.
+TEST_P(FrameRateTest, WildSwipesNeverLeaveALivingRunnerStuck) {
+    options.framesPerSecond = GetParam();
+    options.profile = {"TutorialCompleted=True"};
+    StartRun();
+    Game& game = Game::Instance();
+    const Character& runner = *game.character;
+    const char* const swipes[] = {"left", "right", "left", "right", "up", "down"};
+
+    double lastAdvance = session().seconds();
+    for (int turn = 0; turn < 2000; ++turn) {
+        const double z = runner.z;
+        Play(fmt::format("swipe {}\nwait {}", swipes[session().luck.Range(0, 6)], session().luck.Range(0.0f, 0.3f)));
+        ASSERT_TRUE(game.isDead || runner.object().position().y >= 0) << State().ToJson();
+        if (game.isDead) {
+            game.track->LayEmptyChunks(runner.z, 30);
+            ReviveState::Instance().OnRevive();
+            game.Revive();
+            ReviveState::Instance().OnSwitchToRunning();
+        }
+        if (runner.z > z + 1) lastAdvance = session().seconds();
+        ASSERT_LT(session().seconds() - lastAdvance, 1) << State().ToJson();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, FrameRateTest, ::testing::Values(30, 60, 120),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace dashmere
