@@ -2,6 +2,7 @@
 
 #include "common/Utils.h"
 #include "engine/base/Log.h"
+#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "presentation/PresentationHooks.h"
 
@@ -31,6 +32,11 @@ void CharacterScaler::Describe(Fields<CharacterScaler>& fields) {
 
 void CharacterScaler::OnStart() {
     _camera = Utils::FindComponentInParents<Camera>(*this);
+    FitToLayout();
+    Screen::OnResized().Add(this, &CharacterScaler::FitToLayout);
+}
+
+void CharacterScaler::FitToLayout() {
     auto* menus = FindService<PresentationHooks>();
     const std::optional<int> designHeight = menus ? menus->DesignHeight() : std::nullopt;
     if (!designHeight) Log::Warning("Root not set in the UIScreenController prefab");

@@ -22,6 +22,7 @@ private:
     void OnStart() override;
     void Update() override;
 
+    void FitToLayout();
     void SetScreenRelatedSettings();
     void ScaleCharacter();
     void PositionCharacter();
