@@ -25,6 +25,7 @@ namespace {
 
 constexpr float SIGHT = 520;
 constexpr double TURN_SECONDS = 0.08;
+constexpr long TURNS_OF_HASTE = 3;
 constexpr long FRAMES_PER_SWIPE = 3;
 
 // Keeps the bot from cutting onto a ramp from the side, which works only at its very foot.
@@ -78,6 +79,7 @@ public:
 private:
     RoutePlanner::Move Decide(const Character& character) {
         Observe(character);
+        HurryLaneChange();
         const RoutePlanner::Course course = LookAhead(character);
         const std::size_t turns = std::lround(SIGHT / course.speed / course.turnSeconds);
         RoutePlanner planner(course);
@@ -91,6 +93,14 @@ private:
         }
         planner.PlayTurn(_runner, move);
         return move;
+    }
+
+    // The planner leaves every swipe to the last moment, when the end of a roof may come just too soon. So a lane
+    // change that is nearly due is tried now; if that does not work, the planner puts it off again.
+    void HurryLaneChange() {
+        const auto next = std::ranges::find_if(_route, &RoutePlanner::Move::has_value);
+        if (next == _route.end() || next - _route.begin() > TURNS_OF_HASTE) return;
+        if (*next == Direction::left || *next == Direction::right) std::iter_swap(next, _route.begin());
     }
 
     // When its own roll or high jump began, the bot remembers. The rest it sees.
