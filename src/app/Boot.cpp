@@ -9,6 +9,7 @@ namespace dashmere {
 void Wire(const LaunchOptions& options) {
     engine::ProvideNew<LaunchOptions>(options);
     WireEngine(options);
+    WireSandbox(options);
     ProvideMissionPorts();
     WireMenus();
     WireRewards();

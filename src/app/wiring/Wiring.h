@@ -7,6 +7,7 @@
 namespace dashmere {
 
 void WireEngine(const LaunchOptions& options);
+void WireSandbox(const LaunchOptions& options);
 void WireMenus();
 void WireRewards();
 

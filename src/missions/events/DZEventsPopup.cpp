@@ -1,5 +1,6 @@
 #include "missions/events/DZEventsPopup.h"
 
+#include "ui/shop/UpgradeScreen.h"
 #include "common/Flurry.h"
 #include "engine/animation/Animation.h"
 #include "missions/events/DZEventsManager.h"
@@ -230,7 +231,7 @@ void DZEventsPopup::GoToEventItem() {
     if (_currentlyActiveEventType == DZEventType::ExpiredLimitedCharacter) {
         CharacterScreen::NextShow().forceCenterOnEventCharacter = true;
     }
-    //@shop if (_currentlyActiveEventType == DZEventType::BiggerJackpot) UpgradeScreen::forceScrollRearange = true;
+    if (_currentlyActiveEventType == DZEventType::BiggerJackpot) UpgradeScreen::ForceScrollRearange();
     screens.PushScreen(screen);
 }
 

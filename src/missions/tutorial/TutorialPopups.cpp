@@ -1,5 +1,6 @@
 #include "missions/tutorial/TutorialPopups.h"
 
+#include "monetisation/shop/DoubleCoinUpgradeHelper.h"
 #include "common/Flurry.h"
 #include "missions/sets/Achievements.h"
 #include "missions/tutorial/TutorialButton.h"
@@ -118,15 +119,15 @@ void TutorialFaceBookPopup::OkClicked() {
 
 void TutorialDoubleCoinsPopup::Describe(engine::Fields<TutorialDoubleCoinsPopup>& fields) {
     fields.Inherit<TutorialPopup>();
-    fields.Optional("doubleCoinsPrefab", &TutorialDoubleCoinsPopup::doubleCoinsPrefab);
+    fields.Required("doubleCoinsPrefab", &TutorialDoubleCoinsPopup::doubleCoinsPrefab);
     fields.Required("buttonPlace", &TutorialDoubleCoinsPopup::buttonPlace);
 }
 
 void TutorialDoubleCoinsPopup::Show() {
     TutorialPopup::Show();
-    if (doubleCoins || !doubleCoinsPrefab) return;
+    if (doubleCoins) return;
     doubleCoins = doubleCoinsPrefab->Instantiate(buttonPlace);
-    //@shop doubleCoins->GetComponent<DoubleCoinUpgradeHelper>()->Init();
+    doubleCoins->GetComponent<DoubleCoinUpgradeHelper>()->Init();
 }
 
 void TutorialDoubleCoinsPopup::CloseClicked() {

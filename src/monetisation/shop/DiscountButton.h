@@ -35,9 +35,9 @@ protected:
     void OnCreate() override;
 
     // The descriptions stand in for the product's own, which the packs lack.
-    virtual void ShowNoDiscount(const std::string& productString, const std::string& backupDescription);
-    virtual void ShowOnSale(const std::string& productString, const std::string& sendDescription);
-    virtual void ShowExtraStuff(const std::string& productString, const std::string& sendDescription,
+    void ShowNoDiscount(const std::string& productString, const std::string& backupDescription);
+    void ShowOnSale(const std::string& productString, const std::string& sendDescription);
+    void ShowExtraStuff(const std::string& productString, const std::string& sendDescription,
                                 const std::string& sendDescription2);
 
     // The countdown has run out.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runui/revive/SaveMeManager.h"
 #include "common/DeviceUtility.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Log.h"
@@ -193,9 +194,9 @@ void InAppManager::NativePurchaseFail(const std::string& message) {
 void InAppManager::NativePurchaseFinished(bool success) {
     EndWaiting();
     if (success) {
-        //@runui SaveMeManager::SendReviveIfPurchaseSucceeded();
+        SaveMeManager::SendReviveIfPurchaseSucceeded();
     } else {
-        //@runui SaveMeManager::SkipReviveIfPurchaseFailed();
+        SaveMeManager::SkipReviveIfPurchaseFailed();
     }
 }
 
@@ -249,7 +250,7 @@ void InAppManager::SetupNativePopup(int cost, const std::string& senderName, Dat
 void InAppManager::NativePurchaseInappPack(const std::string& message) {
     const std::string offer = std::exchange(inAppPurchaseKey, {});
     if (message == FIRST_BUTTON) {
-        //@runui SaveMeManager::SkipReviveIfPurchaseFailed();
+        SaveMeManager::SkipReviveIfPurchaseFailed();
     } else if (productRequestSucceeded) {
         BuyInApp(offer);
     }

@@ -1,5 +1,7 @@
 #include "runui/gameover/GameOverScreen.h"
 
+#include "monetisation/shop/DiscountButton.h"
+#include "monetisation/store/InAppManager.h"
 #include "common/DeviceUtility.h"
 #include "core/Game.h"
 #include "core/GameStats.h"
@@ -100,8 +102,8 @@ void GameOverScreen::Subscribe() {
     PlayerInfo::Instance().onCoinsChanged.Add(this, &GameOverScreen::UpdateUpgradeSticker);
     MissionsManager::Instance().onMissionComplete.Add(this, &GameOverScreen::UpdateUpgradeSticker);
     //@social SocialManager::Instance().AddFriendsChangedHandler(this, &GameOverScreen::ReloadFriends);
-    //@shop InAppManager::Instance().onPurchaseSuccess.Add(this, &GameOverScreen::UpdateUpgradeSticker); and the same
-    //for UpdateDoubleCoinLabels
+    InAppManager::Instance().onPurchaseSuccess.Add(this, &GameOverScreen::UpdateUpgradeSticker);
+    InAppManager::Instance().onPurchaseSuccess.Add(this, &GameOverScreen::UpdateDoubleCoinLabels);
 }
 
 void GameOverScreen::Unsubscribe() {
@@ -109,7 +111,7 @@ void GameOverScreen::Unsubscribe() {
     PlayerInfo::Instance().onCoinsChanged.RemoveAll(this);
     MissionsManager::Instance().onMissionComplete.RemoveAll(this);
     //@social SocialManager::Instance().RemoveFriendsChangedHandler(this, &GameOverScreen::ReloadFriends);
-    //@shop InAppManager::Instance().onPurchaseSuccess.RemoveAll(this);
+    InAppManager::Instance().onPurchaseSuccess.RemoveAll(this);
 }
 
 void GameOverScreen::RecordRun() {
@@ -143,7 +145,7 @@ void GameOverScreen::ChangePlayButtonState() {
 }
 
 void GameOverScreen::UpdateUpgradeSticker() {
-    const bool isOnSale = false;  //@shop const bool isOnSale = DiscountButton::DiscountDoubleCoins();
+    const bool isOnSale = DiscountButton::DiscountDoubleCoins();
     discountSticker->SetActive(isOnSale && DZEventsManager::ActiveEventType() != DZEventType::BiggerJackpot);
 }
 

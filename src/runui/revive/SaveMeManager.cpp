@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "monetisation/store/PurchaseHandler.h"
 #include "common/Flurry.h"
 #include "core/ReviveState.h"
 #include "engine/base/Numbers.h"
@@ -27,8 +28,7 @@ void SaveMeManager::AcceptOffer() {
     if (price > PlayerInfo::Instance().amountOfKeys()) {
         SetPurchaseRunning(true);
         UIScreenController::Instance().ClosePopup();
-        //@shop PurchaseHandler::Instance().PurchaseKeysToSaveMe(price); and delete the next line
-        SkipReviveIfPurchaseFailed();
+        PurchaseHandler::Instance().PurchaseKeysToSaveMe(price);
         return;
     }
 

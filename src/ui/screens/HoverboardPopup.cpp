@@ -1,5 +1,6 @@
 #include "ui/screens/HoverboardPopup.h"
 
+#include "monetisation/shop/MoreCoinsButtons.h"
 #include "engine/widgets/Widget.h"
 
 namespace dashmere {
@@ -13,7 +14,7 @@ void HoverboardPopup::Describe(engine::Fields<HoverboardPopup>& fields) {
 
 void HoverboardPopup::Init() {
     UIScreen::Init();
-    InitializeCoinbox(outline, true, true, true);
+    MoreCoinsButton::PutOn<ForceCoinScreenButton>(*InitializeCoinbox(outline, true, true, true));
 }
 
 }  // namespace dashmere

@@ -1,0 +1,48 @@
+#include "monetisation/shop/MoreCoinsButtons.h"
+
+#include "common/Flurry.h"
+#include "ui/navigation/NavigationButtons.h"
+#include "ui/navigation/UIScreenController.h"
+
+namespace dashmere {
+
+ENGINE_COMPONENT(ForceCoinScreenButton);
+ENGINE_COMPONENT(UpgradeCoinboxButton);
+
+void MoreCoinsButton::Describe(engine::Fields<MoreCoinsButton>& fields) {
+    fields.Message("OnClick", &MoreCoinsButton::OnClick);
+}
+
+engine::Object& MoreCoinsButton::RemoveUsualButton(engine::Object& coinBox) {
+    const auto usual = coinBox.GetComponentInChildren<UIButtonChangeScreen>(engine::Inactive::Include);
+    engine::Object& holder = usual->object();
+    usual->Destroy();
+    return holder;
+}
+
+void MoreCoinsButton::OnClick() {
+    const std::string screen = UIScreenController::Instance().GetTopScreenName();
+    if (screen.empty()) {
+        Flurry::LogEvent(Flurry::EVENT_MORE_COINS_CLICKED);
+    } else {
+        Flurry::LogEventWithAParameter(Flurry::EVENT_MORE_COINS_CLICKED, Flurry::EVENT_ARGKEY_UI_SCREENNAME, screen);
+    }
+    OpenCoinShop();
+}
+
+void ForceCoinScreenButton::OpenCoinShop() {
+    UIScreenController& screens = UIScreenController::Instance();
+    screens.ClosePopup();
+    screens.QueuePopup(UIScreens::COINS_POPUP);
+    screens.QueuePopup(UIScreens::HOVERBOARD_POPUP);
+}
+
+// It closes last, so that the screen below does not take the queue for empty.
+void UpgradeCoinboxButton::OpenCoinShop() {
+    UIScreenController& screens = UIScreenController::Instance();
+    screens.QueuePopup(UIScreens::COINS_POPUP);
+    screens.QueuePopup(UIScreens::UPGRADE_POPUP);
+    screens.ClosePopup();
+}
+
+}  // namespace dashmere

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Object.h"
+#include "profile/text/StringID.h"
+
+namespace dashmere {
+
+// What the shops' tables share. They order their rows by name, so a row is named after its place, as "007".
+namespace ShopList {
+
+std::string RowName(int place);
+
+engine::Ref<engine::Object> AddRow(const engine::Object& prefab, engine::Object& parent, int place);
+engine::Ref<engine::Object> AddHeader(StringID text, engine::Object& parent, int place);
+
+}  // namespace ShopList
+
+}  // namespace dashmere

@@ -1,0 +1,49 @@
+#include "sandbox/store/Ledger.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/DateTime.h"
+#include "engine/base/Text.h"
+#include "engine/device/FileSystem.h"
+
+namespace dashmere {
+namespace {
+
+// A line of the file is an order's id, its product's id and one of these, with commas between.
+constexpr const char* PAID = "paid";
+constexpr const char* REFUNDED = "refunded";
+
+}  // namespace
+
+Ledger::Ledger(std::string path) : _path(std::move(path)) {
+    engine::FileSystem& files = engine::FileSystem::Instance();
+    if (!files.Exists(_path)) return;
+
+    for (const std::string& line : engine::Split(files.Read(_path), '\n')) {
+        const std::vector<std::string> fields = engine::Split(line, ',');
+        if (fields.size() == 3) _orders.push_back({fields[0], fields[1], fields[2] == REFUNDED});
+    }
+}
+
+// The time keeps an id apart from those of a ledger that has been deleted, which the profile still knows.
+Ledger::Order Ledger::Add(const std::string& productId) {
+    std::vector<Order> orders = _orders;
+    orders.push_back({fmt::format("sandbox.{}.{}", engine::DateTime::UtcNow().unixSeconds(), orders.size() + 1), productId});
+    Store(std::move(orders));
+    return _orders.back();
+}
+
+void Ledger::MarkRefunded(const std::string& orderId) {
+    std::vector<Order> orders = _orders;
+    for (Order& order : orders) order.isRefunded |= order.id == orderId;
+    Store(std::move(orders));
+}
+
+void Ledger::Store(std::vector<Order> orders) {
+    std::string text;
+    for (const Order& order : orders) text += fmt::format("{},{}\n", order.Answer(), order.isRefunded ? REFUNDED : PAID);
+    engine::FileSystem::Instance().Replace(_path, text);
+    _orders = std::move(orders);
+}
+
+}  // namespace dashmere

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace dashmere {
+
+// The simulated store's own record of what it has sold. It is a file of its own, so it outlasts the player's profile.
+class Ledger {
+public:
+    struct Order {
+        // As the store tells the game of it.
+        std::string Answer() const { return id + "," + productId; }
+
+        std::string id;
+        std::string productId;
+        bool isRefunded = false;
+    };
+
+    explicit Ledger(std::string path);
+
+    // Oldest first.
+    const std::vector<Order>& orders() const { return _orders; }
+
+    // These two throw `FileError` when the change cannot be stored, and then leave the ledger as it was.
+    Order Add(const std::string& productId);
+    void MarkRefunded(const std::string& orderId);
+
+private:
+    void Store(std::vector<Order> orders);
+
+    std::string _path;
+    std::vector<Order> _orders;
+};
+
+}  // namespace dashmere

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "monetisation/store/Billing.h"
+#include "sandbox/store/Ledger.h"
+
+namespace dashmere {
+
+// A store that takes no money. It asks the player how each purchase should end, and refunds from the sandbox's menu.
+class SandboxStore final : public Billing {
+public:
+    SandboxStore();
+
+    bool IsSupported() const override { return true; }
+    bool Buy(const std::string& productId) override;
+    bool RestoreTransactions() override;
+
+private:
+    void Sell(const std::string& productId, int answers);
+    void OfferRefunds();
+    void Refund(const Ledger::Order& order);
+
+    Ledger _ledger;
+};
+
+}  // namespace dashmere
