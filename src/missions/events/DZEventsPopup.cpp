@@ -1,6 +1,5 @@
 #include "missions/events/DZEventsPopup.h"
 
-#include "ui/shop/UpgradeScreen.h"
 #include "common/Flurry.h"
 #include "engine/animation/Animation.h"
 #include "missions/events/DZEventsManager.h"
@@ -13,6 +12,7 @@
 #include "ui/models/CharacterModelPreviewFactory.h"
 #include "ui/models/HoverboardModelPreviewFactory.h"
 #include "ui/navigation/UIScreenController.h"
+#include "ui/shop/UpgradeScreen.h"
 #include "ui/widgets/GlobalColors.h"
 
 namespace dashmere {

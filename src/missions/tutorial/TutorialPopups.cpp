@@ -1,9 +1,9 @@
 #include "missions/tutorial/TutorialPopups.h"
 
-#include "monetisation/shop/DoubleCoinUpgradeHelper.h"
 #include "common/Flurry.h"
 #include "missions/sets/Achievements.h"
 #include "missions/tutorial/TutorialButton.h"
+#include "monetisation/shop/DoubleCoinUpgradeHelper.h"
 #include "profile/PlayerInfo.h"
 #include "ui/navigation/UIScreenController.h"
 

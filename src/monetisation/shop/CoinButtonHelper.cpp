@@ -49,8 +49,9 @@ void CoinButtonHelper::Setup(bool forceEndDiscount) {
     if (priceModifier < 0) {
         ShowOnSale(id, amount);
     } else {
-        ShowExtraStuff(id, amount, AmountText(DiscountHelper::TwinWithBonus(index), COIN_BUTTON_HELPER_NUMBER_OF_COINS_SALE,
-                                              COIN_BUTTON_HELPER_NUMBER_OF_KEYS_SALE));
+        ShowExtraStuff(id, amount,
+                       AmountText(DiscountHelper::TwinWithBonus(index), COIN_BUTTON_HELPER_NUMBER_OF_COINS_SALE,
+                                  COIN_BUTTON_HELPER_NUMBER_OF_KEYS_SALE));
     }
     if (!IsOnDisplay()) JoinTheRowsOnSale();
 }

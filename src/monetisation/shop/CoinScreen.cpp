@@ -47,7 +47,9 @@ void CoinScreen::FillTable() {
     for (int pack = 0; pack < InAppData::PACK_COUNT; ++pack) {
         ShopList::AddRow(*coinPrefab, rows, place++)->GetComponent<CoinButtonHelper>()->Init(pack);
     }
-    ShopList::AddRow(*restorePrefab, rows, place++)->GetComponent<RestorePurchaseHelper>()->setOnClickDelegate(Refresher());
+    ShopList::AddRow(*restorePrefab, rows, place++)
+        ->GetComponent<RestorePurchaseHelper>()
+        ->setOnClickDelegate(Refresher());
     if (shouldShowEarners) AddEarners(place);
 
     _table->Reposition();
@@ -56,7 +58,8 @@ void CoinScreen::FillTable() {
 
 void CoinScreen::AddEarners(int place) {
     ShopList::AddHeader(StringID::COIN_SCREEN_EARN_COINS, _table->object(), place++);
-    //@ads for each index with ShouldShowInGUI: EarnCoinsRows::Create(index, _table->object(), Refresher())->SetName(ShopList::RowName(place++));
+    //@ads for each index with ShouldShowInGUI: EarnCoinsRows::Create(index, _table->object(),
+    //Refresher())->SetName(ShopList::RowName(place++));
 }
 
 // What a row calls when it is done, which may be after the shop has closed. It fills again when it is next shown.

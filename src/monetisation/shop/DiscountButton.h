@@ -38,7 +38,7 @@ protected:
     void ShowNoDiscount(const std::string& productString, const std::string& backupDescription);
     void ShowOnSale(const std::string& productString, const std::string& sendDescription);
     void ShowExtraStuff(const std::string& productString, const std::string& sendDescription,
-                                const std::string& sendDescription2);
+                        const std::string& sendDescription2);
 
     // The countdown has run out.
     virtual void ForceEndDiscount() = 0;

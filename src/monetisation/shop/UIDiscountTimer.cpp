@@ -17,7 +17,8 @@ void UIDiscountTimer::Update() {
     if (timeLeft <= engine::TimeSpan()) return object().SendUpwards("ForceEndDiscount");
 
     GetComponent<engine::Label>()->SetText(engine::FormatText("{0:0} day{1} {2:00}:{3:00}:{4:00}", timeLeft.days(),
-        timeLeft.days() == 1 ? "" : "s", timeLeft.hours(), timeLeft.minutes(), timeLeft.seconds()));
+                                                              timeLeft.days() == 1 ? "" : "s", timeLeft.hours(),
+                                                              timeLeft.minutes(), timeLeft.seconds()));
 }
 
 }  // namespace dashmere

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "runui/revive/SaveMeManager.h"
 #include "common/DeviceUtility.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Log.h"
@@ -16,6 +15,7 @@
 #include "monetisation/store/PurchaseHandler.h"
 #include "profile/PlayerInfo.h"
 #include "profile/text/Strings.h"
+#include "runui/revive/SaveMeManager.h"
 #include "ui/carousels/CharacterScreen.h"
 #include "ui/navigation/UIScreenController.h"
 

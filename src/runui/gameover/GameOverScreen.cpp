@@ -1,7 +1,5 @@
 #include "runui/gameover/GameOverScreen.h"
 
-#include "monetisation/shop/DiscountButton.h"
-#include "monetisation/store/InAppManager.h"
 #include "common/DeviceUtility.h"
 #include "core/Game.h"
 #include "core/GameStats.h"
@@ -12,6 +10,8 @@
 #include "engine/widgets/touch/TouchArea.h"
 #include "missions/events/DZEventsManager.h"
 #include "missions/sets/MissionsManager.h"
+#include "monetisation/shop/DiscountButton.h"
+#include "monetisation/store/InAppManager.h"
 #include "presentation/sound/ScoreCounterSoundPlayer.h"
 #include "profile/PlayerInfo.h"
 #include "profile/text/Strings.h"
@@ -116,7 +116,7 @@ void GameOverScreen::Unsubscribe() {
 
 void GameOverScreen::RecordRun() {
     //@duels if (IsDuelRun()) the duel of Game::GetDuelRunKeeper() becomes DuelResultPopup::currentDuel and
-    //DUEL_RESULT_POPUP is queued, or error "GameOverScreen: the current duel is NULL"
+    // DUEL_RESULT_POPUP is queued, or error "GameOverScreen: the current duel is NULL"
     const int score = FinalScore();
     const bool isNewBest = score > PlayerInfo::Instance().highestScore();
     if (isNewBest) {
@@ -125,7 +125,7 @@ void GameOverScreen::RecordRun() {
         MissionsManager::Instance().PlayerDidThis(MissionTarget::BeatOwnHighscore, 1);
     }
     //@social if it exists: SocialManager::Instance().ReportScore(score, isNewBest, std::max(1,
-    //engine::RoundToInt(GameStats::Instance().meters)));
+    // engine::RoundToInt(GameStats::Instance().meters)));
 }
 
 void GameOverScreen::PushNewHighScoreCelebrationScreen() {
@@ -239,7 +239,7 @@ void GameOverScreen::DisableInterstitialShowLocation() {
 
 void GameOverScreen::EnableAdvert([[maybe_unused]] bool isEnabled) {
     //@ads ScreenAdsManager::EnableShowLocation(InterstitialLocations::GetLocation(LocationID::gameover_after_countup),
-    //isEnabled);
+    // isEnabled);
 }
 
 void GameOverScreen::OnApplicationPause(bool paused) {
@@ -248,7 +248,7 @@ void GameOverScreen::OnApplicationPause(bool paused) {
 
 void GameOverScreen::ReloadFriends() {
     //@social restart a routine: friendHandler->ClearEverything(); if (ShouldShowOnlineScreen() ||
-    //CachedLeaderboard::IsAvailable()) { co_await Frames(2); ShowFriendList(); } else GoOffline(true);
+    // CachedLeaderboard::IsAvailable()) { co_await Frames(2); ShowFriendList(); } else GoOffline(true);
 }
 
 }  // namespace dashmere

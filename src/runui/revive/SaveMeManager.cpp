@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "monetisation/store/PurchaseHandler.h"
 #include "common/Flurry.h"
 #include "core/ReviveState.h"
 #include "engine/base/Numbers.h"
 #include "missions/sets/MissionsManager.h"
+#include "monetisation/store/PurchaseHandler.h"
 #include "profile/PlayerInfo.h"
 #include "runui/hud/IngameScreen.h"
 #include "runui/revive/Revive.h"

@@ -28,7 +28,8 @@ Ledger::Ledger(std::string path) : _path(std::move(path)) {
 // The time keeps an id apart from those of a ledger that has been deleted, which the profile still knows.
 Ledger::Order Ledger::Add(const std::string& productId) {
     std::vector<Order> orders = _orders;
-    orders.push_back({fmt::format("sandbox.{}.{}", engine::DateTime::UtcNow().unixSeconds(), orders.size() + 1), productId});
+    orders.push_back(
+        {fmt::format("sandbox.{}.{}", engine::DateTime::UtcNow().unixSeconds(), orders.size() + 1), productId});
     Store(std::move(orders));
     return _orders.back();
 }
@@ -41,7 +42,8 @@ void Ledger::MarkRefunded(const std::string& orderId) {
 
 void Ledger::Store(std::vector<Order> orders) {
     std::string text;
-    for (const Order& order : orders) text += fmt::format("{},{}\n", order.Answer(), order.isRefunded ? REFUNDED : PAID);
+    for (const Order& order : orders)
+        text += fmt::format("{},{}\n", order.Answer(), order.isRefunded ? REFUNDED : PAID);
     engine::FileSystem::Instance().Replace(_path, text);
     _orders = std::move(orders);
 }

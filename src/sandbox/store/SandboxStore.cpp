@@ -43,12 +43,13 @@ bool SandboxStore::Buy(const std::string& productId) {
     const std::string name = NameOfProduct(productId);
     if (name.empty()) return false;
 
-    SandboxPanel::Instance().Ask(TITLE, name + "\nNo money changes hands.", {
-        {"Pay", [this, productId] { Sell(productId, 1); }},
-        {"Pay, and answer twice", [this, productId] { Sell(productId, 2); }},
-        {"Cancel", [this] { Answer(OnRequestCancelled, "The player cancelled"); }},
-        {"Fail", [this] { Answer(OnRequestFailed, "The payment was declined"); }},
-    });
+    SandboxPanel::Instance().Ask(TITLE, name + "\nNo money changes hands.",
+                                 {
+                                     {"Pay", [this, productId] { Sell(productId, 1); }},
+                                     {"Pay, and answer twice", [this, productId] { Sell(productId, 2); }},
+                                     {"Cancel", [this] { Answer(OnRequestCancelled, "The player cancelled"); }},
+                                     {"Fail", [this] { Answer(OnRequestFailed, "The payment was declined"); }},
+                                 });
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "ui/screens/HoverboardPopup.h"
 
-#include "monetisation/shop/MoreCoinsButtons.h"
 #include "engine/widgets/Widget.h"
+#include "monetisation/shop/MoreCoinsButtons.h"
 
 namespace dashmere {
 

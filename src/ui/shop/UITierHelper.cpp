@@ -33,7 +33,8 @@ bool UITierHelper::ResetTiers() {
     return PlayerInfo::Instance().GetCurrentTier(_type) >= Upgrades::upgrades.at(_type).numberOfTiers - 1;
 }
 
-void UITierHelper::AddSprite(std::string name, const char* sprite, engine::Vec2 position, engine::Vec2 size, int depth) {
+void UITierHelper::AddSprite(std::string name, const char* sprite, engine::Vec2 position, engine::Vec2 size,
+                             int depth) {
     const auto holder = engine::Object::Create(std::move(name), object());
     holder->SetLocalPosition({position, 0});
     holder->SetLocalScale({size, 1});

@@ -62,10 +62,12 @@ const char* PurchaseEventOf(PowerupType type) {
 void LogPurchase(PowerupType type) {
     const PlayerInfo& player = PlayerInfo::Instance();
     if (const std::optional<int> mission = MissionSkippedBy(type)) {
-        Flurry::LogEventWithAParameter(Flurry::EVENT_BOOST_MISSION_SKIP_PURCHASED, Flurry::EVENT_ARGKEY_MISSIONSET_AND_INDEX,
+        Flurry::LogEventWithAParameter(Flurry::EVENT_BOOST_MISSION_SKIP_PURCHASED,
+                                       Flurry::EVENT_ARGKEY_MISSIONSET_AND_INDEX,
                                        fmt::format("{}-{}", player.currentMissionSet(), *mission));
     } else if (HasTiers(type)) {
-        Flurry::LogEventWithAParameter(PurchaseEventOf(type), Flurry::EVENT_ARGKEY_TIER, std::to_string(player.GetCurrentTier(type)));
+        Flurry::LogEventWithAParameter(PurchaseEventOf(type), Flurry::EVENT_ARGKEY_TIER,
+                                       std::to_string(player.GetCurrentTier(type)));
     } else if (const char* event = PurchaseEventOf(type)) {
         Flurry::LogEvent(event);
     }

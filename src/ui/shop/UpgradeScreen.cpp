@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "runui/gameover/GameOverScreen.h"
 #include "common/DeviceUtility.h"
 #include "engine/base/Text.h"
 #include "engine/base/Time.h"
@@ -10,11 +9,12 @@
 #include "engine/widgets/layout/Arrangement.h"
 #include "missions/sets/MissionsManager.h"
 #include "monetisation/shop/DoubleCoinUpgradeHelper.h"
-#include "monetisation/shop/ShopList.h"
 #include "monetisation/shop/MoreCoinsButtons.h"
+#include "monetisation/shop/ShopList.h"
 #include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
 #include "profile/ports/SpecialEvents.h"
+#include "runui/gameover/GameOverScreen.h"
 #include "ui/layout/ScrollViewHeightResizer.h"
 #include "ui/navigation/UIScreenController.h"
 #include "ui/shop/TableElementAlwaysVisible.h"
