@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Picture;
+class Texture;
+}  // namespace engine
+
+namespace dashmere {
+
+// The celebration's background, which for a prize of the weekly hunt turns gold, with stripes shooting up it.
+class HuntStripes final : public engine::Component {
+public:
+    static void Describe(engine::Fields<HuntStripes>& fields);
+
+    void AnimateStripes();
+    void ResetBackgroundToNormal();
+    bool isRunning() const { return !_stripes.empty(); }
+
+private:
+    struct Stripe {
+        engine::Ref<engine::Picture> picture;
+        float speed = 0;
+    };
+
+    void Update() override;
+
+    static void Launch(Stripe& stripe, float y);
+
+    engine::Ref<engine::Picture> backgroundTexture;
+    std::shared_ptr<engine::Texture> normalBackground;
+    std::shared_ptr<engine::Texture> itemHuntBackground;
+    std::shared_ptr<engine::Texture> itemHuntStripe;
+    engine::Ref<engine::Object> stripePanel;
+    std::vector<Stripe> _stripes;
+};
+
+}  // namespace dashmere
