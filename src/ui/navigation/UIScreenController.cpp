@@ -293,7 +293,11 @@ void UIScreenController::ShowScreen(const std::string& id) {
     screenAnchor->Broadcast("Refresh");
     if (const auto gameOver = screen.As<GameOverScreen>()) {
         gameOver->SetupBeforeMysteryBox();
-        gameOver->SetupAfterMysteryBox();
+        if (RewardManager::rewardsToUnlockCount() > 0) {
+QueuePopup(UIScreens::MYSTERYBOX_POPUP);
+} else {
+gameOver->SetupAfterMysteryBox();
+}
     }
     OnChangedScreen(id);
     ScreenDidChange(id);
