@@ -18,7 +18,6 @@
 #include "runui/revive/SaveMeManager.h"
 #include "ui/carousels/CharacterScreen.h"
 #include "ui/navigation/UIScreenController.h"
-#include "runui/revive/SaveMeManager.h"
 
 namespace dashmere {
 namespace {

@@ -44,12 +44,14 @@ BragCelebrationHandler::State BragCelebrationHandler::CalculateState() const {
     const SocialStatus& social = SocialStatus::Instance();
     if (_surpassedFriends.empty()) return State::BeatenOnlySelf;
     if (social.facebookIsLoggedIn()) return State::BeatenFriendsOnlineAll;
-    const bool hasGameCenter = engine::Device::Instance().platform == engine::Platform::IPhone && social.gamecenterIsLoggedIn();
+    const bool hasGameCenter =
+        engine::Device::Instance().platform == engine::Platform::IPhone && social.gamecenterIsLoggedIn();
     return hasGameCenter ? State::BeatenFriendsOnlyGcOnline : State::BeatenOnlySelf;
 }
 
 engine::Routine BragCelebrationHandler::Display() {
-    for (const auto& part : {_friendPicture, _noFriendsStateGo, _gcFriendsStateGo, _allFriendsStateGo}) part->SetActive(false);
+    for (const auto& part : {_friendPicture, _noFriendsStateGo, _gcFriendsStateGo, _allFriendsStateGo})
+        part->SetActive(false);
     _highScoreLabel->SetText(std::to_string(PlayerInfo::Instance().highestScore()));
     const bool hasBeatenFriends = state() != State::BeatenOnlySelf;
     if (hasBeatenFriends) FetchPicture();
@@ -64,13 +66,16 @@ engine::Routine BragCelebrationHandler::Display() {
 // Their small picture stands in until the large one has arrived.
 void BragCelebrationHandler::FetchPicture() {
     //@social _friendPictureTexture->texture = _surpassedFriends.front()->image();
-    //@social SocialManager::Instance().DownloadLargePictureForUser(_surpassedFriends.front(), [portrait = _friendPictureTexture](const FriendPtr&, const SocialPicture& picture) { if (portrait && picture) portrait->texture = picture; });
+    //@social SocialManager::Instance().DownloadLargePictureForUser(_surpassedFriends.front(), [portrait =
+    //_friendPictureTexture](const FriendPtr&, const SocialPicture& picture) { if (portrait && picture)
+    //portrait->texture = picture; });
 }
 
 void BragCelebrationHandler::ShowBeatenFriends() {
     const std::size_t others = _surpassedFriends.size() - 1;
     //@social _firstBeatenFriendLabel->SetText(_surpassedFriends.front()->name());
-    _beatenFriendsLeftLabel->SetText(others > 0 ? Strings::Format(StringID::BRAG_CELEBRATION_FRIENDS_BEAT_LEFT, others) : "");
+    _beatenFriendsLeftLabel->SetText(others > 0 ? Strings::Format(StringID::BRAG_CELEBRATION_FRIENDS_BEAT_LEFT, others)
+                                                : "");
 
     _friendPicture->SetActive(true);
     for (const auto& widget : _friendPicture->GetComponentsInChildren<engine::Widget>()) {

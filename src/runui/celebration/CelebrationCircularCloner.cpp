@@ -22,7 +22,8 @@ void CelebrationCircularCloner::OnCreate() {
         const engine::Vec3 offset = CalcCenterOffset(index);
         const auto copy = _targetObject->Instantiate(object());
         copy->SetLocalPosition(offset);
-        copy->SetRotation(_alignToCloner ? object().rotation() * engine::LookRotation(engine::UP, -offset) : _targetObject->rotation());
+        copy->SetRotation(_alignToCloner ? object().rotation() * engine::LookRotation(engine::UP, -offset)
+                                         : _targetObject->rotation());
     }
     if (_destroyOriginal) std::exchange(_targetObject, nullptr)->Destroy();
 }

@@ -55,7 +55,7 @@ constexpr float SHORTEST_COUNT = 1.5f;
 constexpr float LONGEST_COUNT = 4;
 constexpr const char* COUNT_UP = "CountUpCoins";
 
-constexpr float PRIZE_LIST_DEPTH = -30;
+constexpr float PRIZE_LIST_DEPTH = -40;
 
 bool IsFromHunt(Origin origin) {
     return origin >= Origin::WeeklyChallengeNormal && origin <= Origin::WeeklyChallengeHiddenPrize;
@@ -94,9 +94,11 @@ void ReportBox(Origin origin) {
 
 void ReportCollectible(const CelebrationReward& reward) {
     MissionsManager& missions = MissionsManager::Instance();
-    if (reward.rewardType == RewardType::trophy) missions.PlayerDidThis(MissionTarget::HaveTrophiesFirstAchievements, 1);
+    if (reward.rewardType == RewardType::trophy)
+        missions.PlayerDidThis(MissionTarget::HaveTrophiesFirstAchievements, 1);
     if (reward.rewardType != RewardType::token) return;
-    if (reward.characterType == Characters::CharacterType::runner04) missions.PlayerDidThis(MissionTarget::HaveRunner04, 1);
+    if (reward.characterType == Characters::CharacterType::runner04)
+        missions.PlayerDidThis(MissionTarget::HaveRunner04, 1);
     missions.PlayerDidThis(MissionTarget::Tokens, reward.amount);
 }
 
@@ -110,6 +112,7 @@ void CelebrationPopup::Describe(Fields<CelebrationPopup>& fields) {
     fields.Inherit<UIScreen>();
     fields.Required("stage", &Self::stage);
     fields.Required("background", &Self::background);
+    fields.Required("boxRays", &Self::boxRays);
     fields.Required("prizeButtonNormal", &Self::prizeButtonNormal);
     fields.Required("prizeButtonSuper", &Self::prizeButtonSuper);
     fields.Required("openButton", &Self::openButton);
@@ -189,7 +192,9 @@ Routine CelebrationPopup::PresentReward(bool fliesIn) {
 
 void CelebrationPopup::UpdateGui(Origin origin) {
     newTrophyLabel->SetActive(false);
-    coinbox->SetActive(origin == Origin::MysteryBox || origin == Origin::SuperMysteryBox);
+    const bool isPlainBox = origin == Origin::MysteryBox || origin == Origin::SuperMysteryBox;
+    coinbox->SetActive(isPlainBox);
+    boxRays->SetActive(isPlainBox);
     itemHuntTopTitle->SetActive(IsFromHunt(origin));
     IsFromHunt(origin) ? background->AnimateStripes() : background->ResetBackgroundToNormal();
 }
@@ -238,16 +243,22 @@ void CelebrationPopup::ShowModel(const CelebrationReward& reward) {
     UIModelController& models = UIModelController::Instance();
     _showsModel = true;
     Stingers().PlayUnlockSound();
-    if (reward.origin == Origin::CharacterUnlock) return models.ShowUnlockedCharacter(reward.characterType, reward.characterOutfitIndex);
-    if (reward.origin == Origin::BoardUnlock) return models.ActivateCelebrationBoardWithStripes(reward.boardType, ModelScreen::CelebrationBoardUnlock);
+    if (reward.origin == Origin::CharacterUnlock)
+        return models.ShowUnlockedCharacter(reward.characterType, reward.characterOutfitIndex);
+    if (reward.origin == Origin::BoardUnlock)
+        return models.ActivateCelebrationBoardWithStripes(reward.boardType, ModelScreen::CelebrationBoardUnlock);
 
-    _currentBragCelebrationHandler = AddOverlay(*_bragCelebrationHandlerPrefab, Vec3(0))->GetComponent<BragCelebrationHandler>();
-    if (_currentBragCelebrationHandler->state() != BragCelebrationHandler::State::BeatenOnlySelf) return models.SetDiscoLightBackground();
-    models.ActivateCelebrationBoardWithStripes(PlayerInfo::Instance().currentHoverboard(), ModelScreen::CelebrationHighScore);
+    _currentBragCelebrationHandler =
+        AddOverlay(*_bragCelebrationHandlerPrefab, Vec3(0))->GetComponent<BragCelebrationHandler>();
+    if (_currentBragCelebrationHandler->state() != BragCelebrationHandler::State::BeatenOnlySelf)
+        return models.SetDiscoLightBackground();
+    models.ActivateCelebrationBoardWithStripes(PlayerInfo::Instance().currentHoverboard(),
+                                               ModelScreen::CelebrationHighScore);
 }
 
 Routine CelebrationPopup::OpenPrize(CelebrationReward reward) {
-    reward.origin == Origin::WeeklyChallengeNormal ? Stingers().PlayUnlockSound() : Stingers().PlayCelebrationOpenSound();
+    reward.origin == Origin::WeeklyChallengeNormal ? Stingers().PlayUnlockSound()
+                                                   : Stingers().PlayCelebrationOpenSound();
     co_await stage->OpenBox(reward);
     _maySetTimeScale = true;
     stage->RaisePrize(reward);
@@ -264,7 +275,8 @@ void CelebrationPopup::ShowCaption(const CelebrationReward& reward) {
         _caption->SetColors(GlobalColors::WEEKLYHUNT_CELEBRATION_TEXT_COLOR_STRIPED_BACKGROUND,
                             GlobalColors::WEEKLYHUNT_CELEBRATION_TEXT_SHADOW_COLOR_STRIPED_BACKGROUND);
     } else {
-        _caption->SetColors(GlobalColors::WEEKLYHUNT_CELEBRATION_TEXT_COLOR, GlobalColors::WEEKLYHUNT_CELEBRATION_TEXT_SHADOW_COLOR);
+        _caption->SetColors(GlobalColors::WEEKLYHUNT_CELEBRATION_TEXT_COLOR,
+                            GlobalColors::WEEKLYHUNT_CELEBRATION_TEXT_SHADOW_COLOR);
     }
     _caption->Show(reward);
     newTrophyLabel->SetActive(reward.rewardType == RewardType::trophy || reward.rewardType == RewardType::medal);
@@ -316,7 +328,8 @@ Routine CelebrationPopup::CountUpCoins(CelebrationReward reward) {
     const CountUp won{0, reward.amount};
     const CountUp balance{before, PlayerInfo::Instance().amountOfCoins()};
     const bool isMega = reward.amount > MysteryBox::superMysteryBoxJackpotAmount;
-    const float seconds = Lerp(SHORTEST_COUNT, LONGEST_COUNT, static_cast<float>(reward.amount) / MysteryBox::mysteryBoxJackpotAmount);
+    const float seconds =
+        Lerp(SHORTEST_COUNT, LONGEST_COUNT, static_cast<float>(reward.amount) / MysteryBox::mysteryBoxJackpotAmount);
     co_await Seconds(COUNT_DELAY);
 
     for (float progress = 0; progress < 1;) {
@@ -350,7 +363,8 @@ void CelebrationPopup::ShowPrizeList(MysteryBoxType type) {
     if (isSuper) Flurry::LogEvent(Flurry::EVENT_SUPER_MYSTERYBOX_VIEW_PRIZES);
 
     ClosePrizeList();
-    prizeList = Prefabs::Instantiate(isSuper ? "Prefabs/Popups/PrizeSMBPopup_Keys" : "Prefabs/Popups/PrizeMBPopup_Keys", object());
+    prizeList = Prefabs::Instantiate(isSuper ? "Prefabs/Popups/PrizeSMBPopup_Keys" : "Prefabs/Popups/PrizeMBPopup_Keys",
+                                     object());
     prizeList->SetLocalZ(PRIZE_LIST_DEPTH);
     SetBoxWaiting(false);
 }

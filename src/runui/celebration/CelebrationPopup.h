@@ -65,6 +65,7 @@ private:
 
     engine::Ref<RewardStage> stage;
     engine::Ref<HuntStripes> background;
+    engine::Ref<engine::Object> boxRays;
     engine::Ref<PrizeButton> prizeButtonNormal;
     engine::Ref<PrizeButton> prizeButtonSuper;
     engine::Ref<engine::TouchArea> openButton;

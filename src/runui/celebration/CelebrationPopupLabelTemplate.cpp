@@ -52,7 +52,8 @@ void CelebrationPopupLabelTemplate::Setup(const CelebrationReward& reward) {
 }
 
 void CelebrationPopupLabelTemplate::UpdateCoins(int amount, bool mega) {
-    const std::string coins = Strings::Format(StringID::CELEBRATION_POPUP_COINS_AMOUNT, engine::FormatText("{0:#,###0}", amount));
+    const std::string coins =
+        Strings::Format(StringID::CELEBRATION_POPUP_COINS_AMOUNT, engine::FormatText("{0:#,###0}", amount));
     if (!mega) return SetTexts(coins);
     SetMegaLook(true);
     jackpotBigLabel->SetText(Strings::Get(StringID::CELEBRATION_LABEL_TEMPLATE_MEGA_JACKPOT));
@@ -66,7 +67,8 @@ void CelebrationPopupLabelTemplate::SetupPowerup(PowerupType type, int amount) {
 }
 
 void CelebrationPopupLabelTemplate::SetupKeys(int amount) {
-    SetTexts(Strings::Format(amount > 1 ? StringID::CELEBRATION_POPUP_KEYS_AMOUNT : StringID::CELEBRATION_POPUP_KEY_AMOUNT, amount));
+    SetTexts(Strings::Format(
+        amount > 1 ? StringID::CELEBRATION_POPUP_KEYS_AMOUNT : StringID::CELEBRATION_POPUP_KEY_AMOUNT, amount));
 }
 
 void CelebrationPopupLabelTemplate::SetupToken(Characters::CharacterType character, int amount) {
@@ -93,8 +95,9 @@ void CelebrationPopupLabelTemplate::SetupCharacter(Characters::CharacterType cha
 void CelebrationPopupLabelTemplate::SetupSpecialBoard(Hoverboards::BoardType board) {
     const bool isTrial = DZEventsManager::ActiveEventType() == DZEventType::SpecialPowerBoard &&
                          DZEventsManager::GetEventElementType<Hoverboards::BoardType>() == board;
-    SetTexts(Strings::Format(isTrial ? StringID::CELEBRATION_POPUP_EVENT_BOARD_TRYOUT : StringID::CELEBRATION_POPUP_BOARD_UNLOCK,
-                             Strings::Get(Hoverboards::boardData.at(board).name)));
+    SetTexts(Strings::Format(
+        isTrial ? StringID::CELEBRATION_POPUP_EVENT_BOARD_TRYOUT : StringID::CELEBRATION_POPUP_BOARD_UNLOCK,
+        Strings::Get(Hoverboards::boardData.at(board).name)));
 }
 
 void CelebrationPopupLabelTemplate::SetColors(engine::Color text, engine::Color effect) {

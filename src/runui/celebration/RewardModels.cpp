@@ -20,7 +20,8 @@ void RewardModels::Describe(engine::Fields<RewardModels>& fields) {
 
 bool RewardModels::isJackpot(const CelebrationReward& reward) {
     const auto box = MysteryBox::TypeOf(reward.origin);
-    return reward.rewardType == CelebrationRewardType::coins && box && reward.amount >= MysteryBox::GetJackpotAmount(*box);
+    return reward.rewardType == CelebrationRewardType::coins && box &&
+           reward.amount >= MysteryBox::GetJackpotAmount(*box);
 }
 
 RewardModels::Prefab RewardModels::ChooseBoxPrefab(CelebrationRewardOrigin origin) const {
@@ -31,14 +32,17 @@ RewardModels::Prefab RewardModels::ChooseBoxPrefab(CelebrationRewardOrigin origi
 }
 
 RewardModels::Prefab RewardModels::ChooseRewardPrefab(const CelebrationReward& reward) const {
-    const auto from = [this](const auto& models, auto kind) { return models.contains(kind) ? models.at(kind) : rewardCoins; };
+    const auto from = [this](const auto& models, auto kind) {
+        return models.contains(kind) ? models.at(kind) : rewardCoins;
+    };
     switch (reward.rewardType) {
         case CelebrationRewardType::keys: return rewardKey;
         case CelebrationRewardType::specialBoard: return rewardSpecialBoard;
         case CelebrationRewardType::powerup: return from(powerups, reward.powerupType);
         case CelebrationRewardType::token: return from(tokens, reward.characterType);
         case CelebrationRewardType::trophy:
-            if (!trophies.contains(reward.trophyType)) engine::Log::Error("Unknown trophy {}", static_cast<int>(reward.trophyType));
+            if (!trophies.contains(reward.trophyType))
+                engine::Log::Error("Unknown trophy {}", static_cast<int>(reward.trophyType));
             return from(trophies, reward.trophyType);
         default: return isJackpot(reward) ? rewardCoinsJackpot : rewardCoins;
     }

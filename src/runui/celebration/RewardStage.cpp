@@ -50,7 +50,8 @@ Ref<AnimationState> PlayClip(const Ref<Object>& model, std::string_view clip) {
 }
 
 bool Sparkles(CelebrationRewardOrigin origin) {
-    return origin >= CelebrationRewardOrigin::SuperMysteryBox && origin <= CelebrationRewardOrigin::WeeklyChallengeHiddenPrize;
+    return origin >= CelebrationRewardOrigin::SuperMysteryBox &&
+           origin <= CelebrationRewardOrigin::WeeklyChallengeHiddenPrize;
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ void SuperMysteryBoxEffect::Describe(engine::Fields<SuperMysteryBoxEffect>& fiel
 
 void SuperMysteryBoxEffect::OnCreate() {
     for (const auto& particles : particleSystems) particles->playOnAwake = false;
-    for (const auto& glow : glowRenderers) _glowBaseColors.push_back(glow->material()->GetColor(GLOW_MATERIAL_COLOR_NAME));
+    for (const auto& glow : glowRenderers)
+        _glowBaseColors.push_back(glow->material()->GetColor(GLOW_MATERIAL_COLOR_NAME));
     ApplyGlow();
 }
 
@@ -52,7 +53,8 @@ void SuperMysteryBoxEffect::Update() {
 void SuperMysteryBoxEffect::ApplyGlow() const {
     const float strength = (1 - std::cos(engine::PI * _glowAniFactor)) / 2;
     for (std::size_t index = 0; index < glowRenderers.size(); ++index) {
-        glowRenderers[index]->material()->SetColor(GLOW_MATERIAL_COLOR_NAME, Lerp(engine::CLEAR, _glowBaseColors[index], strength));
+        glowRenderers[index]->material()->SetColor(GLOW_MATERIAL_COLOR_NAME,
+                                                   Lerp(engine::CLEAR, _glowBaseColors[index], strength));
     }
 }
 

@@ -58,10 +58,11 @@ engine::Routine TurnTableLoopPlayer::FadeOut() {
 }
 
 engine::Routine TurnTableLoopPlayer::Wind(float seconds, float volume, float pitch) {
-    return pTween::To(seconds, [=, this, fromVolume = audioSource->volume, fromPitch = audioSource->pitch](float share) {
-        audioSource->volume = engine::Lerp(fromVolume, volume, share);
-        audioSource->pitch = engine::Lerp(fromPitch, pitch, share);
-    });
+    return pTween::To(seconds,
+                      [=, this, fromVolume = audioSource->volume, fromPitch = audioSource->pitch](float share) {
+                          audioSource->volume = engine::Lerp(fromVolume, volume, share);
+                          audioSource->pitch = engine::Lerp(fromPitch, pitch, share);
+                      });
 }
 
 }  // namespace dashmere

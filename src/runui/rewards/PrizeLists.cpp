@@ -33,7 +33,8 @@ void PrizeListPopup::ClosePrizeList() {
 
     const std::string screen = screens.GetTopScreenName();
     const bool isFromQuickShop = screen == UIScreens::GAMEOVER_SCREEN;
-    if (!isFromQuickShop && screen != UIScreens::UPGRADE_SCREEN) engine::Log::Warning("unhandled case, {} {}", popup, screen);
+    if (!isFromQuickShop && screen != UIScreens::UPGRADE_SCREEN)
+        engine::Log::Warning("unhandled case, {} {}", popup, screen);
     screens.ClosePopup();
     if (isFromQuickShop) screens.QueuePopup(UIScreens::UPGRADE_POPUP);
 }

@@ -294,10 +294,10 @@ void UIScreenController::ShowScreen(const std::string& id) {
     if (const auto gameOver = screen.As<GameOverScreen>()) {
         gameOver->SetupBeforeMysteryBox();
         if (RewardManager::rewardsToUnlockCount() > 0) {
-QueuePopup(UIScreens::MYSTERYBOX_POPUP);
-} else {
-gameOver->SetupAfterMysteryBox();
-}
+            QueuePopup(UIScreens::MYSTERYBOX_POPUP);
+        } else {
+            gameOver->SetupAfterMysteryBox();
+        }
     }
     OnChangedScreen(id);
     ScreenDidChange(id);
