@@ -227,6 +227,29 @@ TEST_F(EventPlayTest, ASecondEventShowsItsOwnModel) {
     EXPECT_NE(shownMeshes(), first);
 }
 
+TEST_F(EventPlayTest, ThePopupLeadsToWhatIsOnOffer) {
+    const std::pair<const char*, const char*> offers[] = {{"runner", "Back in town!"}, {"jackpot", "Mystery Box"}};
+    for (int end = 100; const auto& [example, text] : offers) {
+        Schedule(example, -1, ++end);
+        ComeBack();
+        Play("press GoTo\nwait 0.5");
+        EXPECT_THAT(State().texts, Contains(text)) << example;
+        Play("press Front\nwait 0.5");
+    }
+}
+
+TEST_F(EventPlayTest, ATrialBoardIsRiddenOnlyUntilTheEnd) {
+    Schedule("board", -1, 20, "[event_value] BOARD07");
+    ComeBack();
+    Play("press GoTo\nuntil BoardScreen\nwait 1\npress Action\nwait 1");
+    EXPECT_EQ(State().profile.board, "board07");
+
+    options.onlineSettingsFile.clear();
+    Relaunch(DateTime::Now().AddSeconds(20));
+    Play("press Start");
+    EXPECT_EQ(State().profile.board, "board00");
+}
+
 TEST_F(EventPlayTest, TheTrackHasTheEventsPickups) {
     player().SetLastTimeEventPopupHasBeenForcedShown(DateTime::UtcNow().unixSeconds() + 9000);
     Schedule("super_boxes", -1, 9000);
