@@ -228,7 +228,8 @@ TEST_F(EventPlayTest, ASecondEventShowsItsOwnModel) {
 }
 
 TEST_F(EventPlayTest, ThePopupLeadsToWhatIsOnOffer) {
-    const std::pair<const char*, const char*> offers[] = {{"runner", "Back in town!"}, {"jackpot", "Mystery Box"}};
+    const std::pair<const char*, const char*> offers[] = {{"runner", "Back in town!"},
+                                                          {"jackpot", "What could be inside?"}};
     for (int end = 100; const auto& [example, text] : offers) {
         Schedule(example, -1, ++end);
         ComeBack();
