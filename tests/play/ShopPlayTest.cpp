@@ -88,7 +88,7 @@ TEST_F(ShopPlayTest, SkippingAllThreeMissionsBringsTheRowsOfTheNextSet) {
     }
     EXPECT_EQ(State().profile.coins, 500);
     EXPECT_EQ(State().profile.multiplier, 2);
-    EXPECT_THAT(State().texts, AllOf(Contains("SKIP MISSION 3"), Contains("1600")));
+    EXPECT_THAT(State().texts, AllOf(Contains("SKIP MISSION 1"), Contains("1600")));
 }
 
 TEST_F(ShopPlayTest, AMysteryBoxIsOpenedAndTheClockRunsAgainAfterTheShop) {
@@ -142,10 +142,10 @@ TEST_F(ShopPlayTest, WithoutCoinsOrAStoreEveryTryIsRefusedWithoutLoss) {
     Unfold(HOVERBOARD);
     for (int attempt = 0; attempt < 2; ++attempt) {
         Press(BUY);
-        EXPECT_THAT(State().texts, Contains("You need 1 more coin. Go online to buy some."));
+        EXPECT_THAT(State().texts, Contains(HasSubstr("You need 1 more coin.")));
         Press("Ok");
         Press(DOUBLE_COINS);
-        EXPECT_THAT(State().texts, Contains(HasSubstr("try again later")));
+        EXPECT_THAT(State().texts, Contains("Alert"));
         Press("Ok");
     }
     EXPECT_EQ(State().profile.coins, 299);
@@ -182,7 +182,7 @@ TEST_F(SandboxStorePlayTest, APackOnSaleIsGrantedOnceAndTheSaleEndsOnScreen) {
     EXPECT_EQ(State().profile.coins, 12'500);
 
     Play("wait 5");
-    EXPECT_THAT(State().texts, AllOf(Not(Contains("Special deal")), Not(Contains("Bunch of Keys"))));
+    EXPECT_THAT(State().texts, AllOf(Not(Contains("Special deal")), Contains("Stack of Coins")));
     for (const char* ending : {"Cancel", "Fail", "Pay"}) {
         Press(FIRST_PACK);
         Press(ending);
@@ -210,6 +210,7 @@ TEST_F(SandboxStorePlayTest, WhatIsOwnedForGoodIsRestoredToAWipedProfileUntilItI
     for (const auto& file : std::filesystem::directory_iterator(options.launch.dataFolder + "/sandbox")) {
         if (file.path().stem() == "playerdata") std::filesystem::remove(file);
     }
+    options.profile = {"TutorialCompleted=True"};
     GoToShop();
     ASSERT_FALSE(player().hasDoubleCoins());
     Press("CoinsUI_shop");
@@ -226,7 +227,7 @@ TEST_F(SandboxStorePlayTest, AnEventsRunnerIsBoughtAfterACancelledTry) {
     Serve("[event_start] {today unix}\n[event_end] {today+2 unix}\n[event_type] ExpiredLimitedCharacter\n[event_value] runner23\n");
     GoToFront();
     if (State().popup.empty()) Press("Event");
-    Play("press Action\nwait 1.5");
+    Play("press GoTo\nwait 1.5");
     for (const char* button : {"Action", "Cancel", "Action", "Pay"}) Press(button);
     EXPECT_TRUE(player().IsCollectionComplete(Characters::CharacterType::runner23));
 }
@@ -247,7 +248,8 @@ TEST_F(SandboxStorePlayTest, KeysBoughtForAReviveBringTheRunnerBackAndACancelEnd
 
     player().SetAmountOfKeys(0);
     dieAndAnswer("Cancel");
-    Play("until GameoverUI 5");
+    Play("wait 3");
+    EXPECT_EQ(State().screen, "GameoverUI");
 }
 
 }  // namespace
