@@ -165,6 +165,21 @@ TEST_F(ShopPlayTest, TheQuickShopComesBackAfterTheCoinShop) {
     EXPECT_EQ(State().timeScale, 1);
 }
 
+TEST_F(ShopPlayTest, TheJackpotEventKeepsTheBoxUnfoldedUntilItEnds) {
+    options.clock = "2014-03-15T23:59:52";
+    Serve("[event_start] {today unix}\n[event_end] {today+1 unix}\n[event_type] BiggerJackpot\n");
+    GoToFront();
+    if (State().popup.empty()) Press("Event");
+    Press("GoTo");
+    EXPECT_THAT(State().buttons, Contains("Prizes"));
+
+    Play("back\nwait 7");
+    Press("Shop");
+    EXPECT_THAT(State().buttons, Not(Contains("Prizes")));
+    Unfold(BOX);
+    EXPECT_THAT(State().buttons, Contains("Prizes"));
+}
+
 class SandboxStorePlayTest : public ShopPlayTest {
 protected:
     SandboxStorePlayTest() { options.launch.sandbox = true; }
