@@ -114,7 +114,8 @@ TEST_F(ShopPlayTest, ARunnerAnOutfitAndABoardAreBoughtFromTheCarousels) {
     GoToFront();
     Press("Me");
     const auto shown = [] { return UIModelController::Instance().currentlyShownModel(); };
-    for (int step = 0; step < 10 && shown() != Characters::CharacterType::runner08; ++step) Play("tap 0.72 0.75\nwait 0.8");
+    for (int step = 0; step < 10 && shown() != Characters::CharacterType::runner08; ++step)
+        Play("tap 0.72 0.75\nwait 0.8");
     ASSERT_EQ(shown(), Characters::CharacterType::runner08);
 
     const auto buy = [&] {
@@ -191,7 +192,8 @@ TEST_F(SandboxStorePlayTest, APackOnSaleIsGrantedOnceAndTheSaleEndsOnScreen) {
     GoToShop();
     EXPECT_THAT(State().texts, Contains("SALE"));
     Press("CoinsUI_shop");
-    EXPECT_THAT(State().texts, AllOf(Contains("Now 12,500 coins!"), Contains("25 keys"), Contains(HasSubstr("0 days 00:00:0"))));
+    EXPECT_THAT(State().texts,
+                AllOf(Contains("Now 12,500 coins!"), Contains("25 keys"), Contains(HasSubstr("0 days 00:00:0"))));
     Press(FIRST_PACK);
     Press("Pay, and answer twice");
     EXPECT_EQ(State().profile.coins, 12'500);
@@ -239,7 +241,9 @@ TEST_F(SandboxStorePlayTest, WhatIsOwnedForGoodIsRestoredToAWipedProfileUntilItI
 }
 
 TEST_F(SandboxStorePlayTest, AnEventsRunnerIsBoughtAfterACancelledTry) {
-    Serve("[event_start] {today unix}\n[event_end] {today+2 unix}\n[event_type] ExpiredLimitedCharacter\n[event_value] runner23\n");
+    Serve(
+        "[event_start] {today unix}\n[event_end] {today+2 unix}\n[event_type] ExpiredLimitedCharacter\n[event_value] "
+        "runner23\n");
     GoToFront();
     if (State().popup.empty()) Press("Event");
     Play("press GoTo\nwait 1.5");

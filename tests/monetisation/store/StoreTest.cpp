@@ -257,7 +257,8 @@ TEST_F(StoreTest, SpendingIsReportedToTheMissionsAndSaved) {
     player().SetAmountOfKeys(15);
     EXPECT_THAT(reportsOf(7000, [&] { handler().PurchaseCharacter(runner08, 0, button); }),
                 ElementsAre(Pair(SpendCoin, 7000), Pair(HaveRunner08, 1)));
-    EXPECT_THAT(reportsOf(0, [&] { handler().PurchaseCharacter(runner07, 1, button); }), ElementsAre(Pair(SpendKeys, 15)));
+    EXPECT_THAT(reportsOf(0, [&] { handler().PurchaseCharacter(runner07, 1, button); }),
+                ElementsAre(Pair(SpendKeys, 15)));
     EXPECT_THAT(reportsOf(2000, [&] { handler().PurchaseUpgrade(PowerupType::headstart2000, button); }),
                 ElementsAre(Pair(SpendCoin, 2000), Pair(HaveHeadStartLarge, 1)));
     for (const int price : {500, 1500}) {

@@ -1,7 +1,6 @@
-#include "ui/shop/UpgradeScreen.h"
-
 #include "engine/device/Device.h"
 #include "support/profile/ProfileTest.h"
+#include "ui/shop/UpgradeScreen.h"
 
 namespace dashmere {
 namespace {
@@ -13,9 +12,12 @@ TEST_F(UpgradeScreenTest, BundlesAreSoldOnlyInTheLocalesThatTheSettingsAllow) {
         const char *locale, *enabled, *disabled;
         bool areSold;
     } cases[] = {
-        {"en_US", "", "", true},         {"", "", "", false},
-        {"en-US", "all", "de; EN-us", false}, {"en_US", "all", "de;", true},
-        {"fr_CA", "de;fr", "fr", true},  {"en_US", "de;fr;", "", false},
+        {"en_US", "", "", true},
+        {"", "", "", false},
+        {"en-US", "all", "de; EN-us", false},
+        {"en_US", "all", "de;", true},
+        {"fr_CA", "de;fr", "fr", true},
+        {"en_US", "de;fr;", "", false},
     };
     for (const auto& [locale, enabled, disabled, areSold] : cases) {
         engine::Device::Instance().locale = locale;
