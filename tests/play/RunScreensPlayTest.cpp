@@ -1,0 +1,136 @@
+#include "core/Character.h"
+#include "core/Game.h"
+#include "engine/base/Time.h"
+#include "profile/PlayerInfo.h"
+#include "runui/revive/SaveMeManager.h"
+#include "support/app/PlayTest.h"
+
+namespace dashmere {
+namespace {
+
+using ::testing::Contains;
+using ::testing::IsSupersetOf;
+using ::testing::Not;
+
+class RunScreensPlayTest : public PlayTest {
+protected:
+    RunScreensPlayTest() {
+        options.framesPerSecond = 30;
+        options.profile = {"TutorialCompleted=True"};
+    }
+
+    void StartRun(std::vector<std::string> profile = {}) {
+        options.profile.insert(options.profile.end(), profile.begin(), profile.end());
+        Play("until FrontUI 20\nwait 1\npress Start");
+    }
+
+    // A runner that is left alone soon hits something.
+    void WaitForOffer() { Play("until SaveMePopup 60\nwait 0.3"); }
+};
+
+TEST_F(RunScreensPlayTest, AFirstRunIsCelebratedAndThenPaid) {
+    StartRun();
+    Play("autoplay 8\nuntil CelebrationPopup 60");
+    const playtest::State::Run run = State().run;
+    const int score = run.score + 2 * run.coins;
+    ASSERT_GT(run.coins, 0);
+
+    // Any box that the run found comes first.
+    int boxCoins = 0;
+    for (const CelebrationReward& reward : PlayerInfo::Instance().pendingRewards()) {
+        if (reward.rewardType == CelebrationRewardType::coins) boxCoins += reward.amount;
+    }
+    for (int tap = 0; tap < 50 && std::ranges::count(State().texts, "New best!") == 0; ++tap) Play("tap 0.5 0.5\nwait 0.3");
+    EXPECT_THAT(State().texts, Contains(std::to_string(score)));
+    EXPECT_EQ(State().profile.coins, boxCoins);
+
+    Play("wait 1.8\ntap 0.5 0.5");
+    EXPECT_EQ(State().popup, "CelebrationPopup");
+    Play("wait 0.8\ntap 0.5 0.5\nuntil GameoverUI 1");
+    EXPECT_THAT(State().texts, Contains(std::to_string(run.score)));
+    Play("wait 3.5");
+    EXPECT_THAT(State().texts, IsSupersetOf({std::to_string(score), std::to_string(run.coins)}));
+    EXPECT_EQ(State().profile.coins, boxCoins + run.coins);
+    EXPECT_EQ(State().profile.highScore, score);
+
+    Play("press Play\nwait 0.2");
+    EXPECT_EQ(State().screen, "IngameUI");
+    EXPECT_EQ(State().run.coins, 0);
+}
+
+TEST_F(RunScreensPlayTest, RevivesCostMoreEachTimeUntilAnOfferRunsOut) {
+    StartRun({"NumberOfRuns=4", "IsSaveMePopupEnabled=True", "AmountOfKeys=3"});
+    for (const int keysLeft : {2, 0}) {
+        WaitForOffer();
+        EXPECT_THAT(State().buttons, Not(Contains("Pause")));
+        Play("press SaveMe\nwait 0.3");
+        EXPECT_EQ(State().profile.keys, keysLeft);
+        EXPECT_EQ(State().run.state, "running");
+        EXPECT_THAT(State().buttons, Contains("Pause"));
+    }
+    WaitForOffer();
+    Play("tap 0.5 0.9\nwait 2.6");
+    EXPECT_EQ(State().popup, "SaveMePopup");
+    EXPECT_THAT(State().texts, Contains("4"));
+    Play("wait 0.6");
+    EXPECT_EQ(State().screen, "GameoverUI");
+    EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 1);
+}
+
+TEST_F(RunScreensPlayTest, AnOfferIsDeclinedByALateTapOrByTheBackKey) {
+    for (const char* decline : {"wait 1\ntap 0.5 0.9", "back"}) {
+        StartRun({"IsSaveMePopupEnabled=True"});
+        WaitForOffer();
+        Play(std::string(decline) + "\nwait 0.4");
+        EXPECT_EQ(State().screen, "GameoverUI") << decline;
+        Quit();
+    }
+}
+
+TEST_F(RunScreensPlayTest, ADuelRunStartsAtTheFirstPriceToo) {
+    Play("until FrontUI 20");
+    SaveMeManager::IncrementNumberOfUsedKeys();
+    Game::Instance().StartNewRun(true);
+    EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 1);
+}
+
+TEST_F(RunScreensPlayTest, APauseInMidJumpChangesNothing) {
+    StartRun();
+    Play("wait 2.6\nswipe up\nwait 0.1\npress Pause\nwait 0.1");
+    const playtest::State::Run paused = State().run;
+    const Character& runner = *Game::Instance().character;
+    const float rise = runner.verticalSpeed;
+    ASSERT_GT(paused.y, 5);
+    EXPECT_NEAR(runner.sameLaneTimeStamp, engine::Time::Now(), 0.05) << "the lane's seconds have been reported";
+
+    Play("background\nwait 30\nforeground\nwait 0.5\nback");
+    EXPECT_EQ(State().screen, "PauseUI");
+    Play("wait 0.7\npress Resume\nswipe left\nwait 0.3");
+    EXPECT_THAT(State().texts, Contains("3"));
+    ASSERT_TRUE(session().WaitUntil([] { return !Game::Instance().isPaused(); }, 1.5));
+    EXPECT_EQ(State().run.y, paused.y);
+    EXPECT_EQ(State().run.z, paused.z);
+    EXPECT_EQ(State().run.score, paused.score);
+    EXPECT_EQ(runner.verticalSpeed, rise);
+
+    Play("wait 0.3");
+    EXPECT_GT(State().run.z, paused.z);
+    EXPECT_EQ(State().run.lane, paused.lane);
+}
+
+TEST_F(RunScreensPlayTest, TheBoostsAreOfferedForAWhileAndTheMultiplierCountsUp) {
+    StartRun({"scorebooster=2", "headstart2000=1"});
+    Play("wait 2\nautoplay 0.7\npress ScoreBooster\nautoplay 0.6");
+    EXPECT_THAT(State().texts, Contains("x3"));
+    EXPECT_THAT(State().buttons, Not(Contains("ScoreBooster")));
+    EXPECT_EQ(PlayerInfo::Instance().GetUpgradeAmount(PowerupType::scorebooster), 1);
+
+    Play("press Pause\nwait 6\npress Resume\nwait 1.8");
+    EXPECT_THAT(State().buttons, Contains("Headstart"));
+    Play("autoplay 4");
+    EXPECT_THAT(State().texts, Contains("x6"));
+    EXPECT_THAT(State().buttons, Not(Contains("Headstart")));
+}
+
+}  // namespace
+}  // namespace dashmere
