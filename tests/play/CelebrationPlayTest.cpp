@@ -96,7 +96,10 @@ TEST_F(CelebrationPlayTest, ATapDuringAJackpotsCountUpFinishesIt) {
 TEST_F(CelebrationPlayTest, TheLastTokenIsFollowedByItsRunner) {
     constexpr auto RUNNER = Characters::CharacterType::runner01;
     const int price = Characters::characterData.at(RUNNER).Price;
-    Celebrate({{.origin = Origin::WeeklyChallengeNormal, .rewardType = Type::token, .amount = price, .characterType = RUNNER}});
+    Celebrate({{.origin = Origin::WeeklyChallengeNormal,
+                .rewardType = Type::token,
+                .amount = price,
+                .characterType = RUNNER}});
     Continue();
     EXPECT_EQ(State().popup, "CelebrationPopup");
     EXPECT_EQ(player().GetCollectedTokens(RUNNER), price);

@@ -40,7 +40,8 @@ TEST_F(RunScreensPlayTest, AFirstRunIsCelebratedAndThenPaid) {
     for (const CelebrationReward& reward : PlayerInfo::Instance().pendingRewards()) {
         if (reward.rewardType == CelebrationRewardType::coins) boxCoins += reward.amount;
     }
-    for (int tap = 0; tap < 50 && std::ranges::count(State().texts, "New best!") == 0; ++tap) Play("tap 0.5 0.5\nwait 0.3");
+    for (int tap = 0; tap < 50 && std::ranges::count(State().texts, "New best!") == 0; ++tap)
+        Play("tap 0.5 0.5\nwait 0.3");
     EXPECT_THAT(State().texts, Contains(std::to_string(score)));
     EXPECT_EQ(State().profile.coins, boxCoins);
 
@@ -83,6 +84,20 @@ TEST_F(RunScreensPlayTest, AnOfferIsDeclinedByALateTapOrByTheBackKey) {
         WaitForOffer();
         Play(std::string(decline) + "\nwait 0.4");
         EXPECT_EQ(State().screen, "GameoverUI") << decline;
+        Quit();
+    }
+}
+
+TEST_F(RunScreensPlayTest, MissingKeysCanBeBoughtAndAFailedPurchaseEndsTheRun) {
+    options.launch.sandbox = true;
+    for (const bool isPaid : {false, true}) {
+        StartRun({"IsSaveMePopupEnabled=True", "AmountOfKeys=0"});
+        WaitForOffer();
+        Play("press SaveMe\nwait 4\npress Buy\nwait 1");
+        Play(isPaid ? "press Pay" : "press Fail");
+        ASSERT_TRUE(session().WaitUntil([this] { return State().run.state != "dead"; }, 3));
+        EXPECT_EQ(State().run.state, isPaid ? "running" : "menu");
+        EXPECT_EQ(State().profile.keys, isPaid ? 24 : 0);
         Quit();
     }
 }

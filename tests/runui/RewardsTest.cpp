@@ -66,7 +66,8 @@ TEST_F(RewardsTest, EachRowComesUpAsOftenAsItsWeightInPercentSays) {
 TEST_F(RewardsTest, ABoxNeverHoldsWhatThePlayerHasNoUseFor) {
     SkipFirstBoxes();
     for (const auto trophy : MysteryBox::GetAvailableTrophyList()) player().UnlockTrophy(trophy);
-    for (const Runner runner : {Runner::runner01, Runner::runner02, Runner::runner04}) player().CollectToken(runner, 10'000);
+    for (const Runner runner : {Runner::runner01, Runner::runner02, Runner::runner04})
+        player().CollectToken(runner, 10'000);
     for (int roll = 0; roll < 500; ++roll) {
         const CelebrationReward prize = MysteryBox::Roll(MysteryBox::Type::Normal);
         ASSERT_NE(prize.rewardType, Type::trophy);

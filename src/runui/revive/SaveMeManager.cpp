@@ -60,7 +60,8 @@ void SaveMeManager::SetPurchaseRunning(bool isRunning) {
 }
 
 bool SaveMeManager::IsWaitingForPurchase() {
-    return isPurchaseMadeFromIngame() && UIScreenController::Instance().GetTopScreenName() == UIScreens::INGAME_SCREEN;
+    return State().IS_PURCHASE_MADE_FROM_INGAME &&
+           UIScreenController::Instance().GetTopScreenName() == UIScreens::INGAME_SCREEN;
 }
 
 // A player who has just bought keys is revived even when they fall short.

@@ -21,7 +21,6 @@ public:
     // How a purchase has ended. They ignore one that did not begin at the offer.
     static void SendReviveIfPurchaseSucceeded();
     static void SkipReviveIfPurchaseFailed();
-    static bool isPurchaseMadeFromIngame() { return State().IS_PURCHASE_MADE_FROM_INGAME; }
 
 private:
     struct Record {
