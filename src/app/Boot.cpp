@@ -11,6 +11,7 @@ void Wire(const LaunchOptions& options) {
     WireEngine(options);
     WireSandbox(options);
     ProvideMissionPorts();
+    WireSocial(options);
     WireMenus();
     WireRewards();
 }

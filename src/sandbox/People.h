@@ -6,6 +6,11 @@
 
 namespace dashmere::sandbox {
 
+// Where the local server stands in for the simulated services. It has each person's picture under "<id>/picture", and
+// answers a device's token with its push messages, one a line.
+inline constexpr const char* GRAPH_PATH = "/graph/";
+inline constexpr const char* INBOX_PATH = "/push/inbox";
+
 // One of the invented people who are all friends on the simulated social network. The local server plays for those as
 // whom nobody has logged in.
 struct Person {

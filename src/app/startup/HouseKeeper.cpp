@@ -18,6 +18,10 @@
 #include "profile/PlayerInfo.h"
 #include "profile/text/Strings.h"
 #include "ui/navigation/StartUpLink.h"
+#include "social/SocialManager.h"
+#include "platform/Bridge.h"
+#include "profile/Globals.h"
+#include "ui/navigation/UIScreenController.h"
 
 namespace dashmere {
 
@@ -36,14 +40,6 @@ constexpr int SHORTEST_ONLINE_REFRESH_INTERVAL = 10;
 
 constexpr const char* KEY_FIRST_TIME_RUN = "SetShouldShowPopupToFalse";
 constexpr const char* KEY_BOARD19_FIXED = "FixUnlockBoard19BoardIfNeeded";
-
-// Native services address their bridges by the name of the object.
-template <class Bridge>
-void CreateBridge(const char* name) {
-    const Ref<Object> object = Object::Create(name);
-    object->KeepAcrossScenes();
-    object->AddComponent<Bridge>();
-}
 
 float RefreshInterval() {
     const std::optional<std::string> text = OnlineSettings::Instance().TryGetValue(REFRESH_INTERVAL_KEY);
@@ -90,6 +86,8 @@ void HouseKeeper::OnCreate() {
     object().KeepAcrossScenes();
     StartTextsAndSettings();
     StartDeviceServices();
+    SocialManager::Init();
+    SocialManager::Instance().AddFriendsConsolidatedHandler(this, &HouseKeeper::OnFriendsConsolidated);
     InAppManager::Init();
     Layers::Init();
     Reminders::CancellAllLocalNotifications();
@@ -125,6 +123,26 @@ void HouseKeeper::RefreshOnlineSettingsAndInappsIfNeeded() {
     if (Time::RealNow() <= _onlineSettingsLastDownloadTime + RefreshInterval()) return;
     _onlineSettingsLastDownloadTime = Time::RealNow();
     if (!OnlineSettings::Instance().isDownloading()) OnlineSettings::Instance().DownloadNow();
+}
+
+// Each service pays its login bonus once, whether the game server could be reached or not.
+void HouseKeeper::OnFriendsConsolidated() {
+    PlayerInfo& player = PlayerInfo::Instance();
+    SocialManager& social = SocialManager::Instance();
+    const bool isNewOnNetwork = social.facebookIsLoggedIn() && !player.hasPayedOutFacebook();
+    if (isNewOnNetwork) {
+        player.AddCoins(Globals::BONUS_FACEBOOK);
+        player.SetHasPayedOutFacebook(true);
+        UIScreenController::QueueFacebookPayoutPopup();
+    }
+    if (social.gamecenterIsLoggedIn() && !player.hasPayedOutGameCenter()) {
+        player.AddCoins(Globals::BONUS_GAMECENTER);
+        player.SetHasPayedOutGameCenter(true);
+        UIScreenController::QueueGameCenterPayoutPopup();
+    }
+    player.SaveIfDirty();
+    social.SaveIfDirty();
+    if (isNewOnNetwork) social.AnnounceToFriends(Friend::RELATION_FACEBOOK_MASK);
 }
 
 void HouseKeeper::OnApplicationPause(bool paused) {

@@ -21,6 +21,7 @@ private:
     void StartTextsAndSettings();
     void StartDeviceServices();
     void UpdateProfile();
+    void OnFriendsConsolidated();
 
     void OnEnterBackground();
     void OnEnterForeground();

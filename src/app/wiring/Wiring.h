@@ -8,6 +8,7 @@ namespace dashmere {
 
 void WireEngine(const LaunchOptions& options);
 void WireSandbox(const LaunchOptions& options);
+void WireSocial(const LaunchOptions& options);
 void WireMenus();
 void WireRewards();
 

@@ -13,6 +13,7 @@
 #include "profile/ports/Rewards.h"
 #include "profile/ports/SocialStatus.h"
 #include "ui/navigation/UIScreenController.h"
+#include "social/SocialManager.h"
 
 namespace dashmere {
 namespace {
@@ -21,9 +22,8 @@ constexpr float GROUND_HEIGHT = 1;
 constexpr int MISSIONS_FOR_SINGLE_RUN_ACHIEVEMENT = 2;
 constexpr int COINS_FOR_EXACT_ACHIEVEMENT = 50;
 
-void ReportAchievement([[maybe_unused]] std::string_view id, [[maybe_unused]] float completedFactor = 1) {
-    //@social SocialManager::Instance().ReportAchievement(std::string(id), std::clamp(completedFactor, 0.0f, 1.0f) *
-    // 100);
+void ReportAchievement(std::string_view id, float completedFactor = 1) {
+    SocialManager::Instance().ReportAchievement(std::string(id), std::clamp(completedFactor, 0.0f, 1.0f) * 100);
 }
 
 float Share(int progress, int goal) {

@@ -6,6 +6,7 @@
 #include "monetisation/shop/DoubleCoinUpgradeHelper.h"
 #include "profile/PlayerInfo.h"
 #include "ui/navigation/UIScreenController.h"
+#include "social/SocialManager.h"
 
 namespace dashmere {
 namespace {
@@ -112,8 +113,7 @@ void TutorialFaceBookPopup::Show() {
 }
 
 void TutorialFaceBookPopup::OkClicked() {
-    //@social SocialManager::Instance().FacebookLogin(engine::Bind(&UIScreenController::Instance(),
-    //&UIScreenController::FacebookLogIn));
+    SocialManager::Instance().FacebookLogin(engine::Bind(&UIScreenController::Instance(), &UIScreenController::FacebookLogIn));
     TutorialPopup::OkClicked();
 }
 

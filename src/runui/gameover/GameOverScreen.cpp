@@ -21,6 +21,7 @@
 #include "ui/widgets/CoinBoxSizer.h"
 #include "ui/widgets/GlobalColors.h"
 #include "ui/widgets/UIButtonOverlayOff.h"
+#include "social/SocialManager.h"
 
 namespace dashmere {
 
@@ -101,7 +102,7 @@ void GameOverScreen::Subscribe() {
     UIScreenController::Instance().OnPopupShown.Add(this, &GameOverScreen::DisableInterstitialShowLocation);
     PlayerInfo::Instance().onCoinsChanged.Add(this, &GameOverScreen::UpdateUpgradeSticker);
     MissionsManager::Instance().onMissionComplete.Add(this, &GameOverScreen::UpdateUpgradeSticker);
-    //@social SocialManager::Instance().AddFriendsChangedHandler(this, &GameOverScreen::ReloadFriends);
+    SocialManager::Instance().AddFriendsChangedHandler(this, &GameOverScreen::ReloadFriends);
     InAppManager::Instance().onPurchaseSuccess.Add(this, &GameOverScreen::UpdateUpgradeSticker);
     InAppManager::Instance().onPurchaseSuccess.Add(this, &GameOverScreen::UpdateDoubleCoinLabels);
 }
@@ -110,7 +111,7 @@ void GameOverScreen::Unsubscribe() {
     UIScreenController::Instance().OnPopupShown.RemoveAll(this);
     PlayerInfo::Instance().onCoinsChanged.RemoveAll(this);
     MissionsManager::Instance().onMissionComplete.RemoveAll(this);
-    //@social SocialManager::Instance().RemoveFriendsChangedHandler(this, &GameOverScreen::ReloadFriends);
+    SocialManager::Instance().RemoveFriendsChangedHandler(this, &GameOverScreen::ReloadFriends);
     InAppManager::Instance().onPurchaseSuccess.RemoveAll(this);
 }
 
@@ -124,8 +125,7 @@ void GameOverScreen::RecordRun() {
         PushNewHighScoreCelebrationScreen();
         MissionsManager::Instance().PlayerDidThis(MissionTarget::BeatOwnHighscore, 1);
     }
-    //@social if it exists: SocialManager::Instance().ReportScore(score, isNewBest, std::max(1,
-    // engine::RoundToInt(GameStats::Instance().meters)));
+    SocialManager::Instance().ReportScore(score, isNewBest, std::max(1, engine::RoundToInt(GameStats::Instance().meters)));
 }
 
 void GameOverScreen::PushNewHighScoreCelebrationScreen() {

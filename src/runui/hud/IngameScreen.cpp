@@ -22,6 +22,7 @@
 #include "ui/widgets/GlobalColors.h"
 #include "world/powerups/DoubleCoins.h"
 #include "world/track/Track.h"
+#include "social/SocialManager.h"
 
 namespace dashmere {
 
@@ -87,7 +88,7 @@ void IngameScreen::Show() {
         MissionsManager::Instance().SetInRun(true);
         multiplierLabel->SetColor(MultiplierLabel::MULTIPLIER_LABEL_ORIGINAL_COLOR);
     }
-    //@social SocialManager::Instance().SetPausePhotoDownloading(true);
+    SocialManager::Instance().SetPausePhotoDownloading(true);
     SetPauseButtonVisibility(true);
     if (itemHuntCounter) itemHuntCounter->object().SetActive(WeeklyHuntManager::IsHuntStillActive());
 }
@@ -95,7 +96,7 @@ void IngameScreen::Show() {
 void IngameScreen::Hide() {
     UIScreen::Hide();
     multiplierLabel->resetMultiplierLabel();
-    //@social SocialManager::Instance().SetPausePhotoDownloading(false);
+    SocialManager::Instance().SetPausePhotoDownloading(false);
 }
 
 void IngameScreen::Update() {

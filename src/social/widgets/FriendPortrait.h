@@ -18,7 +18,6 @@ public:
     void ShowLocalUser() { ShowFriend(nullptr); }
 
 private:
-    void OnDestroy() override { StopFollowing(); }
     void StopFollowing();
     void Refresh();
 

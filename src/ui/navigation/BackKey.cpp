@@ -11,6 +11,7 @@
 #include "ui/navigation/MessageCenter.h"
 #include "ui/navigation/NavigationButtons.h"
 #include "ui/navigation/UIScreenController.h"
+#include "social/SocialManager.h"
 
 namespace dashmere {
 namespace {
@@ -68,7 +69,7 @@ void QuitConfirmation::alertButtonClickedEvent(const std::string& buttonText) {
     engine::NativeAlerts::Instance().OnButtonClicked.RemoveAll(this);
     if (buttonText != QUIT_BUTTON) return;
     PlayerInfo::Instance().SaveIfDirty();
-    //@social SocialManager::Instance().SaveIfDirty();
+    SocialManager::Instance().SaveIfDirty();
     engine::Application::Current().Quit();
 }
 

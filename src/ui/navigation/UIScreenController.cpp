@@ -32,6 +32,8 @@
 #include "ui/widgets/CoinLabelSizer.h"
 #include "world/powerups/Hoverboard.h"
 #include "world/scenery/ThemeManager.h"
+#include "social/SocialManager.h"
+#include "social/friends/CachedLeaderboard.h"
 
 namespace dashmere {
 namespace {
@@ -44,8 +46,7 @@ constexpr const char* SCREENS_WITH_ONLINE_VERSION[] = {UIScreens::LEADERBOARD_SC
 
 std::string WithOnlineVariant(std::string_view id) {
     if (std::ranges::count(SCREENS_WITH_ONLINE_VERSION, id) == 0) return std::string(id);
-    bool isOnline = UIScreenController::ShouldShowOnlineScreen();
-    //@social isOnline = isOnline || (id == UIScreens::LEADERBOARD_SCREEN && CachedLeaderboard::IsAvailable());
+    const bool isOnline = UIScreenController::ShouldShowOnlineScreen() || (id == UIScreens::LEADERBOARD_SCREEN && CachedLeaderboard::IsAvailable());
     return std::string(id) + (isOnline ? "_online" : "_offline");
 }
 
@@ -226,8 +227,8 @@ void UIScreenController::GoToMainMenuFromGame() {
 }
 
 bool UIScreenController::ShouldShowOnlineScreen() {
-    //@social true when the social network is logged in or LoggingIn, or the game service is not LoggedOut
-    return false;
+    const SocialManager& social = SocialManager::Instance();
+    return social.facebookIsLoggedIn() || social.facebookState() == SocialManager::FacebookState::LoggingIn || !social.gamecenterIsLoggedOut();
 }
 
 void UIScreenController::FacebookLogIn([[maybe_unused]] bool loggedIn) {
@@ -323,7 +324,7 @@ void UIScreenController::ScreenDidChange(const std::string& id) {
     if (id == UIScreens::FRONT_SCREEN || id == UIScreens::GAMEOVER_SCREEN) StartUpLink::Instance().OnRefreshAllowed();
     if (id == UIScreens::FRONT_SCREEN) QueueEndGameMissionsPopupIfDue();
     PlayerInfo::Instance().SaveIfDirty();
-    //@social SocialManager::Instance().SaveIfDirty();
+    SocialManager::Instance().SaveIfDirty();
 }
 
 void UIScreenController::QueueEndGameMissionsPopupIfDue() {

@@ -12,6 +12,7 @@
 #include "profile/text/Strings.h"
 #include "ui/navigation/BackKey.h"
 #include "ui/navigation/UIScreens.h"
+#include "social/SocialManager.h"
 
 namespace dashmere {
 namespace {
@@ -50,8 +51,7 @@ bool SettingsPopup::IsMessagesButtonActive() {
 }
 
 bool SettingsPopup::AreFacebookFriendsConsolidated() {
-    //@social whether SocialManager's consolidationState has its social-network bit
-    return false;
+    return (SocialManager::Instance().consolidationState() & SocialManager::FACEBOOK_CONSOLIDATED) != 0;
 }
 
 void SettingsPopup::Init() {

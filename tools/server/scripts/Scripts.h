@@ -6,10 +6,12 @@ namespace dashmere::server {
 
 // Each feature's scripts are a file of this folder, with a line here and a call in `AddScripts`.
 void AddOnlineSettingsScript(LocalServer& server);
+void AddSocialScripts(LocalServer& server);
 void AddDailyWordScript(LocalServer& server);
 
 inline void AddScripts(LocalServer& server) {
     AddOnlineSettingsScript(server);
+    AddSocialScripts(server);
     AddDailyWordScript(server);
 }
 
