@@ -26,8 +26,6 @@ void AddOptions(CLI::App& app, Options& options, std::string& scriptFile) {
     app.add_option("--online-settings", options.onlineSettingsFile, "The online settings that the local server gives")
         ->type_name("FILE")
         ->excludes("--server");
-    app.add_option("--sandbox-player", options.launch.sandboxPlayer, "Who is logged in to the simulated services")
-        ->type_name("NAME");
     app.footer(DescribeCommands());
 }
 

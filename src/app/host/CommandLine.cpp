@@ -27,6 +27,8 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
     app.add_option_function<std::string>("--server", setServer, "The game server's address; \"\" for none")
         ->type_name("URL");
     app.add_flag("--sandbox", launch.sandbox, "Simulate the store, the social network, push and adverts");
+    app.add_option("--sandbox-player", launch.sandboxPlayer, "Who is logged in to the simulated services")
+        ->type_name("NAME");
     app.add_flag("--developer", launch.developer, "Switch on the developer's menu and keys");
     app.add_flag("--verbose", launch.verbose, "Log everything, not only warnings and errors");
 }

@@ -35,7 +35,7 @@ void BragCelebrationHandler::Describe(engine::Fields<BragCelebrationHandler>& fi
 }
 
 void BragCelebrationHandler::OnCreate() {
-    //@social _surpassedFriends = SocialManager::Instance().FriendsJustBeaten();
+    _surpassedFriends = SocialManager::Instance().FriendsJustBeaten();
     _socialState = CalculateState();
     Start(Display());
 }
@@ -65,15 +65,15 @@ engine::Routine BragCelebrationHandler::Display() {
 
 // Their small picture stands in until the large one has arrived.
 void BragCelebrationHandler::FetchPicture() {
-    //@social _friendPictureTexture->texture = _surpassedFriends.front()->image();
-    //@social SocialManager::Instance().DownloadLargePictureForUser(_surpassedFriends.front(), [portrait =
-    //_friendPictureTexture](const FriendPtr&, const SocialPicture& picture) { if (portrait && picture)
-    //portrait->texture = picture; });
+    _friendPictureTexture->texture = _surpassedFriends.front()->image();
+    SocialManager::Instance().DownloadLargePictureForUser(_surpassedFriends.front(), [portrait =
+    _friendPictureTexture](const FriendPtr&, const SocialPicture& picture) { if (portrait && picture)
+    portrait->texture = picture; });
 }
 
 void BragCelebrationHandler::ShowBeatenFriends() {
     const std::size_t others = _surpassedFriends.size() - 1;
-    //@social _firstBeatenFriendLabel->SetText(_surpassedFriends.front()->name());
+    _firstBeatenFriendLabel->SetText(_surpassedFriends.front()->name());
     _beatenFriendsLeftLabel->SetText(others > 0 ? Strings::Format(StringID::BRAG_CELEBRATION_FRIENDS_BEAT_LEFT, others)
                                                 : "");
 
@@ -85,11 +85,11 @@ void BragCelebrationHandler::ShowBeatenFriends() {
 }
 
 void BragCelebrationHandler::BragBtnClicked() {
-    //@social if (!_surpassedFriends.empty()) SocialManager::Instance().BragFacebook(_surpassedFriends);
+    if (!_surpassedFriends.empty()) SocialManager::Instance().BragFacebook(_surpassedFriends);
 }
 
 void BragCelebrationHandler::LoginToFacebookBtnClicked() {
-    //@social SocialManager::Instance().FacebookLogin();
+    SocialManager::Instance().FacebookLogin();
 }
 
 }  // namespace dashmere

@@ -22,6 +22,8 @@
 #include "ui/widgets/GlobalColors.h"
 #include "ui/widgets/UIButtonOverlayOff.h"
 #include "social/SocialManager.h"
+#include "social/brag/FriendHandlerBrag.h"
+#include "profile/Globals.h"
 
 namespace dashmere {
 
@@ -54,6 +56,7 @@ ENGINE_COMPONENT(GameOverScreen);
 
 void GameOverScreen::Describe(engine::Fields<GameOverScreen>& fields) {
     fields.Inherit<UIScreen>();
+    fields.Required("friendHandler", &GameOverScreen::friendHandler);
     fields.Required("scoreLabel", &GameOverScreen::scoreLabel);
     fields.Required("collectedCoinLabel", &GameOverScreen::collectedCoinLabel);
     fields.Required("doubleCoinSprite", &GameOverScreen::doubleCoinSprite);
@@ -93,7 +96,7 @@ void GameOverScreen::Hide() {
     UIScreen::Hide();
     Unsubscribe();
     UIModelController::Instance().ClearModels();
-    //@social friendHandler->ClearEverything();
+    friendHandler->ClearEverything();
     EnableAdvert(false);
 }
 
@@ -162,7 +165,11 @@ void GameOverScreen::SetupBeforeMysteryBox() {
     hasBeenSetupAfterAGame = true;
     _score = {GameStats::Instance().score(), FinalScore()};
     scoreLabel->SetText(std::to_string(_score.from));
-    //@social logged in to either service ? friendHandler->ShowGettingReadyLabel() : friendHandler->GoOffline(false);
+    if (Globals::GetLoginState() == Globals::LogInState::Offline) {
+ friendHandler->GoOffline();
+ } else {
+ friendHandler->ShowGettingReadyLabel();
+ }
 }
 
 void GameOverScreen::SetupAfterMysteryBox() {
@@ -247,8 +254,7 @@ void GameOverScreen::OnApplicationPause(bool paused) {
 }
 
 void GameOverScreen::ReloadFriends() {
-    //@social restart a routine: friendHandler->ClearEverything(); if (ShouldShowOnlineScreen() ||
-    // CachedLeaderboard::IsAvailable()) { co_await Frames(2); ShowFriendList(); } else GoOffline(true);
+    friendHandler->Reload();
 }
 
 }  // namespace dashmere

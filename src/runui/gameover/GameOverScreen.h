@@ -12,6 +12,7 @@ class Sprite;
 namespace dashmere {
 
 class CoinBoxSizer;
+class FriendHandlerBrag;
 class ScoreCounterSoundPlayer;
 class UIButtonOverlayOff;
 
@@ -68,7 +69,7 @@ private:
     engine::Ref<UIButtonOverlayOff> playButtonOverlayOff;
     engine::Ref<engine::Label> playButtonLabel;
     engine::Ref<engine::Object> iconsParrent;
-    //@social engine::Ref<FriendHandlerBrag> friendHandler; its panel goes under Friends in Screens/GameoverUI.yaml
+    engine::Ref<FriendHandlerBrag> friendHandler;
 
     engine::Ref<CoinBoxSizer> coinBoxSizer;
     engine::Ref<ScoreCounterSoundPlayer> scoreCounterSoundPlayer;

@@ -29,6 +29,8 @@ public:
     void GoToSelectedState() { GoToIdleState(&ButtonColorScheme::selected, "selected"); }
     void GoToNotAvailableState() { GoToIdleState(&ButtonColorScheme::unavailable, "unavailable"); }
 
+    void SetAvailable(bool isAvailable) { isAvailable ? GoToNormalState() : GoToNotAvailableState(); }
+
     // While it is locked it stays in its state, and only a press still shows.
     void LockState(bool locked) { _buttonStateLocked = locked; }
 
