@@ -40,7 +40,7 @@ inline constexpr std::array<Person, 12> PEOPLE = {{
     {"ignatius", "Ignatius", "Pell",        4190,  18},
     {"zofia",    "Zofia",    "Wren",        2260,  13},
     {"hamish",   "Hamish",   "Oduya",       1035,   8},
-    {"lulu",     "Lulu",     "Carrow",       340,   4},
+    {"lulu",     "Lulu",     "Carrow",       140,   4},
 }};
 // clang-format on
 

@@ -211,9 +211,12 @@ void SocialManager::AnnounceToFriends(int relationsMask) const {
     if ((relationsMask & Friend::RELATION_FACEBOOK_MASK) && facebookProfile()) onNetwork = *facebookProfile();
     if (relationsMask & Friend::RELATION_GAMECENTER_MASK) onService = AuthenticatedPlayer();
     const Form fields = {
-        {"useridlist", recipients.userids}, {"relationlist", recipients.relations},
-        {"fbname", onNetwork.fullName},     {"gcname", onService.alias},
-        {"fbid", onNetwork.id},             {"gcid", onService.playerID},
+        {"useridlist", recipients.userids},
+        {"relationlist", recipients.relations},
+        {"fbname", onNetwork.fullName},
+        {"gcname", onService.alias},
+        {"fbid", onNetwork.id},
+        {"gcid", onService.playerID},
     };
     SendSocialRequest(ANNOUNCE_URL, fields);
 }

@@ -14,13 +14,13 @@
 #include "missions/daily/DailyWord.h"
 #include "missions/events/DZEventsManager.h"
 #include "monetisation/store/InAppManager.h"
+#include "platform/Bridge.h"
+#include "profile/Globals.h"
 #include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
 #include "profile/text/Strings.h"
-#include "ui/navigation/StartUpLink.h"
 #include "social/SocialManager.h"
-#include "platform/Bridge.h"
-#include "profile/Globals.h"
+#include "ui/navigation/StartUpLink.h"
 #include "ui/navigation/UIScreenController.h"
 
 namespace dashmere {

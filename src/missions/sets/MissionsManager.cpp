@@ -12,8 +12,8 @@
 #include "profile/PlayerInfo.h"
 #include "profile/ports/Rewards.h"
 #include "profile/ports/SocialStatus.h"
-#include "ui/navigation/UIScreenController.h"
 #include "social/SocialManager.h"
+#include "ui/navigation/UIScreenController.h"
 
 namespace dashmere {
 namespace {

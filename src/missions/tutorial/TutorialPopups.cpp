@@ -5,8 +5,8 @@
 #include "missions/tutorial/TutorialButton.h"
 #include "monetisation/shop/DoubleCoinUpgradeHelper.h"
 #include "profile/PlayerInfo.h"
-#include "ui/navigation/UIScreenController.h"
 #include "social/SocialManager.h"
+#include "ui/navigation/UIScreenController.h"
 
 namespace dashmere {
 namespace {
@@ -113,7 +113,8 @@ void TutorialFaceBookPopup::Show() {
 }
 
 void TutorialFaceBookPopup::OkClicked() {
-    SocialManager::Instance().FacebookLogin(engine::Bind(&UIScreenController::Instance(), &UIScreenController::FacebookLogIn));
+    SocialManager::Instance().FacebookLogin(
+        engine::Bind(&UIScreenController::Instance(), &UIScreenController::FacebookLogIn));
     TutorialPopup::OkClicked();
 }
 

@@ -64,8 +64,9 @@ void GCMPlugin::OnGCMRegistrationComplete(std::string_view regId) {
 }
 
 void GCMPlugin::OnGCMRegistrationError(std::string_view errorId) {
-    engine::Log::Write(errorId == PushService::NOT_AVAILABLE ? engine::LogLevel::ServiceAbsent : engine::LogLevel::Error,
-                       "GCMPlugin.OnGCMRegistrationError: " + std::string(errorId));
+    engine::Log::Write(
+        errorId == PushService::NOT_AVAILABLE ? engine::LogLevel::ServiceAbsent : engine::LogLevel::Error,
+        "GCMPlugin.OnGCMRegistrationError: " + std::string(errorId));
     CompleteRegistration("");
 }
 

@@ -66,9 +66,10 @@ engine::Routine BragCelebrationHandler::Display() {
 // Their small picture stands in until the large one has arrived.
 void BragCelebrationHandler::FetchPicture() {
     _friendPictureTexture->texture = _surpassedFriends.front()->image();
-    SocialManager::Instance().DownloadLargePictureForUser(_surpassedFriends.front(), [portrait =
-    _friendPictureTexture](const FriendPtr&, const SocialPicture& picture) { if (portrait && picture)
-    portrait->texture = picture; });
+    SocialManager::Instance().DownloadLargePictureForUser(
+        _surpassedFriends.front(), [portrait = _friendPictureTexture](const FriendPtr&, const SocialPicture& picture) {
+            if (portrait && picture) portrait->texture = picture;
+        });
 }
 
 void BragCelebrationHandler::ShowBeatenFriends() {

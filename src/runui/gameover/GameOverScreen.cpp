@@ -13,17 +13,17 @@
 #include "monetisation/shop/DiscountButton.h"
 #include "monetisation/store/InAppManager.h"
 #include "presentation/sound/ScoreCounterSoundPlayer.h"
+#include "profile/Globals.h"
 #include "profile/PlayerInfo.h"
 #include "profile/text/Strings.h"
 #include "runui/rewards/RewardManager.h"
+#include "social/SocialManager.h"
+#include "social/brag/FriendHandlerBrag.h"
 #include "ui/models/UIModelController.h"
 #include "ui/navigation/UIScreenController.h"
 #include "ui/widgets/CoinBoxSizer.h"
 #include "ui/widgets/GlobalColors.h"
 #include "ui/widgets/UIButtonOverlayOff.h"
-#include "social/SocialManager.h"
-#include "social/brag/FriendHandlerBrag.h"
-#include "profile/Globals.h"
 
 namespace dashmere {
 
@@ -128,7 +128,8 @@ void GameOverScreen::RecordRun() {
         PushNewHighScoreCelebrationScreen();
         MissionsManager::Instance().PlayerDidThis(MissionTarget::BeatOwnHighscore, 1);
     }
-    SocialManager::Instance().ReportScore(score, isNewBest, std::max(1, engine::RoundToInt(GameStats::Instance().meters)));
+    SocialManager::Instance().ReportScore(score, isNewBest,
+                                          std::max(1, engine::RoundToInt(GameStats::Instance().meters)));
 }
 
 void GameOverScreen::PushNewHighScoreCelebrationScreen() {
@@ -166,10 +167,10 @@ void GameOverScreen::SetupBeforeMysteryBox() {
     _score = {GameStats::Instance().score(), FinalScore()};
     scoreLabel->SetText(std::to_string(_score.from));
     if (Globals::GetLoginState() == Globals::LogInState::Offline) {
- friendHandler->GoOffline();
- } else {
- friendHandler->ShowGettingReadyLabel();
- }
+        friendHandler->GoOffline();
+    } else {
+        friendHandler->ShowGettingReadyLabel();
+    }
 }
 
 void GameOverScreen::SetupAfterMysteryBox() {

@@ -18,11 +18,11 @@
 #include "runui/hud/MultiplierLabel.h"
 #include "runui/hud/ResumeCountdown.h"
 #include "runui/hud/SlideinPowerupHelper.h"
+#include "social/SocialManager.h"
 #include "ui/navigation/UIScreenController.h"
 #include "ui/widgets/GlobalColors.h"
 #include "world/powerups/DoubleCoins.h"
 #include "world/track/Track.h"
-#include "social/SocialManager.h"
 
 namespace dashmere {
 

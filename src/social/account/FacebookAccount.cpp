@@ -100,7 +100,8 @@ Routine FacebookAccount::RunLogin(int login) {
         if (_fbState == FacebookState::Error) co_return HandleLoggingIntoFacebookComplete(false);
     }
     Ask("me", {{"fields", "id,name,first_name"}}, &FacebookAccount::OnProfileReply);
-    co_await WaitWithinBudget(hasEnded, "SocialManager WARNING: Facebook requests to get me and friends info timed out");
+    co_await WaitWithinBudget(hasEnded,
+                              "SocialManager WARNING: Facebook requests to get me and friends info timed out");
 }
 
 // Ends the login when the time runs out.
@@ -145,7 +146,8 @@ void FacebookAccount::OnFriendsReply(const std::optional<Json>& result, const st
     const auto entries = result ? result->List("data") : std::nullopt;
     if (entries) {
         _fbProfiles = ReadFriends(*entries);
-        ReportFriendCounts(Flurry::EVENT_SOCIAL_FACEBOOK_FRIENDS_RETRIEVED, Flurry::EVENT_ARGKEYS_SOCIAL_FRIENDS_RETRIEVED, {entries->size(), _fbProfiles->size()});
+        ReportFriendCounts(Flurry::EVENT_SOCIAL_FACEBOOK_FRIENDS_RETRIEVED,
+                           Flurry::EVENT_ARGKEYS_SOCIAL_FRIENDS_RETRIEVED, {entries->size(), _fbProfiles->size()});
     } else {
         if (result) Log::Error("FacebookLogin: Error: Could not retreive friends");
         _fbProfiles.reset();

@@ -28,8 +28,9 @@ void GameCenterAccount::OnAuthenticated(std::function<void()> showLoginView, con
     _gameCenterShowLoginView = std::move(showLoginView);
     SocialManagerIOS& service = SocialManagerIOS::Instance();
     if (const GameCenter::LocalPlayer player = GameCenter::GetLocalPlayer(); player.authenticated) {
-        const bool isFresh = _gcProfile && _gcProfile->id == player.playerID &&
-                             DateTime::Now() <= _gcProfile->refreshedTime.AddSeconds(USER_DATA_REFRESH_ON_AUTHENTICATE_AGE);
+        const bool isFresh =
+            _gcProfile && _gcProfile->id == player.playerID &&
+            DateTime::Now() <= _gcProfile->refreshedTime.AddSeconds(USER_DATA_REFRESH_ON_AUTHENTICATE_AGE);
         if (!isFresh) RefreshProfile(player);
         Flurry::LogGameCenterLogin();
     } else if (service.gameCenterState() != GCState::LoggedOut) {
@@ -68,7 +69,8 @@ void GameCenterAccount::ReportAchievement(const std::string& achievementId, floa
                         _achievements->at(achievementId).percentComplete < percentCompleted;
     if (!isNews || !GameCenter::GetLocalPlayer().authenticated) return;
     GameCenter::ReportAchievement(achievementId, percentCompleted, false, [=, this](const auto& error) {
-        if (!error && _achievements) (*_achievements)[achievementId] = {achievementId, percentCompleted, DateTime::Now()};
+        if (!error && _achievements)
+            (*_achievements)[achievementId] = {achievementId, percentCompleted, DateTime::Now()};
     });
 }
 

@@ -53,7 +53,8 @@ void FriendHandlerBrag::Describe(Fields<FriendHandlerBrag>& fields) {
 }
 
 Ref<FriendHandlerBrag> FriendHandlerBrag::Instance() {
-    if (!InstanceSlot<FriendHandlerBrag>()) Log::Error("FriendHandlerBrag _instance was null when you tried to access it!");
+    if (!InstanceSlot<FriendHandlerBrag>())
+        Log::Error("FriendHandlerBrag _instance was null when you tried to access it!");
     return InstanceSlot<FriendHandlerBrag>();
 }
 
@@ -113,7 +114,8 @@ void FriendHandlerBrag::ShowFriendList() {
 
     const Friends friends = isLive ? SocialManager::Instance().FriendsSortedByScore() : CachedLeaderboard::Load();
     OnlineBothNoBragParent->SetActive(true);
-    const int friendsAbove = FriendHelperHighScore::AddRanking(*friendNoBragPrefab, OnlineBothNoBragGrid->object(), friends);
+    const int friendsAbove =
+        FriendHelperHighScore::AddRanking(*friendNoBragPrefab, OnlineBothNoBragGrid->object(), friends);
     PlaceList(isLive ? LIVE_LIST_HEIGHT_CHANGE : 0, isLive ? LIVE_LIST_Y : CACHED_LIST_Y);
     if (isLive && NotePassed(friends)) {
         bragButton->EnableButton();
@@ -125,7 +127,8 @@ void FriendHandlerBrag::ShowFriendList() {
 void FriendHandlerBrag::ShowLoginButton() {
     if (!facebookLogin) return;
     facebookLogin->AddButton(*FacebookLoginButtonParent, "facebookLoginButton", -THREE_QUARTERS_LOGIN_BAR_HEIGHT,
-                             PlayerInfo::Instance().hasPayedOutFacebook(), SocialManager::Instance().facebookIsLoggedIn());
+                             PlayerInfo::Instance().hasPayedOutFacebook(),
+                             SocialManager::Instance().facebookIsLoggedIn());
 }
 
 // Whether the player has gained a place. A friend whom they have only equalled gives that, but is not told.
@@ -150,7 +153,8 @@ void FriendHandlerBrag::PlaceList(float heightChange, float y) {
 Routine FriendHandlerBrag::ScrollToPlayer(int friendsAbove, int friendsCount) {
     constexpr int SETTLING_FRAMES = 5;
     const auto view = OnlineBothNoBragGrid->object().GetComponentInParents<ScrollView>();
-    const float offset = static_cast<float>(RowsAboveView(friendsAbove, friendsCount)) * OnlineBothNoBragGrid->cellHeight;
+    const float offset =
+        static_cast<float>(RowsAboveView(friendsAbove, friendsCount)) * OnlineBothNoBragGrid->cellHeight;
     for (int frame = 0; frame <= SETTLING_FRAMES; ++frame) {
         view->ContentChanged();
         view->ResetPosition();

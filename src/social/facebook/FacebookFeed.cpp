@@ -43,9 +43,10 @@ std::string BragText(Friends beaten) {
     std::erase_if(beaten, [score](const FriendPtr& someone) { return !someone->fbProfile || someone->score >= score; });
     std::ranges::stable_sort(beaten, std::greater(), &Friend::score);
     const std::string device = FacebookFeed::GetDeviceTypeString();
-    return beaten.empty()
-               ? fmt::format("I just scored {} points dodging trains in Dashmere on my {}. Check it out!", score, device)
-               : fmt::format("I just scored {} points in Dashmere on my {} and beat {}", score, device, NamesOf(beaten));
+    return beaten.empty() ? fmt::format("I just scored {} points dodging trains in Dashmere on my {}. Check it out!",
+                                        score, device)
+                          : fmt::format("I just scored {} points in Dashmere on my {} and beat {}", score, device,
+                                        NamesOf(beaten));
 }
 
 }  // namespace
@@ -60,8 +61,9 @@ void FacebookFeed::Brag(const Friends& friends) {
         Flurry::LogEvent(Flurry::EVENT_SOCIAL_BRAGFACEBOOK);
         if (UIScreenController::isInstanced()) UIScreenController::Instance().QueueSlideIn(SlideInType::Brag);
     };
-    Post({{"name", "New Dashmere High Score"}, {"caption", BragText(friends)}, {"description", "Download Dashmere now"}},
-         onPosted);
+    Post(
+        {{"name", "New Dashmere High Score"}, {"caption", BragText(friends)}, {"description", "Download Dashmere now"}},
+        onPosted);
 }
 
 }  // namespace dashmere

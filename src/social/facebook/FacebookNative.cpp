@@ -12,8 +12,9 @@ constexpr const char* NO_NETWORK_ERROR =
     R"({"category": "CLIENT", "shouldnotifyuser": true, "useractionmessage": "You cannot log in on this device."})";
 
 void Post(const char* message, int cookie, std::string_view key, std::string_view value, std::string_view error) {
-    engine::PlatformMessages::Post(FacebookSession::GAMEOBJECT_NAME, message,
-                                   fmt::format(R"({{"cookie": {}, "{}": {}, "error": {}}})", cookie, key, value, error));
+    engine::PlatformMessages::Post(
+        FacebookSession::GAMEOBJECT_NAME, message,
+        fmt::format(R"({{"cookie": {}, "{}": {}, "error": {}}})", cookie, key, value, error));
 }
 
 }  // namespace

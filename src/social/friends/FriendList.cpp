@@ -133,8 +133,9 @@ void FriendList::LogFriendCounts() const {
     const auto count = [&](int mask) -> std::size_t {
         return std::ranges::count_if(friends, [mask](const FriendPtr& someone) { return someone->relation() & mask; });
     };
-    ReportFriendCounts(Flurry::EVENT_SOCIAL_FRIENDS_CONSOLIDATED, Flurry::EVENT_ARGKEYS_SOCIAL_FRIENDS_CONSOLIDATED,
-                       {friends.size(), count(Friend::RELATION_FACEBOOK_MASK), count(Friend::RELATION_GAMECENTER_MASK)});
+    ReportFriendCounts(
+        Flurry::EVENT_SOCIAL_FRIENDS_CONSOLIDATED, Flurry::EVENT_ARGKEYS_SOCIAL_FRIENDS_CONSOLIDATED,
+        {friends.size(), count(Friend::RELATION_FACEBOOK_MASK), count(Friend::RELATION_GAMECENTER_MASK)});
 }
 
 void FriendList::FriendConsolidationDidFinish(bool success) {

@@ -100,7 +100,8 @@ void GameCenter::ShowView(ShowViewState viewState, const std::string& leaderboar
     if (!receiver) return;
     if (std::exchange(receiver->viewDismissedHandler, std::move(dismissedHandler))) {
         engine::Log::Warning(
-            "GameCenter.ShowView called while a view is already shown. Only one dismissed handler can be set at a time.");
+            "GameCenter.ShowView called while a view is already shown. Only one dismissed handler can be set at a "
+            "time.");
     }
     Plugin().ShowView(viewState, leaderboardCategory, timeScope);
 }
@@ -110,19 +111,20 @@ void GameCenter::LoadFriends(const LoadFriendsCompletionHandler& completion) {
     if (context) Plugin().LoadFriends(*context);
 }
 
-void GameCenter::LoadPlayers(const std::vector<std::string>& playerIDs, const LoadPlayersCompletionHandler& completion) {
+void GameCenter::LoadPlayers(const std::vector<std::string>& playerIDs,
+                             const LoadPlayersCompletionHandler& completion) {
     const auto context = Begin("LoadPlayers", "Could not load players (not on iOS)", completion);
     if (context) Plugin().LoadPlayers(engine::Join(playerIDs, SEPARATION_CHAR), *context);
 }
 
 void GameCenter::LoadPhoto(const std::string& playerID, PhotoSize size, int textureWidth, int textureHeight,
                            const LoadPhotoCompletionHandler& completion) {
-    const GameCenterReceiver::InternalLoadPhotoCompletionHandler onLoaded =
-        [=](int context, int imgWidth, int imgHeight, const Error& error) {
-            const bool hasPhoto = imgWidth != 0 && imgHeight != 0;
-            const SocialPicture photo = hasPhoto ? FetchPhoto(context, textureWidth, textureHeight) : nullptr;
-            if (completion) completion(playerID, photo, error);
-        };
+    const GameCenterReceiver::InternalLoadPhotoCompletionHandler onLoaded = [=](int context, int imgWidth,
+                                                                                int imgHeight, const Error& error) {
+        const bool hasPhoto = imgWidth != 0 && imgHeight != 0;
+        const SocialPicture photo = hasPhoto ? FetchPhoto(context, textureWidth, textureHeight) : nullptr;
+        if (completion) completion(playerID, photo, error);
+    };
     const auto context = Begin("LoadPhoto", "Could not load photo (not on iOS)", onLoaded);
     if (context) Plugin().LoadPhoto(playerID, size, *context);
 }
@@ -136,8 +138,9 @@ void GameCenter::ReportScore(const std::string& category, std::int64_t scoreValu
 void GameCenter::LoadLeaderboard(const std::string& category, LeaderboardPlayerScope playerScope,
                                  LeaderboardTimeScope timeScope, int rangeBegin, int rangeCount,
                                  const LoadLeaderboardCompletionHandler& completion) {
-    const auto context = Begin("LoadLeaderboard", "Could not load leaderboard (not on iOS)",
-                               WithRequestValues({category, rangeBegin, rangeCount, playerScope, timeScope}, completion));
+    const auto context =
+        Begin("LoadLeaderboard", "Could not load leaderboard (not on iOS)",
+              WithRequestValues({category, rangeBegin, rangeCount, playerScope, timeScope}, completion));
     if (context) Plugin().LoadLeaderboard(category, playerScope, timeScope, rangeBegin, rangeCount, *context);
 }
 
@@ -146,7 +149,8 @@ void GameCenter::LoadLeaderboardForIDs(const std::string& category, const std::v
                                        const LoadLeaderboardCompletionHandler& completion) {
     const auto context = Begin("LoadLeaderboardForIDs", "Could not load leaderboard for ids (not on iOS)",
                                WithRequestValues({.category = category, .timeScope = timeScope}, completion));
-    if (context) Plugin().LoadLeaderboardForIDs(category, engine::Join(playerIDs, SEPARATION_CHAR), timeScope, *context);
+    if (context)
+        Plugin().LoadLeaderboardForIDs(category, engine::Join(playerIDs, SEPARATION_CHAR), timeScope, *context);
 }
 
 void GameCenter::ReportAchievement(const std::string& identifier, float percentComplete, bool showsCompletionBanner,

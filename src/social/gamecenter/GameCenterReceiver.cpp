@@ -35,7 +35,9 @@ public:
     }
 
     const std::string& Text() { return _fields.at(_next++); }
-    std::string Unescaped() { return ReplaceAll(Text(), GameCenter::ESCAPED_SEPARATION_CHAR, GameCenter::SEPARATION_CHAR); }
+    std::string Unescaped() {
+        return ReplaceAll(Text(), GameCenter::ESCAPED_SEPARATION_CHAR, GameCenter::SEPARATION_CHAR);
+    }
     std::optional<std::string> OptionalText() { return UnlessEmpty(Text()); }
     Error ErrorText() { return UnlessEmpty(Unescaped()); }
     bool Flag() { return Text() == "true"; }
@@ -131,8 +133,9 @@ void GameCenterReceiver::OnGameCenterLoadPlayersComplete(std::string_view text) 
 void GameCenterReceiver::OnGameCenterLoadPhotoComplete(std::string_view text) {
     Message message("OnGameCenterLoadPhotoComplete", text);
     if (!message.HasFields(HEAD_FIELDS + 2)) return;
-    Complete<InternalLoadPhotoCompletionHandler>(
-        message, [&](int context) { return std::tuple{context, message.Int(), message.Int()}; });
+    Complete<InternalLoadPhotoCompletionHandler>(message, [&](int context) {
+        return std::tuple{context, message.Int(), message.Int()};
+    });
 }
 
 void GameCenterReceiver::OnGameCenterRequestComplete(std::string_view text) {

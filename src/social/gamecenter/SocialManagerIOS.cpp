@@ -30,7 +30,8 @@ void SocialManagerIOS::SetGameCenterState(GCState state) {
 }
 
 void SocialManagerIOS::LoadFriends() {
-    if (!GameCenter::GetLocalPlayer().authenticated) return Log::Error("SocialManagerIOS.LoadFriends: Not authenticated");
+    if (!GameCenter::GetLocalPlayer().authenticated)
+        return Log::Error("SocialManagerIOS.LoadFriends: Not authenticated");
     const int context = ++_loadFriendsContext;
     SetGameCenterState(GCState::LoadingFriends);
 
@@ -63,7 +64,8 @@ void SocialManagerIOS::TakeFriends(const std::optional<GameCenter::Leaderboard>&
     for (const GameCenter::Score& score : leaderboard->scores) {
         if (score.playerID == leaderboard->localPlayerScore.playerID) continue;
         const ProfilePtr known = TryGetUserProfileFromKey(score.playerID);
-        friends[score.playerID] = known ? known : std::make_shared<GameCenterProfile>(GameCenterProfile{score.playerID});
+        friends[score.playerID] =
+            known ? known : std::make_shared<GameCenterProfile>(GameCenterProfile{score.playerID});
     }
     _gcFriends = std::move(friends);
 }
@@ -118,8 +120,9 @@ void SocialManagerIOS::HandleConsolidatedFriendsSuccess() {
 
 bool SocialManagerIOS::HasUnconsolidatedGCFriends() const {
     const auto& consolidated = _latestSuccesfullyConsolidationGCIds;
-    return std::ranges::any_of(
-        FriendIds(), [&](const std::string& id) { return !consolidated || std::ranges::count(*consolidated, id) == 0; });
+    return std::ranges::any_of(FriendIds(), [&](const std::string& id) {
+        return !consolidated || std::ranges::count(*consolidated, id) == 0;
+    });
 }
 
 Routine SocialManagerIOS::RefreshFriendImages(GameCenterProfiles friends) {
@@ -133,7 +136,8 @@ Routine SocialManagerIOS::RefreshFriendImages(GameCenterProfiles friends) {
     }
 }
 
-Routine SocialManagerIOS::DownloadPictureForProfile(ProfilePtr profile, SocialPictureSize size, PictureHandler handler) {
+Routine SocialManagerIOS::DownloadPictureForProfile(ProfilePtr profile, SocialPictureSize size,
+                                                    PictureHandler handler) {
     if (profile->image && DateTime::Now() <= profile->refreshedTime.AddSeconds(PHOTO_FRESH_SECONDS)) co_return;
     const int pixels = size == SocialPictureSize::Large ? LARGE_PHOTO_SIZE : PHOTO_SIZE;
     const auto isAnswered = std::make_shared<bool>(false);

@@ -9,7 +9,8 @@ namespace dashmere {
 
 class FriendGhostHelper;
 
-// Shows the next score to beat during a run: the friends' bests and the player's own, the lowest first. A duel has none.
+// Shows the next score to beat during a run: the friends' bests and the player's own, the lowest first. A duel has
+// none.
 class FriendGhostHandler final : public engine::Component {
 public:
     static void Describe(engine::Fields<FriendGhostHandler>& fields);

@@ -63,7 +63,8 @@ Routine FriendListScreen::ScrollToTop() {
 void FriendListScreen::AddLoginRows(int number) {
     const auto add = [&](const LoginPrefabs& prefabs, const char* nameFormat, bool isBonusPaid, bool isLoggedIn) {
         const std::string name = FormatText(nameFormat, number);
-        prefabs.AddButton(*Object::Create(name, _grid->object()), name, -HALF_LOGIN_BAR_HEIGHT, isBonusPaid, isLoggedIn);
+        prefabs.AddButton(*Object::Create(name, _grid->object()), name, -HALF_LOGIN_BAR_HEIGHT, isBonusPaid,
+                          isLoggedIn);
     };
     const SocialManager& social = SocialManager::Instance();
     const PlayerInfo& player = PlayerInfo::Instance();
@@ -78,7 +79,8 @@ void FriendListScreen::AddLoginRows(int number) {
 void LeaderboardOnlineScreen::AddRows() {
     AddLoginRows(1);
     const Friends friends = SocialManager::Instance().FriendsSortedByScore();
-    FriendHelperHighScore::AddRanking(*FriendPrefab, _grid->object(), friends.empty() ? CachedLeaderboard::Load() : friends);
+    FriendHelperHighScore::AddRanking(*FriendPrefab, _grid->object(),
+                                      friends.empty() ? CachedLeaderboard::Load() : friends);
 }
 
 void FriendsOnlineScreen::Describe(Fields<FriendsOnlineScreen>& fields) {

@@ -14,7 +14,8 @@ FacebookPayoutPopup::FacebookPayoutPopup()
     : PayoutPopup(UIScreens::FACEBOOK_PAYOUT_POPUP, StringID::POPUP_PAYOUT_FACEBOOK_DESC, Globals::BONUS_FACEBOOK) {}
 
 GameCenterPayoutPopup::GameCenterPayoutPopup()
-    : PayoutPopup(UIScreens::GAMECENTER_PAYOUT_POPUP, StringID::POPUP_PAYOUT_GAMECENTER_DESC, Globals::BONUS_GAMECENTER) {}
+    : PayoutPopup(UIScreens::GAMECENTER_PAYOUT_POPUP, StringID::POPUP_PAYOUT_GAMECENTER_DESC,
+                  Globals::BONUS_GAMECENTER) {}
 
 void PayoutPopup::Describe(engine::Fields<PayoutPopup>& fields) {
     fields.Inherit<UIScreen>();

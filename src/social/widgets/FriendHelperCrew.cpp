@@ -130,7 +130,8 @@ void FriendHelperCrew::CollectReward() {
 void FriendHelperCrew::PayReward() {
     const int coins = engine::Random::Range(REWARD_MIN, REWARD_MAX);
     PlayerInfo::Instance().AddCoins(coins);
-    UIScreenController::Instance().SpawnCollectText(ShowProgress(0).GetCoinPouchGlobalPosition(), std::to_string(coins));
+    UIScreenController::Instance().SpawnCollectText(ShowProgress(0).GetCoinPouchGlobalPosition(),
+                                                    std::to_string(coins));
 }
 
 }  // namespace dashmere

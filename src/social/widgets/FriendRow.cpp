@@ -45,7 +45,8 @@ void FriendHelperHighScore::Describe(engine::Fields<FriendHelperHighScore>& fiel
 
 int FriendHelperHighScore::AddRanking(const engine::Object& rowPrefab, engine::Object& grid, const Friends& friends) {
     const int best = PlayerInfo::Instance().highestScore();
-    const auto below = std::ranges::find_if(friends, [best](const FriendPtr& someone) { return someone->score <= best; });
+    const auto below =
+        std::ranges::find_if(friends, [best](const FriendPtr& someone) { return someone->score <= best; });
     Friends ranking = friends;
     ranking.insert(ranking.begin() + (below - friends.begin()), nullptr);
 

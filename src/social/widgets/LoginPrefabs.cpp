@@ -4,7 +4,8 @@
 
 namespace dashmere {
 
-void LoginPrefabs::AddButton(engine::Object& holder, std::string name, float y, bool isBonusPaid, bool isLoggedIn) const {
+void LoginPrefabs::AddButton(engine::Object& holder, std::string name, float y, bool isBonusPaid,
+                             bool isLoggedIn) const {
     const auto button = (isBonusPaid ? noBonus : withBonus)->Instantiate(holder);
     button->SetName(std::move(name));
     button->SetLocalPosition({0, y, 0});

@@ -72,7 +72,8 @@ void NotificationsButton::Click() {
 void NotificationsButton::SetupButton() {
     const bool isOn = Settings::optionMessages();
     ShowOption(isOn, Strings::Get(isOn ? StringID::SETTINGS_POPUP_MESSAGES_ON : StringID::SETTINGS_POPUP_MESSAGES_OFF));
-    GetComponent<UIButtonOverlayOff>()->SetAvailable(!SocialManager::Instance().requestInvolvingDevicetokenInProgress());
+    GetComponent<UIButtonOverlayOff>()->SetAvailable(
+        !SocialManager::Instance().requestInvolvingDevicetokenInProgress());
 }
 
 }  // namespace dashmere

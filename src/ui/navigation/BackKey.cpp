@@ -8,10 +8,10 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Application.h"
 #include "profile/PlayerInfo.h"
+#include "social/SocialManager.h"
 #include "ui/navigation/MessageCenter.h"
 #include "ui/navigation/NavigationButtons.h"
 #include "ui/navigation/UIScreenController.h"
-#include "social/SocialManager.h"
 
 namespace dashmere {
 namespace {

@@ -21,6 +21,8 @@
 #include "runui/gameover/GameOverScreen.h"
 #include "runui/pause/PauseScreen.h"
 #include "runui/rewards/RewardManager.h"
+#include "social/SocialManager.h"
+#include "social/friends/CachedLeaderboard.h"
 #include "ui/navigation/BackKey.h"
 #include "ui/navigation/NavigationButtons.h"
 #include "ui/navigation/StartUpLink.h"
@@ -32,8 +34,6 @@
 #include "ui/widgets/CoinLabelSizer.h"
 #include "world/powerups/Hoverboard.h"
 #include "world/scenery/ThemeManager.h"
-#include "social/SocialManager.h"
-#include "social/friends/CachedLeaderboard.h"
 
 namespace dashmere {
 namespace {
@@ -46,7 +46,8 @@ constexpr const char* SCREENS_WITH_ONLINE_VERSION[] = {UIScreens::LEADERBOARD_SC
 
 std::string WithOnlineVariant(std::string_view id) {
     if (std::ranges::count(SCREENS_WITH_ONLINE_VERSION, id) == 0) return std::string(id);
-    const bool isOnline = UIScreenController::ShouldShowOnlineScreen() || (id == UIScreens::LEADERBOARD_SCREEN && CachedLeaderboard::IsAvailable());
+    const bool isOnline = UIScreenController::ShouldShowOnlineScreen() ||
+                          (id == UIScreens::LEADERBOARD_SCREEN && CachedLeaderboard::IsAvailable());
     return std::string(id) + (isOnline ? "_online" : "_offline");
 }
 
@@ -228,7 +229,8 @@ void UIScreenController::GoToMainMenuFromGame() {
 
 bool UIScreenController::ShouldShowOnlineScreen() {
     const SocialManager& social = SocialManager::Instance();
-    return social.facebookIsLoggedIn() || social.facebookState() == SocialManager::FacebookState::LoggingIn || !social.gamecenterIsLoggedOut();
+    return social.facebookIsLoggedIn() || social.facebookState() == SocialManager::FacebookState::LoggingIn ||
+           !social.gamecenterIsLoggedOut();
 }
 
 void UIScreenController::FacebookLogIn([[maybe_unused]] bool loggedIn) {

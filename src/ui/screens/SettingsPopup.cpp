@@ -10,9 +10,9 @@
 #include "profile/Globals.h"
 #include "profile/Settings.h"
 #include "profile/text/Strings.h"
+#include "social/SocialManager.h"
 #include "ui/navigation/BackKey.h"
 #include "ui/navigation/UIScreens.h"
-#include "social/SocialManager.h"
 
 namespace dashmere {
 namespace {

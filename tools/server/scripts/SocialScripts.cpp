@@ -147,7 +147,8 @@ void AddSocialScripts(LocalServer& server) {
     }
 
     // What the sandbox's push service and social network need of the web.
-    server.Serve(sandbox::INBOX_PATH, [&server](const Request& request) { return TakeInbox(Players(server), request); });
+    server.Serve(sandbox::INBOX_PATH,
+                 [&server](const Request& request) { return TakeInbox(Players(server), request); });
     for (const sandbox::Person& person : sandbox::PEOPLE) {
         server.Serve(fmt::format("{}{}/picture", sandbox::GRAPH_PATH, person.id), [&person](const Request&) {
             return engine::Content::Instance().Read(fmt::format("art/textures/People/{}.png", person.id));
