@@ -86,7 +86,12 @@ void GameOverScreen::Show() {
     UIModelController::Instance().ActivateGameOverModel();
     UpdateUpgradeSticker();
     ChangePlayButtonState();
-    if (!std::exchange(_isRunRecorded, true)) RecordRun();
+    if (!std::exchange(_isRunRecorded, true)) {
+        RecordRun();
+    } else if (!hasBeenSetupAfterAGame) {
+        // A box that was bought from here has been opened, and no count-up will bring the friends back.
+        ReloadFriends();
+    }
     DZEventsManager::RestoreBoardAfterEventIfNeeded();
 }
 
