@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 #include "profile/PlayerInfo.h"
 #include "runui/revive/SaveMeManager.h"
+#include "social/SocialManager.h"
 #include "support/app/PlayTest.h"
 
 namespace dashmere {
@@ -57,6 +58,21 @@ TEST_F(RunScreensPlayTest, AFirstRunIsCelebratedAndThenPaid) {
     Play("press Play\nwait 0.2");
     EXPECT_EQ(State().screen, "IngameUI");
     EXPECT_EQ(State().run.coins, 0);
+}
+
+TEST_F(RunScreensPlayTest, ACelebratedRunIsReportedOnce) {
+    options.launch.sandbox = true;
+    options.localServer = true;
+    Play("until FrontUI 20");
+    PlayerInfo::Instance().SetHasPayedOutFacebook(true);
+    SocialManager::Instance().FacebookLogin();
+    ASSERT_TRUE(session().WaitUntil([] { return SocialManager::Instance().localUserId() > 0; }, 5));
+
+    // With no server to hear of them, the games stay counted.
+    Play("wait 1\nserver stop\npress Start\nuntil CelebrationPopup 60");
+    for (int tap = 0; tap < 50 && !State().popup.empty(); ++tap) Play("tap 0.5 0.5\nwait 0.3");
+    ASSERT_EQ(State().popup, "");
+    EXPECT_EQ(PlayerInfo::Instance().IncrementUnreportedGames(), 2);
 }
 
 TEST_F(RunScreensPlayTest, RevivesCostMoreEachTimeUntilAnOfferRunsOut) {
