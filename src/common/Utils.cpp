@@ -4,6 +4,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/TypeName.h"
+#include "engine/device/Screen.h"
+#include "engine/gui/Gui.h"
 
 namespace dashmere {
 
@@ -12,6 +14,14 @@ using engine::TypeName;
 
 std::string Utils::GetLongName(const engine::Ref<engine::Object>& object) {
     return object ? object->Path() : std::string();
+}
+
+void Utils::Bar(const std::string& text, float ratio, int offset, engine::Color color) {
+    constexpr float MARGIN = 10;
+    constexpr float HEIGHT = 20;
+    const engine::Vec2 screen = engine::Screen::Size();
+    const float top = screen.y - MARGIN - HEIGHT * static_cast<float>(offset + 1);
+    engine::Gui::Button({MARGIN, top, (screen.x - 2 * MARGIN) * ratio, HEIGHT}, text, color);
 }
 
 void Utils::CheckSingleInstance(const std::type_info& type, std::size_t count) {

@@ -9,7 +9,7 @@
 
 namespace dashmere {
 
-// Look-ups in the scene that complain when it is not as the code expects.
+// Look-ups in the scene that complain when it is not as the code expects, and a gauge for developers.
 class Utils {
 public:
     // The scene's one `T`. With none it warns and throws: the scene is broken.
@@ -55,6 +55,9 @@ public:
         for (const auto& component : components) list += (list.empty() ? "" : ", ") + GetLongName(component->object());
         return list;
     }
+
+    // For this frame, a bar across `ratio` of the screen, `offset` rows above the bottom one.
+    static void Bar(const std::string& text, float ratio, int offset, engine::Color color);
 
 private:
     template <class T>

@@ -12,12 +12,8 @@
 namespace dashmere {
 namespace {
 
-void Play(LaunchOptions options, WindowSize size, bool fullscreen) {
-    const DataFolder folder(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder);
-    options.dataFolder = folder.path();
-    options.seed = std::random_device()();
-
-    Window window(size, fullscreen);
+// One life of the game. True when it asks for another.
+bool Live(const LaunchOptions& options, Window& window) {
     engine::Application application;
     window.size().Apply();
     SetUpDesktopDevice();
@@ -25,6 +21,17 @@ void Play(LaunchOptions options, WindowSize size, bool fullscreen) {
     Boot(options);
     window.Show();
     loop.Run();
+    return application.wantsToRestart();
+}
+
+void Play(LaunchOptions options, WindowSize size, bool fullscreen) {
+    const DataFolder folder(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder);
+    options.dataFolder = folder.path();
+    options.seed = std::random_device()();
+
+    Window window(size, fullscreen);
+    while (Live(options, window)) {
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "playtest/Session.h"
 
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -21,18 +22,18 @@ engine::SimulatedClock& ProvideClock(const std::string& start) {
     return engine::ProvideNew<engine::Clock, engine::SimulatedClock>(*time);
 }
 
-void ProvideNetwork(const Options& options, const std::string& dataFolder) {
+void ProvideNetwork(const Options& options) {
     auto& network = engine::ProvideNew<engine::Http, engine::ScriptedHttp>();
     if (options.localServer || !options.onlineSettingsFile.empty()) {
-        server::InProcessServer::Attach(network, {dataFolder + "/server", options.onlineSettingsFile});
+        server::InProcessServer::Attach(network, {options.launch.dataFolder + "/server", options.onlineSettingsFile});
     }
 }
 
 // In an application of its own, so that the game finds nothing but the changed files.
-void PrepareSave(const Options& options, const LaunchOptions& launch) {
+void PrepareSave(const Options& options) {
     const engine::Application application;
     ProvideClock(options.clock);
-    Wire(launch);
+    Wire(options.launch);
     ChangeSavedProfile(options.profile);
 }
 
@@ -40,23 +41,31 @@ void PrepareSave(const Options& options, const LaunchOptions& launch) {
 
 Session::Session(const Options& options)
     : luck(~options.launch.seed),
+      _options(options),
       _folder(options.launch.dataFolder),
       _size(options.size),
       _frameSeconds(1.0 / options.framesPerSecond) {
-    LaunchOptions launch = options.launch;
-    launch.dataFolder = _folder.path();
+    _options.launch.dataFolder = _folder.path();
+    if (!options.profile.empty()) PrepareSave(_options);
+    BootGame();
+    Step();
+}
 
-    if (!options.profile.empty()) PrepareSave(options, launch);
-
+void Session::BootGame() {
     _application.emplace();
     engine::Log::OnMessage().Add([this](engine::LogLevel level, std::string_view message) {
         if (level == engine::LogLevel::Error) errors.emplace_back(message);
     });
-    _clock = &ProvideClock(options.clock);
-    if (launch.serverUrl.value_or("").empty()) ProvideNetwork(options, launch.dataFolder);
+    _clock = &ProvideClock(_options.clock);
+    if (_options.launch.serverUrl.value_or("").empty()) ProvideNetwork(_options);
     _size.Apply();
-    Boot(launch);
-    Step();
+    Boot(_options.launch);
+}
+
+void Session::Restart() {
+    _application->Close();
+    _options.clock = engine::DateTime::Now().ToString();
+    BootGame();
 }
 
 Session::~Session() = default;
@@ -72,8 +81,12 @@ void Session::Step() {
 
     // The first frame back is as long as the absence, and so moves the clock over it a second time.
     _clock->Skip(-engine::TimeSpan::FromSeconds(_secondsAway));
+    const auto start = std::chrono::steady_clock::now();
     _application->Step(_frameSeconds + std::exchange(_secondsAway, 0));
-    if (_application->wantsToQuit()) Close();
+    if (_options.afterFrame) {
+        _options.afterFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (_application->wantsToQuit()) _application->wantsToRestart() ? Restart() : Close();
 }
 
 void Session::Wait(double seconds) {

@@ -31,6 +31,9 @@ struct Options {
 
     bool localServer = false;
     std::string onlineSettingsFile;
+
+    // Hears of every frame, and how many real seconds its work took.
+    std::function<void(double)> afterFrame;
 };
 
 // One life of the real game with no display, on a simulated clock. Ending it without `Close` kills the game.
@@ -68,6 +71,10 @@ public:
     engine::RandomGenerator luck;
 
 private:
+    void BootGame();
+    void Restart();
+
+    Options _options;
     DataFolder _folder;
     WindowSize _size;
     double _frameSeconds;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Text.h"
+#include "engine/gui/GuiCanvas.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/layout/Anchor.h"
@@ -49,6 +50,9 @@ std::vector<std::string> VisibleTexts() {
     std::vector<std::string> texts;
     for (const Ref<Label>& label : Scene::FindAll<Label>()) {
         if (label->isVisible() && !label->text().empty()) texts.push_back(label->ShownText());
+    }
+    for (const Ref<GuiCanvas>& canvas : Scene::FindAll<GuiCanvas>()) {
+        std::ranges::copy(canvas->texts(), std::back_inserter(texts));
     }
     return texts;
 }

@@ -1,5 +1,6 @@
 #include "app/startup/LoadLevelCtrl.h"
 
+#include "app/LaunchOptions.h"
 #include "common/DeviceInfo.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/Random.h"
@@ -21,6 +22,7 @@ ENGINE_COMPONENT(MergeLevelStartHelp);
 namespace {
 
 constexpr const char* GAME_SCENE = "Merge";
+constexpr const char* DEVELOPER_SCENE = "Developer";
 
 constexpr float BAR_PACE = 0.5f;
 constexpr float BAR_SPURT_START = 0.74f;
@@ -79,6 +81,7 @@ engine::Routine LoadLevelCtrl::FollowLoading() {
         _progress = _asyncMerge->progress;
         co_await engine::NextFrame();
     }
+    if (engine::Service<LaunchOptions>().developer) engine::Scene::Current().LoadAdditive(DEVELOPER_SCENE);
     StartUpLink::Instance().continueTime = 0;
     co_await engine::NextFrame();
     UnloadSplash();

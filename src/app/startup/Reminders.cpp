@@ -1,12 +1,8 @@
 #include "app/startup/Reminders.h"
 
-#include "engine/base/Log.h"
-#include "engine/base/Numbers.h"
 #include "platform/notifications/LocalNotificationsManager.h"
-#include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
 #include "profile/Settings.h"
-#include "profile/catalogues/DailyWordRewards.h"
 #include "profile/text/Strings.h"
 
 namespace dashmere {
@@ -16,32 +12,8 @@ using engine::TimeSpan;
 
 namespace {
 
-constexpr const char* SOUND_NAME = "cpush.wav";
-
-// A word that changes within this many minutes of the usual hour has its reminder an hour later.
-constexpr int EXPIRY_MARGIN_MINUTES = 30;
-
-bool AreEnabledOnline() {
-    const auto text = OnlineSettings::Instance().TryGetValue(LocalNotificationsManager::ONLINE_SETTING);
-    if (!text) return true;
-    const std::optional<bool> enabled = engine::ParseBool(*text);
-    if (!enabled) {
-        engine::Log::Warning("Unable to convert '{0}'.", *text);
-        engine::Log::Warning("Reading from online failed ");
-    }
-    return enabled.value_or(true);
-}
-
 void ScheduleNotification(DateTime time, const std::string& message) {
-    if (time <= DateTime::Now()) return;
-    LocalNotificationsManager::Instance().NotificationController().ScheduleLocalNotification(
-        time, Strings::Get(StringID::LOCAL_NOTIFICATION_TITLE), message, SOUND_NAME);
-}
-
-std::string GetLocalNotificationMessage() {
-    const auto reward = DailyWordRewards::GetRewardForDay(PlayerInfo::Instance().dailyWordInRow());
-    if (reward.type != DailyWordRewardType::Coins) return Strings::Get(StringID::LOCAL_NOTIFICATION_MESSAGE_SMB);
-    return Strings::Format(StringID::LOCAL_NOTIFICATION_MESSAGE_COINS, reward.coins);
+    if (time > DateTime::Now()) LocalNotificationsManager::Instance().ScheduleReminder(time, message);
 }
 
 void ScheduleDailyWordNotificationIfNecessary() {
@@ -50,7 +22,7 @@ void ScheduleDailyWordNotificationIfNecessary() {
     const auto [days, mostRecentIsToday] = player.GetDailyWordDaysInARow();
     if (remaining <= TimeSpan() || days < 1) return;
     if (const auto time = Reminders::DailyWordTime(DateTime::Now(), remaining, mostRecentIsToday)) {
-        ScheduleNotification(*time, GetLocalNotificationMessage());
+        ScheduleNotification(*time, LocalNotificationsManager::GetLocalNotificationMessage());
     }
 }
 
@@ -70,7 +42,7 @@ void ScheduleDailyVideoNotificationIfNecessary() {
 }  // namespace
 
 void Reminders::ScheduleLocalNotificationsIfNecessarry() {
-    if (!AreEnabledOnline() || !Settings::optionReminder()) return;
+    if (!LocalNotificationsManager::AreEnabledOnline().value_or(true) || !Settings::optionReminder()) return;
     ScheduleDailyWordNotificationIfNecessary();
     ScheduleDailyVideoNotificationIfNecessary();
 }
@@ -83,7 +55,7 @@ std::optional<DateTime> Reminders::DailyWordTime(DateTime now, TimeSpan remainin
     const DateTime usual = now.date().AddHours(LocalNotificationsManager::TIME_OF_NOTIFICATION);
     const DateTime expiry = now + remaining;
 
-    if (expiry.AddMinutes(EXPIRY_MARGIN_MINUTES).hour() == usual.hour()) {
+    if (expiry.AddMinutes(LocalNotificationsManager::EXPIRY_MARGIN_MINUTES).hour() == usual.hour()) {
         const DateTime later = usual.AddHours(1);
         if (isSolvedToday) return now < usual ? later : later.AddDays(1);
         if (now > usual && now < later) return later;

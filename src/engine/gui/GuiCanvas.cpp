@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "engine/assets/Content.h"
+#include "engine/base/Services.h"
 #include "engine/base/Time.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
@@ -10,7 +11,6 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlPainter.h"
 #include "engine/render/gl/OffscreenContext.h"
-#include "engine/scene/Application.h"
 
 namespace engine {
 namespace {
@@ -31,9 +31,7 @@ void ForEachCameraList(Use use) {
 
 }  // namespace
 
-Graphics::Graphics() {
-    Application::Current().On(FramePhase::Drawing).Add(this, &Graphics::SaveDueScreenshots);
-}
+Graphics::Graphics() = default;
 
 Graphics::~Graphics() = default;
 
@@ -49,13 +47,13 @@ void Graphics::DrawToWindow(Rect area) {
     Painter().CopyToWindow(static_cast<int>(area.x), static_cast<int>(area.y));
 }
 
+void Graphics::WaitUntilDrawn() {
+    Painter().Finish();
+}
+
 Image Graphics::Capture(int scale) {
     Paint(Screen::Width() * scale, Screen::Height() * scale, RenderSettings::Instance().antiAliasing);
     return Painter().ReadPixels();
-}
-
-void Graphics::SaveScreenshot(const std::string& path, int scale) {
-    _dueScreenshots.push_back({path, scale});
 }
 
 FrameStats Graphics::Measure() {
@@ -81,10 +79,6 @@ void Graphics::Paint(int width, int height, int samples) {
     painter.BeginFrame(width, height, samples);
     ForEachCameraList([&](const DrawList& list) { painter.Draw(list); });
     painter.EndFrame();
-}
-
-void Graphics::SaveDueScreenshots() {
-    for (const auto& [path, scale] : std::exchange(_dueScreenshots, {})) Capture(scale).SavePng(path);
 }
 
 }  // namespace engine

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "engine/assets/Image.h"
 #include "engine/base/Ref.h"
@@ -31,12 +29,12 @@ public:
     // blacks out the rest. The window needs no depth buffer and must not be multisampled itself.
     void DrawToWindow(Rect area);
 
+    // A driver may still be at work on a frame after it has been handed over.
+    void WaitUntilDrawn();
+
     // The scene as it is now, at `scale` times the screen's size. When no context is current it makes one of its own,
     // which needs no display, and throws when it cannot.
     Image Capture(int scale = 1);
-
-    // Writes such a picture as a PNG file when this frame has been drawn.
-    void SaveScreenshot(const std::string& path, int scale = 1);
 
     // What drawing the scene as it is now would take. It needs no context.
     static FrameStats Measure();
@@ -46,18 +44,11 @@ public:
     void WarmUpShaders() { _wantsWarmUp = true; }
 
 private:
-    struct Screenshot {
-        std::string path;
-        int scale;
-    };
-
     GlPainter& Painter();
     void Paint(int width, int height, int samples);
-    void SaveDueScreenshots();
 
     std::unique_ptr<OffscreenContext> _ownContext;
     std::unique_ptr<GlPainter> _painter;
-    std::vector<Screenshot> _dueScreenshots;
     bool _wantsWarmUp = false;
     int _slowFrames = 0;
 };

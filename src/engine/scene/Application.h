@@ -42,6 +42,10 @@ public:
     void Quit() { _wantsToQuit = true; }
     bool wantsToQuit() const { return _wantsToQuit; }
 
+    // The same, after which the host boots another application.
+    void Restart() { _wantsToQuit = _wantsToRestart = true; }
+    bool wantsToRestart() const { return _wantsToRestart; }
+
     // A pause, then a quit. An application that ends without it has been killed.
     void Close();
 
@@ -56,6 +60,7 @@ private:
     std::array<Event<>, 5> _phases;
     bool _isPaused = false;
     bool _wantsToQuit = false;
+    bool _wantsToRestart = false;
 };
 
 }  // namespace engine

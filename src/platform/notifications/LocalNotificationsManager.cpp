@@ -1,10 +1,18 @@
 #include "platform/notifications/LocalNotificationsManager.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 #include "engine/device/Device.h"
 #include "platform/notifications/LocalNotificationControllers.h"
+#include "profile/OnlineSettings.h"
+#include "profile/PlayerInfo.h"
+#include "profile/catalogues/DailyWordRewards.h"
+#include "profile/text/Strings.h"
 
 namespace dashmere {
 namespace {
+
+constexpr const char* SOUND_NAME = "cpush.wav";
 
 std::unique_ptr<ILocalNotificationController> ControllerFor(engine::Platform platform) {
     switch (platform) {
@@ -25,6 +33,27 @@ LocalNotificationsManager& LocalNotificationsManager::Instance() {
 
 engine::DateTime LocalNotificationsManager::GetNextNotificationTimeForVideos() {
     return engine::DateTime::Now().date().AddHours(TIME_OF_NOTIFICATION_DAILY_VIDEO);
+}
+
+std::optional<bool> LocalNotificationsManager::AreEnabledOnline() {
+    const auto text = OnlineSettings::Instance().TryGetValue(ONLINE_SETTING);
+    if (!text) return true;
+    const std::optional<bool> enabled = engine::ParseBool(*text);
+    if (!enabled) {
+        engine::Log::Warning("Unable to convert '{0}'.", *text);
+        engine::Log::Warning("Reading from online failed ");
+    }
+    return enabled;
+}
+
+std::string LocalNotificationsManager::GetLocalNotificationMessage() {
+    const auto reward = DailyWordRewards::GetRewardForDay(PlayerInfo::Instance().dailyWordInRow());
+    if (reward.type != DailyWordRewardType::Coins) return Strings::Get(StringID::LOCAL_NOTIFICATION_MESSAGE_SMB);
+    return Strings::Format(StringID::LOCAL_NOTIFICATION_MESSAGE_COINS, reward.coins);
+}
+
+void LocalNotificationsManager::ScheduleReminder(engine::DateTime time, const std::string& message) const {
+    _notificationCtrl->ScheduleLocalNotification(time, Strings::Get(StringID::LOCAL_NOTIFICATION_TITLE), message, SOUND_NAME);
 }
 
 }  // namespace dashmere

@@ -29,7 +29,7 @@ void ScheduleReminder(DateTime now, TimeSpan timeLeft) {
     const bool isEnabled = LocalNotificationsManager::AreEnabledOnline().value_or(false);
     if (!isEnabled || !Settings::optionReminder() || timeLeft <= TimeSpan()) return;
     if (const auto time = ReminderTime(now, timeLeft)) {
-        LocalNotificationsManager::Instance().ScheduleReminder(*time, LocalNotificationsManager::DailyWordMessage());
+        LocalNotificationsManager::Instance().ScheduleReminder(*time, LocalNotificationsManager::GetLocalNotificationMessage());
     }
 }
 
