@@ -8,10 +8,11 @@
 #include "engine/device/Preferences.h"
 #include "engine/gui/GuiCanvas.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Scene.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Scene.h"
 #include "platform/developer/DebugMenu.h"
 #include "profile/PlayerInfo.h"
+#include "profile/Settings.h"
 #include "support/app/PlayTest.h"
 #include "world/scenery/ThemeManager.h"
 
@@ -32,6 +33,9 @@ protected:
         options.framesPerSecond = 30;
         options.profile = {"TutorialCompleted=True"};
     }
+
+    // The game logs as it closes.
+    ~DeveloperPlayTest() override { Quit(); }
 
     void Begin() {
         Play("until FrontUI\nwait 1");
@@ -142,7 +146,8 @@ TEST_F(DeveloperPlayTest, ScreenshotsTakeFreeNamesAndTilesJoinWithoutASeam) {
         joined.Paste(part, tile % 2 * part.width, (1 - tile / 2) * part.height);
     }
     std::size_t different = 0;
-    for (std::size_t i = 0; i < whole.pixels.size(); ++i) different += std::abs(whole.pixels[i].g - joined.pixels[i].g) > 16;
+    for (std::size_t i = 0; i < whole.pixels.size(); ++i)
+        different += std::abs(whole.pixels[i].g - joined.pixels[i].g) > 16;
     EXPECT_LT(different, whole.pixels.size() / 1000);
 }
 
@@ -159,6 +164,7 @@ TEST_F(DeveloperPlayTest, ReloadingInTheMiddleOfARunLeavesAWorkingGame) {
 
 TEST_F(DeveloperPlayTest, RemindersWaitOnlyWhileTheGameIsAway) {
     Begin();
+    Settings::SetOptionReminder(true);
     const auto& pending = engine::NotificationScheduler::Instance().pending();
     Play("background");
     ASSERT_EQ(pending.size(), 1u);

@@ -35,9 +35,10 @@ constexpr const char* MENU_SCREENS[] = {
     UIScreens::CHARACTER_SCREEN, UIScreens::BOARD_SCREEN,       UIScreens::TROPHY_SCREEN,
     UIScreens::UPGRADE_SCREEN,   UIScreens::COINS_SCREEN,       UIScreens::EARN_COINS_SCREEN,
     UIScreens::FRIENDS_SCREEN,   UIScreens::LEADERBOARD_SCREEN, UIScreens::DUELS_SCREEN};
-constexpr const char* MENU_POPUPS[] = {
-    UIScreens::SETTINGS_POPUP,   UIScreens::MISSION_POPUP, UIScreens::DAILY_CHALLENGE_POPUP, UIScreens::ITEM_HUNT_POPUP,
-    UIScreens::HOVERBOARD_POPUP, UIScreens::COINS_POPUP,   UIScreens::UPGRADE_POPUP,         UIScreens::TUTORIAL_MISSION};
+constexpr const char* MENU_POPUPS[] = {UIScreens::SETTINGS_POPUP,        UIScreens::MISSION_POPUP,
+                                       UIScreens::DAILY_CHALLENGE_POPUP, UIScreens::ITEM_HUNT_POPUP,
+                                       UIScreens::HOVERBOARD_POPUP,      UIScreens::COINS_POPUP,
+                                       UIScreens::UPGRADE_POPUP,         UIScreens::TUTORIAL_MISSION};
 
 UIScreenController& Screens() {
     return UIScreenController::Instance();
@@ -122,8 +123,8 @@ void Benchmark::NoteOpening(double frameSeconds) {
 }
 
 void Benchmark::StartUp() {
-    _window.Show();
     _session.emplace(_options);
+    _window.Show();
     _figures.firstFrameSeconds = SecondsSinceLaunch();
     if (!_session->WaitUntil([] { return playtest::TopScreen() == UIScreens::FRONT_SCREEN; }, PATIENCE_SECONDS)) {
         throw std::runtime_error("the front screen did not come");
@@ -143,12 +144,14 @@ void Benchmark::Do(std::function<void()> action) {
 
 void Benchmark::TourMenus() {
     for (const char* popup : MENU_POPUPS) {
-        if (!engine::Prefabs::Exists(std::string("Popups/") + popup)) continue; //TMP
+        if (!engine::Prefabs::Exists(std::string("Popups/") + popup)) continue;  // TMP
         Do([=] { Screens().QueuePopup(popup); });
         Do([] { Screens().ClosePopup(); });
     }
     for (const char* screen : MENU_SCREENS) {
-        if (!engine::Prefabs::Exists(std::string("Screens/") + screen) && !engine::Prefabs::Exists(std::string("Screens/") + screen + "_offline")) continue; //TMP
+        if (!engine::Prefabs::Exists(std::string("Screens/") + screen) &&
+            !engine::Prefabs::Exists(std::string("Screens/") + screen + "_offline"))
+            continue;  // TMP
         Do([=] { Screens().PushScreen(screen); });
     }
 }

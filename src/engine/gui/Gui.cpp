@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr Color PLATE{0.09f, 0.2f, 0.31f, 0.72f};
+constexpr Color PLATE{0.09f, 0.2f, 0.31f, 0.85f};
 constexpr Color PRESSED_PLATE{0.2f, 0.55f, 0.7f, 0.85f};
 constexpr Color LABEL_PLATE{0, 0, 0, 0.72f};
 constexpr float LINE_WIDTH = 2;
@@ -56,6 +56,10 @@ bool Gui::Button(const std::string& text, Vec2 leastSize) {
 
 void Gui::Label(const std::string& text) {
     if (GuiCanvas::Open()) Label(NextInColumn(text, Vec2(0)), text);
+}
+
+void Gui::Space(float height) {
+    if (GuiCanvas::Open()) ImGui::Dummy({0, height});
 }
 
 bool Gui::Button(Rect place, const std::string& text, Color tint) {

@@ -13,9 +13,10 @@ class Texture;
 // Places are in pixels from the top left corner of the screen. Without a live `GuiCanvas` nothing shows or is pressed.
 class Gui {
 public:
-    // These two stack up in a column at the left edge. A button answers true in the frame in which it is let go.
+    // These three stack up in a column at the left edge. A button answers true in the frame in which it is let go.
     static bool Button(const std::string& text, Vec2 leastSize);
     static void Label(const std::string& text);
+    static void Space(float height);
 
     static bool Button(Rect place, const std::string& text, Color tint = WHITE);
     static void Label(Rect place, const std::string& text);

@@ -39,7 +39,6 @@ private:
         io.MousePos = {finger.x, static_cast<float>(Screen::Height()) - finger.y};
         io.MouseDown[0] = isPressed;
     }
-
 };
 
 }  // namespace

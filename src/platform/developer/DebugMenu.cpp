@@ -19,6 +19,9 @@ ENGINE_COMPONENT(DebugMenu);
 
 namespace {
 
+// Below the game's own buttons, as a share of the screen.
+constexpr float CLOSED_MENU_TOP = 0.5f;
+
 struct ActiveMenu {
     Ref<DebugMenu> _instance;
 };
@@ -118,11 +121,9 @@ void DebugMenu::RemoveMenuItem(std::string_view path) {
 }
 
 void DebugMenu::Update() {
-    if (_currentMenu) {
-        ShowMenu(*_currentMenu);
-    } else if (Button(_root.name)) {
-        _currentMenu = &_root;
-    }
+    if (_currentMenu) return ShowMenu(*_currentMenu);
+    Gui::Space(CLOSED_MENU_TOP * Screen::Size().y);
+    if (Button(_root.name)) _currentMenu = &_root;
 }
 
 // The chosen item runs last, because it may change the tree.

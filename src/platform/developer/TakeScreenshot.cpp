@@ -102,9 +102,11 @@ std::vector<std::string> TakeScreenshot::FreePaths(const std::vector<std::string
     for (;; ++screenshotCount) {
         std::vector<std::string> paths;
         for (const std::string& suffix : suffixes) {
-            paths.push_back(fmt::format("{}/screenshot{}{}.png", Device::Instance().dataFolder, screenshotCount, suffix));
+            paths.push_back(
+                fmt::format("{}/screenshot{}{}.png", Device::Instance().dataFolder, screenshotCount, suffix));
         }
-        if (std::ranges::none_of(paths, [](const auto& path) { return FileSystem::Instance().Exists(path); })) return paths;
+        if (std::ranges::none_of(paths, [](const auto& path) { return FileSystem::Instance().Exists(path); }))
+            return paths;
     }
 }
 

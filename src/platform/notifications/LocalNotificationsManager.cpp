@@ -53,7 +53,8 @@ std::string LocalNotificationsManager::GetLocalNotificationMessage() {
 }
 
 void LocalNotificationsManager::ScheduleReminder(engine::DateTime time, const std::string& message) const {
-    _notificationCtrl->ScheduleLocalNotification(time, Strings::Get(StringID::LOCAL_NOTIFICATION_TITLE), message, SOUND_NAME);
+    _notificationCtrl->ScheduleLocalNotification(time, Strings::Get(StringID::LOCAL_NOTIFICATION_TITLE), message,
+                                                 SOUND_NAME);
 }
 
 }  // namespace dashmere

@@ -1,8 +1,9 @@
+#include "engine/assets/Content.h"
 #include "engine/device/NotificationScheduler.h"
 #include "engine/scene/Scene.h"
-#include "engine/assets/Content.h"
 #include "platform/developer/DebugMenu.h"
 #include "platform/developer/GizmoUtility.h"
+#include "profile/Settings.h"
 #include "support/profile/ProfileTest.h"
 
 namespace dashmere {
@@ -53,6 +54,7 @@ TEST(GizmoUtilityTest, AnUprightArrowsHeadOpensAlongX) {
 }
 
 TEST_F(DeveloperToolsTest, TheReminderScriptSchedulesEveryHourUnlessTheSettingIsOffOrUnreadable) {
+    Settings::SetOptionReminder(true);
     auto& scheduler = engine::NotificationScheduler::Instance();
     for (const auto& [setting, count] : {std::pair{"false", 0u}, {"maybe", 0u}, {"true", 24u}}) {
         SetOnlineSettings({{"enable_local_notifications", setting}});

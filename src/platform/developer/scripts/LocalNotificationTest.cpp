@@ -29,7 +29,8 @@ void ScheduleReminder(DateTime now, TimeSpan timeLeft) {
     const bool isEnabled = LocalNotificationsManager::AreEnabledOnline().value_or(false);
     if (!isEnabled || !Settings::optionReminder() || timeLeft <= TimeSpan()) return;
     if (const auto time = ReminderTime(now, timeLeft)) {
-        LocalNotificationsManager::Instance().ScheduleReminder(*time, LocalNotificationsManager::GetLocalNotificationMessage());
+        LocalNotificationsManager::Instance().ScheduleReminder(
+            *time, LocalNotificationsManager::GetLocalNotificationMessage());
     }
 }
 

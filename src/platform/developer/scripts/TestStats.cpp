@@ -34,10 +34,11 @@ class TestStats final : public engine::Component {
 
     // Counts stay whole numbers.
     void LogShare(std::string_view title, int divisor) const {
-        engine::Log::Info("{} of {} runs: {:.1f} s, {:.1f} m, {} coins, {} jumps, {} rolls, {} lane changes, {} pickups",
-                          title, games, total.duration / static_cast<float>(divisor),
-                          total.meters / static_cast<float>(divisor), total.coins / divisor, total.jumps / divisor,
-                          total.rolls / divisor, total.trackChanges / divisor, total.pickups / divisor);
+        engine::Log::Info(
+            "{} of {} runs: {:.1f} s, {:.1f} m, {} coins, {} jumps, {} rolls, {} lane changes, {} pickups", title,
+            games, total.duration / static_cast<float>(divisor), total.meters / static_cast<float>(divisor),
+            total.coins / divisor, total.jumps / divisor, total.rolls / divisor, total.trackChanges / divisor,
+            total.pickups / divisor);
     }
 
     int games = 0;
