@@ -1,0 +1,71 @@
+#pragma once
+
+#include "duels/screens/DuelsFriendCell.h"
+#include "ui/navigation/UIScreen.h"
+
+namespace engine {
+class Arrangement;
+class ScrollView;
+}  // namespace engine
+
+namespace dashmere {
+
+class DuelsNotice;
+class FacebookProfile;
+
+// Lists the friends with the state of each one's duel. Showing it is what refreshes the duels.
+class DuelsScreenOnline final : public UIScreen {
+public:
+    using Friends = std::vector<std::shared_ptr<Friend>>;
+
+    enum class DuelsOnlineScreenState { Online, CouldNotDownloadDuels, NeedToUpdate };
+
+    static void Describe(engine::Fields<DuelsScreenOnline>& fields);
+
+    // Duels about to expire come first, then results, the player's turns, friends without a duel and those who are
+    // waited for. Within a group the order stays.
+    static Friends SortFriends(Friends friends);
+
+    void Show() override;
+    void Hide() override;
+
+    void StartLoadingDuelsOnScreen();
+    void UpdateAppButtonPressed();
+
+private:
+    void Subscribe();
+    void Unsubscribe();
+
+    void OnSocialManagerCallback(bool success);
+    void OnFriendsChanged();
+    void OnPictureDownloaded(const FacebookProfile& profile);
+    void OnChangedScreen();
+    void OnCellButtonPressed(std::shared_ptr<Friend> opponent, DuelsFriendCell::ButtonPressed pressed);
+    void AdaptToDuelManagerState();
+
+    void GetFriends();
+    bool DownloadDuelsIfNecessary();
+    void RefreshUiState();
+    void FillScrollView();
+    void FillLoginRows();
+    void FillFriendRows();
+    engine::Ref<engine::Object> AddLoginRow(int slot, std::string_view suffix, const engine::Object& prefab);
+
+    engine::Ref<engine::Object> _duelsFriendCell;
+    engine::Ref<engine::Object> _loginToGcCellPrefab, _loginToFbCellPrefab;
+    engine::Ref<engine::Object> _loginToGcBonusCellPrefab, _loginToFbBonusCellPrefab;
+    engine::Ref<engine::Arrangement> _grid;
+    engine::Ref<engine::ScrollView> _draggablePanel;
+    engine::Ref<engine::Object> _onlineState;
+    engine::Ref<DuelsNotice> _notReadyState;
+    engine::Ref<engine::Object> _comeBackLaterMessage;
+    // Fills the page while there is nobody to list.
+    engine::Ref<engine::Object> _invitation;
+
+    engine::Ref<engine::Object> _fbCell, _gcCell;
+    std::vector<engine::Ref<DuelsFriendCell>> _cells;
+    DuelsOnlineScreenState _state = DuelsOnlineScreenState::Online;
+    Friends _friends;
+};
+
+}  // namespace dashmere
