@@ -1,0 +1,79 @@
+#include "server/DuelBook.h"
+
+#include <algorithm>
+
+#include "server/LocalServer.h"
+#include "server/StoredTime.h"
+
+namespace dashmere::server {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StoredDuel, id, rule, attacker, defender, attackerResult, defenderResult, flags,
+                                   changed, expires)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Avatar, character, outfit)
+
+namespace {
+
+using engine::DateTime;
+
+constexpr const char* STATE_FILE = "duels.json";
+constexpr int RULE_COUNT = 3;
+constexpr double DAYS_FOR_A_TURN = 3;
+
+// A result that was run in time may be late on its way.
+constexpr double DAYS_OF_GRACE = 7;
+
+void BeginTurn(StoredDuel& duel) {
+    duel.changed = DateTime::UtcNow();
+    duel.expires = duel.changed.AddDays(DAYS_FOR_A_TURN);
+}
+
+}  // namespace
+
+void StoredDuel::SetResult(int userid, int result) {
+    (userid == attacker ? attackerResult : defenderResult) = result;
+    BeginTurn(*this);
+}
+
+DuelBook::DuelBook(const LocalServer& server) : _server(server) {
+    const std::optional<std::string> stored = server.ReadState(STATE_FILE);
+    if (!stored) return;
+    const nlohmann::json state = nlohmann::json::parse(*stored);
+    state.at("lastId").get_to(_lastId);
+    state.at("duels").get_to(duels);
+    state.at("avatars").get_to(avatars);
+    state.at("lastChallenged").get_to(lastChallenged);
+    std::erase_if(duels, [](const StoredDuel& duel) {
+        return !duel.isFinished() && duel.expires.AddDays(DAYS_OF_GRACE) < DateTime::UtcNow();
+    });
+}
+
+void DuelBook::Save() const {
+    const nlohmann::json state = {
+        {"lastId", _lastId}, {"duels", duels}, {"avatars", avatars}, {"lastChallenged", lastChallenged}};
+    _server.WriteState(STATE_FILE, state.dump(2));
+}
+
+StoredDuel* DuelBook::ById(std::uint32_t id) {
+    const auto found = std::ranges::find(duels, id, &StoredDuel::id);
+    return found == duels.end() ? nullptr : &*found;
+}
+
+StoredDuel* DuelBook::OpenBetween(int one, int other) {
+    const auto found = std::ranges::find_if(
+        duels, [&](const StoredDuel& duel) { return duel.isOpen() && duel.Has(one) && duel.Has(other); });
+    return found == duels.end() ? nullptr : &*found;
+}
+
+StoredDuel& DuelBook::Start(int attacker, int defender) {
+    std::erase_if(duels,
+                  [&](const StoredDuel& duel) { return !duel.isFinished() && duel.Has(attacker) && duel.Has(defender); });
+    StoredDuel& duel = duels.emplace_back();
+    duel.id = ++_lastId;
+    duel.rule = static_cast<int>(duel.id % RULE_COUNT);
+    duel.attacker = attacker;
+    duel.defender = defender;
+    BeginTurn(duel);
+    return duel;
+}
+
+}  // namespace dashmere::server
