@@ -153,7 +153,7 @@ void DuelVSPopup::OnDuelRetrievedAlreadyStarted() {
 
 void DuelVSPopup::OnGoClicked() {
     if (!currentDuel) return;
-    const std::string ownName = SocialManager::Instance().GetNameForRelation(*currentOpponent()).value_or("");
+    const std::string ownName = SocialManager::Instance().GetNameForRelation(*currentOpponent());
     SaveMeManager::ResetSaveMeForNewRun();
     Game::Instance().StartNewDuelRun(currentDuel->duelId, ownName);
     Reset();

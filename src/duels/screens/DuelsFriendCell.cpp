@@ -2,11 +2,11 @@
 
 #include "duels/service/DuelManager.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Picture.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/touch/TouchArea.h"
 #include "profile/text/Strings.h"
 #include "social/SocialManager.h"
+#include "social/widgets/FriendPortrait.h"
 
 namespace dashmere {
 namespace {
@@ -34,8 +34,7 @@ void DuelsFriendCell::Describe(engine::Fields<DuelsFriendCell>& fields) {
     fields.Required("duelsStatusYouWon", &Self::_duelsStatusYouWon);
     fields.Required("duelsStatusYouLost", &Self::_duelsStatusYouLost);
     fields.Required("buttonTitle", &Self::_buttonTitle);
-    fields.Required("friendTexture", &Self::_friendTexture);
-    fields.Required("friendPictureArea", &Self::_friendPictureArea);
+    fields.Required("portrait", &Self::_portrait);
     fields.Required("background", &Self::_background);
     fields.Required("expiresMarker", &Self::_expiresMarker);
     fields.Required("poke", &Self::_poke);
@@ -71,7 +70,7 @@ void DuelsFriendCell::ResetButton() {
     } else {
         ShowButton(_duelButton, Strings::Get(StringID::DUELS_SCREEN_ONLINE_FRIEND_CELL_BTN_DUEL));
     }
-    _friendPictureArea->SetEnabled(isWaiting);
+    _portrait->GetComponent<engine::TouchArea>()->SetEnabled(isWaiting);
     _poke->SetActive((isWaiting || isPlayersTurn) && _friend->shouldBeDuelPoked());
     CheckForDuelIsExpiring(isPlayersTurn);
 }
@@ -91,7 +90,7 @@ void DuelsFriendCell::CheckForDuelIsExpiring(bool isPlayersTurn) {
 
 void DuelsFriendCell::SetFriendDetails() {
     _friendName->SetText(_friend->name());
-    ResetFriendPicture();
+    _portrait->ShowFriend(_friend);
     const DuelManager& duels = DuelManager::Instance();
     const UserExtras extras = duels.GetUserExtras(_friend->userid);
     const DuelResult unopened = duels.GetDuelState(_duel) == DuelState::Finished ? _duel->result() : DuelResult::None;
@@ -99,10 +98,6 @@ void DuelsFriendCell::SetFriendDetails() {
                                             extras.lossesAgainstMe, unopened == DuelResult::Win));
     _duelsStatusYouLost->SetText(CounterText(StringID::DUELS_SCREEN_ONLINE_FRIEND_CELL_DUELS_STATUS_YOU_LOST,
                                              extras.winsAgainstMe, unopened == DuelResult::Lose));
-}
-
-void DuelsFriendCell::ResetFriendPicture() {
-    _friendTexture->texture = _friend ? _friend->image() : nullptr;
 }
 
 // The picture of a friend who is waited for pokes too, but no more often than the poke button would.

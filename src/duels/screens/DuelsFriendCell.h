@@ -9,14 +9,13 @@
 
 namespace engine {
 class Label;
-class Picture;
 class Sprite;
-class TouchArea;
 }  // namespace engine
 
 namespace dashmere {
 
 class Friend;
+class FriendPortrait;
 
 // A friend's row on the duels screen, with the one action that the state of their duel allows.
 class DuelsFriendCell final : public engine::Component {
@@ -29,10 +28,8 @@ public:
 
     // Rows are used again, so this draws all of it.
     void Fill(std::shared_ptr<Friend> opponent, const std::optional<Duel>& duel, int indexInGrid);
-    const std::shared_ptr<Friend>& opponent() const { return _friend; }
 
     void ResetUI();
-    void ResetFriendPicture();
 
     void AcceptPressed() { OnButtonPressed(_friend, ButtonPressed::AcceptPressed); }
     void DuelPressed() { OnButtonPressed(_friend, ButtonPressed::DuelPressed); }
@@ -49,8 +46,7 @@ private:
 
     engine::Ref<engine::Object> _resultButton, _acceptButton, _duelButton, _waitingButton;
     engine::Ref<engine::Label> _friendName, _duelsStatusYouWon, _duelsStatusYouLost, _buttonTitle;
-    engine::Ref<engine::Picture> _friendTexture;
-    engine::Ref<engine::TouchArea> _friendPictureArea;
+    engine::Ref<FriendPortrait> _portrait;
     engine::Ref<engine::Sprite> _background;
     engine::Ref<engine::Object> _expiresMarker, _poke;
 

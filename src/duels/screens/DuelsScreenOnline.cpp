@@ -10,10 +10,9 @@
 #include "engine/device/Device.h"
 #include "engine/widgets/layout/Arrangement.h"
 #include "engine/widgets/motion/ScrollView.h"
-#include "profile/Globals.h"
 #include "profile/PlayerInfo.h"
 #include "social/SocialManager.h"
-#include "social/screens/FacebookLoginButtonOnline.h"
+#include "social/widgets/LoginButton.h"
 #include "ui/navigation/UIScreenController.h"
 
 namespace dashmere {
@@ -30,7 +29,7 @@ std::string RowName(int slot) {
     return engine::FormatText("{0:000}_child", slot);
 }
 
-Group GroupOf(const std::shared_ptr<Friend>& opponent) {
+Group GroupOf(const FriendPtr& opponent) {
     const DuelManager& duels = DuelManager::Instance();
     const std::optional<Duel> duel = duels.FindDuelWithUserId(opponent->userid);
     switch (duels.GetDuelState(duel)) {
@@ -42,15 +41,10 @@ Group GroupOf(const std::shared_ptr<Friend>& opponent) {
     }
 }
 
-std::vector<int> UserIdsOf(const DuelsScreenOnline::Friends& friends) {
+std::vector<int> UserIdsOf(const Friends& friends) {
     std::vector<int> ids;
     for (const auto& each : friends) ids.push_back(each->userid);
     return ids;
-}
-
-bool HasFriendsFrom(Globals::LogInState service, int consolidatedFlag) {
-    return (static_cast<int>(Globals::GetLoginState()) & static_cast<int>(service)) != 0 &&
-           (SocialManager::Instance().consolidationState() & consolidatedFlag) != 0;
 }
 
 }  // namespace
@@ -94,7 +88,6 @@ void DuelsScreenOnline::Subscribe() {
     social.AddFriendsConsolidatedHandler(this, &Self::OnSocialManagerCallback);
     social.AddFriendsChangedHandler(this, &Self::OnFriendsChanged);
     social.onRegisterUserCompleted.Add(this, &Self::OnSocialManagerCallback);
-    social.AddFacebookPictureDownloadedHandler(this, &Self::OnPictureDownloaded);
     DuelManager::Instance().onDuelRefreshCompleted.Add(this, &Self::AdaptToDuelManagerState);
     DuelManager::Instance().onDuelChanged.Add(this, &Self::AdaptToDuelManagerState);
     UIScreenController::Instance().OnChangedScreen.Add(this, &Self::OnChangedScreen);
@@ -106,7 +99,6 @@ void DuelsScreenOnline::Unsubscribe() {
     social.RemoveFriendsConsolidatedHandler(this, &Self::OnSocialManagerCallback);
     social.RemoveFriendsChangedHandler(this, &Self::OnFriendsChanged);
     social.onRegisterUserCompleted.RemoveAll(this);
-    social.RemoveFacebookPictureDownloadedHandler(this, &Self::OnPictureDownloaded);
     DuelManager::Instance().onDuelRefreshCompleted.RemoveAll(this);
     DuelManager::Instance().onDuelChanged.RemoveAll(this);
     UIScreenController::Instance().OnChangedScreen.RemoveAll(this);
@@ -121,7 +113,7 @@ void DuelsScreenOnline::GetFriends() {
     _friends = SortFriends(SocialManager::Instance().FriendsSortedByScore());
 }
 
-DuelsScreenOnline::Friends DuelsScreenOnline::SortFriends(Friends friends) {
+Friends DuelsScreenOnline::SortFriends(Friends friends) {
     std::ranges::stable_sort(friends, {}, GroupOf);
     return friends;
 }
@@ -185,14 +177,13 @@ void DuelsScreenOnline::FillLoginRows() {
         if (row) row->Destroy();
     }
     const PlayerInfo& player = PlayerInfo::Instance();
-    if (!HasFriendsFrom(Globals::LogInState::Facebook, SocialManager::FACEBOOK_CONSOLIDATED) ||
+    if (!SocialManager::Instance().hasFacebookFriends() ||
         DuelManager::Instance().state() != DuelManagerState::Ready) {
         _fbCell = AddLoginRow(SOCIAL_NETWORK_SLOT, "_fb",
                               player.hasPayedOutFacebook() ? *_loginToFbCellPrefab : *_loginToFbBonusCellPrefab);
-        _fbCell->GetComponentInChildren<FacebookLoginButtonOnline>()->SetShouldWaitForDuels(true);
     }
     if (engine::Device::Instance().platform == engine::Platform::IPhone &&
-        !HasFriendsFrom(Globals::LogInState::GameCenter, SocialManager::GAMECENTER_CONSOLIDATED)) {
+        !SocialManager::Instance().hasGameCenterFriends()) {
         _gcCell = AddLoginRow(GAME_SERVICE_SLOT, "_gc",
                               player.hasPayedOutGameCenter() ? *_loginToGcCellPrefab : *_loginToGcBonusCellPrefab);
     }
@@ -201,7 +192,12 @@ void DuelsScreenOnline::FillLoginRows() {
 engine::Ref<engine::Object> DuelsScreenOnline::AddLoginRow(int slot, std::string_view suffix,
                                                            const engine::Object& prefab) {
     auto row = engine::Object::Create(RowName(slot).append(suffix), _grid->object());
-    prefab.Instantiate(row)->SetLocalPosition({0, -HALF_LOGIN_BAR_HEIGHT, 0});
+    // A button is told what to wait for before it is created.
+    row->SetActive(false);
+    const auto button = prefab.Instantiate(row);
+    button->SetLocalPosition({0, -HALF_LOGIN_BAR_HEIGHT, 0});
+    if (const auto login = button->GetComponent<FacebookLoginButtonOnline>()) login->shouldWaitForDuels = true;
+    row->SetActive(true);
     return row;
 }
 
@@ -218,16 +214,11 @@ void DuelsScreenOnline::FillFriendRows() {
     }
 }
 
-void DuelsScreenOnline::OnPictureDownloaded(const FacebookProfile& profile) {
-    const auto cell = std::ranges::find_if(_cells, [&](const auto& each) { return each->opponent()->id() == profile.id; });
-    if (cell != _cells.end()) (*cell)->ResetFriendPicture();
-}
-
 void DuelsScreenOnline::OnChangedScreen() {
     _notReadyState->UpdateCharacters();
 }
 
-void DuelsScreenOnline::OnCellButtonPressed(std::shared_ptr<Friend> opponent, DuelsFriendCell::ButtonPressed pressed) {
+void DuelsScreenOnline::OnCellButtonPressed(FriendPtr opponent, DuelsFriendCell::ButtonPressed pressed) {
     using enum DuelsFriendCell::ButtonPressed;
     switch (pressed) {
         case AcceptPressed:

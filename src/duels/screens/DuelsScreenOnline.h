@@ -1,6 +1,7 @@
 #pragma once
 
 #include "duels/screens/DuelsFriendCell.h"
+#include "social/friends/Friend.h"
 #include "ui/navigation/UIScreen.h"
 
 namespace engine {
@@ -11,13 +12,10 @@ class ScrollView;
 namespace dashmere {
 
 class DuelsNotice;
-class FacebookProfile;
 
 // Lists the friends with the state of each one's duel. Showing it is what refreshes the duels.
 class DuelsScreenOnline final : public UIScreen {
 public:
-    using Friends = std::vector<std::shared_ptr<Friend>>;
-
     enum class DuelsOnlineScreenState { Online, CouldNotDownloadDuels, NeedToUpdate };
 
     static void Describe(engine::Fields<DuelsScreenOnline>& fields);
@@ -38,9 +36,8 @@ private:
 
     void OnSocialManagerCallback(bool success);
     void OnFriendsChanged();
-    void OnPictureDownloaded(const FacebookProfile& profile);
     void OnChangedScreen();
-    void OnCellButtonPressed(std::shared_ptr<Friend> opponent, DuelsFriendCell::ButtonPressed pressed);
+    void OnCellButtonPressed(FriendPtr opponent, DuelsFriendCell::ButtonPressed pressed);
     void AdaptToDuelManagerState();
 
     void GetFriends();

@@ -55,7 +55,7 @@ void DuelManager::OnServiceCreated() {
     _relay = object->AddComponent<ComponentMessageHelper>();
     _relay->OnApplicationPauseEvent.Add(this, &DuelManager::OnApplicationPause);
     _pendingResults.Load();
-    NotificationsObserver::onNotificationReceived().Add(this, &DuelManager::OnNotificationReceived);
+    NotificationsObserver::Instance().onNotificationReceived.Add(this, &DuelManager::OnNotificationReceived);
 }
 
 void DuelManager::OnApplicationPause(bool paused) {

@@ -3,10 +3,10 @@
 #include "duels/service/DuelManager.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Picture.h"
 #include "engine/widgets/layout/Anchor.h"
 #include "profile/text/Strings.h"
 #include "social/SocialManager.h"
+#include "social/widgets/FriendPortrait.h"
 #include "ui/navigation/UIScreenController.h"
 #include "ui/widgets/GlobalColors.h"
 
@@ -15,9 +15,7 @@ namespace {
 
 constexpr float HEIGHT_WITH_SCORES = 60;
 
-void ShowPlayer(const DuelStatsPrefab::Player& player, std::shared_ptr<engine::Texture> image, std::string_view name,
-                int wins) {
-    player.portrait->texture = std::move(image);
+void ShowPlayer(const DuelStatsPrefab::Player& player, std::string_view name, int wins) {
     player.name->SetText(name);
     player.wins->SetText("WON: " + std::to_string(std::max(wins, 0)));
 }
@@ -85,8 +83,10 @@ void DuelStatsPrefab::DisplayPlayers(int opponentId) {
     const auto rival = social.FindFriend(opponentId);
     if (!rival) return engine::Log::Error("Opponent could not be found. Aborting DuelStats initialization.");
     const UserExtras extras = DuelManager::Instance().GetUserExtras(opponentId);
-    ShowPlayer(own, social.localUserImage(), social.localUserName(), extras.lossesAgainstMe);
-    ShowPlayer(opponent, rival->image(), rival->name(), extras.winsAgainstMe);
+    own.portrait->ShowLocalUser();
+    ShowPlayer(own, social.localUserName(), extras.lossesAgainstMe);
+    opponent.portrait->ShowFriend(rival);
+    ShowPlayer(opponent, rival->name(), extras.winsAgainstMe);
 }
 
 void DuelStatsPrefab::DisplayScores(const Duel& duel) {

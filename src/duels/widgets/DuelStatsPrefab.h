@@ -8,21 +8,21 @@
 namespace engine {
 class Anchor;
 class Label;
-class Picture;
 }  // namespace engine
 
 namespace dashmere {
 
 class Friend;
+class FriendPortrait;
 
 // The two players of a duel side by side: who they are, how often each has won, their scores and the outcome.
 class DuelStatsPrefab final : public engine::Component {
 public:
-    // One side of the panel. Behind the portrait lies the one for a player who has none.
+    // One side of the panel.
     struct Player {
         static void Describe(engine::Fields<Player>& fields);
 
-        engine::Ref<engine::Picture> portrait;
+        engine::Ref<FriendPortrait> portrait;
         engine::Ref<engine::Label> name, wins, score;
     };
 

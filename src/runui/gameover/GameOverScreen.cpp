@@ -3,6 +3,9 @@
 #include "common/DeviceUtility.h"
 #include "core/Game.h"
 #include "core/GameStats.h"
+#include "duels/run/DuelRunKeeper.h"
+#include "duels/screens/DuelResultPopup.h"
+#include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
@@ -48,6 +51,14 @@ int FinalScore() {
 bool IsDuelRun() {
     const auto game = engine::SceneInstance<Game>();
     return game && game->isDuel;
+}
+
+void QueueDuelResult() {
+    const auto run = DuelRunKeeper::Latest();
+    const std::optional<Duel> duel = run ? run->FindDuel() : std::nullopt;
+    if (!duel) return engine::Log::Error("GameOverScreen: the current duel is NULL");
+    DuelResultPopup::SetDuel(duel);
+    UIScreenController::Instance().QueuePopup(UIScreens::DUEL_RESULT_POPUP);
 }
 
 }  // namespace
@@ -124,8 +135,7 @@ void GameOverScreen::Unsubscribe() {
 }
 
 void GameOverScreen::RecordRun() {
-    //@duels if (IsDuelRun()) the duel of Game::GetDuelRunKeeper() becomes DuelResultPopup::currentDuel and
-    // DUEL_RESULT_POPUP is queued, or error "GameOverScreen: the current duel is NULL"
+    if (IsDuelRun()) QueueDuelResult();
     const int score = FinalScore();
     const bool isNewBest = score > PlayerInfo::Instance().highestScore();
     if (isNewBest) {

@@ -1,16 +1,23 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/navigation/UIScreen.h"
 
 namespace dashmere {
 
-// The base of the screens that show a duel's rule and scores. The offsets are shares of the screen.
+struct Duel;
+class DuelStatsPrefab;
+class DuelTypeHeaderHelper;
+
+// The base of the screens that show a duel's rule and scores. The offsets are shares of the container, or of the screen
+// when there is none.
 class DuelPopup : public UIScreen {
 protected:
-    //@duels engine::Ref<engine::Object> InitializeDuelStats(engine::Object& parent, float x_Offset, float y_Offset):
-    //instantiate "Prefabs/DynamicLoad/DuelStatsPrefab" under parent, DuelStatsPrefab::Initialize(x, y)
-    //@duels engine::Ref<engine::Object> InitializeDuelTypeHeader(widgetContainer, duel, x_Offset, y_Offset):
-    //instantiate "Prefabs/DynamicLoad/DuelTypeHeader" under object(), DuelTypeHeaderHelper::InitHeader(...)
+    static engine::Ref<DuelStatsPrefab> InitializeDuelStats(engine::Object& parent, float xOffset, float yOffset);
+    engine::Ref<DuelTypeHeaderHelper> InitializeDuelTypeHeader(const engine::Ref<engine::Widget>& widgetContainer,
+                                                               const std::optional<Duel>& duel, float xOffset,
+                                                               float yOffset);
 };
 
 }  // namespace dashmere

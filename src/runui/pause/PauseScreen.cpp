@@ -2,6 +2,9 @@
 
 #include "core/Character.h"
 #include "core/Game.h"
+#include "duels/run/DuelRunKeeper.h"
+#include "duels/widgets/DuelStatsPrefab.h"
+#include "duels/widgets/DuelTypeHeaderHelper.h"
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/Time.h"
@@ -21,6 +24,7 @@ namespace dashmere {
 namespace {
 
 constexpr int TOP_MULTIPLIER = 30;
+constexpr float DUEL_HEADER_LIFT = 20;
 
 // The missions sink by a hundredth of the screen for every 70 units that it is higher than this.
 constexpr int BASE_HEIGHT = 480;
@@ -63,10 +67,29 @@ void PauseScreen::PauseRun() {
 }
 
 void PauseScreen::ShowDuelTopElements(bool isDuel) {
-    //@duels if (isDuel) InitDuelTopElements(the duel of Game::GetDuelRunKeeper()), else "PauseScreen: the current duel
-    //is NULL"; then show _duelHeader and _duelStats only in a duel
     topTitleLabel->SetActive(!isDuel);
     _topAnchorParent->SetActive(!isDuel);
+    if (_duelHeader) {
+        _duelHeader->object().SetActive(isDuel);
+        _duelStats->object().SetActive(isDuel);
+    }
+    if (const auto run = isDuel ? DuelRunKeeper::Latest() : nullptr) InitDuelTopElements(*run);
+}
+
+// The player is not told what there is to beat.
+void PauseScreen::InitDuelTopElements(const DuelRunKeeper& run) {
+    const std::optional<Duel> duel = run.FindDuel();
+    if (!duel) return engine::Log::Error("PauseScreen: the current duel is NULL");
+    if (!_duelHeader) {
+        _duelHeader = InitializeDuelTypeHeader(nullptr, duel, 0, 0.4f);
+        _duelStats = InitializeDuelStats(object(), 0, 0.175f);
+        _duelHeader->anchor->side = _duelStats->anchor->side = engine::Pivot::Center;
+        _duelHeader->anchor->offset.y = DUEL_HEADER_LIFT;
+    }
+    _duelHeader->RefreshDuel(duel, false, false);
+    _duelStats->RefreshDuel(duel, false);
+    _duelStats->OverrideOwnScore(std::max(run.currentAttemptScore(), run.bestRunScore()));
+    if (duel->opponentResult >= 0) _duelStats->HideOpponentScore();
 }
 
 void PauseScreen::UpdateMissions() {

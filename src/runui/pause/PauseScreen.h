@@ -10,6 +10,7 @@ class Label;
 namespace dashmere {
 
 class DailyRewardView;
+class DuelRunKeeper;
 class MissionList;
 class ResumeButtonHelper;
 
@@ -27,6 +28,7 @@ public:
 private:
     static void PauseRun();
     void ShowDuelTopElements(bool isDuel);
+    void InitDuelTopElements(const DuelRunKeeper& run);
     void UpdateMissions();
 
     engine::Ref<engine::Object> topTitleLabel;
@@ -38,6 +40,9 @@ private:
     engine::Ref<engine::Label> missionGoalLabel;
     engine::Ref<engine::Object> MissionGoalSprite;
     engine::Ref<ResumeButtonHelper> resumeBtnHelper;
+
+    engine::Ref<DuelTypeHeaderHelper> _duelHeader;
+    engine::Ref<DuelStatsPrefab> _duelStats;
 };
 
 }  // namespace dashmere
