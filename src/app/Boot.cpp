@@ -13,6 +13,7 @@ void Wire(const LaunchOptions& options) {
     ProvideMissionPorts();
     WireSocial(options);
     WireMenus();
+    WireDuels();
     WireRewards();
 }
 

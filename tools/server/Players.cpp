@@ -7,12 +7,7 @@
 #include "engine/base/Numbers.h"
 #include "sandbox/People.h"
 #include "server/LocalServer.h"
-
-template <>
-struct nlohmann::adl_serializer<engine::DateTime> {
-    static void to_json(json& stored, engine::DateTime time) { stored = time.ticks(); }
-    static void from_json(const json& stored, engine::DateTime& time) { time = engine::DateTime::FromTicks(stored); }
-};
+#include "server/StoredTime.h"
 
 namespace dashmere::server {
 

@@ -10,6 +10,7 @@ void WireEngine(const LaunchOptions& options);
 void WireSandbox(const LaunchOptions& options);
 void WireSocial(const LaunchOptions& options);
 void WireMenus();
+void WireDuels();
 void WireRewards();
 
 }  // namespace dashmere

@@ -1,6 +1,7 @@
 #include "social/widgets/LoginButton.h"
 
 #include "common/DeviceUtility.h"
+#include "duels/service/DuelManager.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/touch/TouchArea.h"
 #include "profile/Globals.h"
@@ -80,7 +81,10 @@ void FacebookLoginButtonOnline::OnCreate() {
     ShowBonus(Globals::BONUS_FACEBOOK);
     Social().AddFacebookStateChangedHandler(this, &FacebookLoginButtonOnline::OnFacebookStateChanged);
     Social().AddFriendsConsolidatedHandler(this, &FacebookLoginButtonOnline::OnFriendsConsolidated);
-    //@duels if (shouldWaitForDuels) onDuelRefreshCompleted calls OnDuelRefreshCompleted(state is Error)
+    if (shouldWaitForDuels) {
+        DuelManager::Instance().onDuelRefreshCompleted.Add(
+            this, [this] { OnDuelRefreshCompleted(DuelManager::Instance().state() == DuelManagerState::Error); });
+    }
     OnFacebookStateChanged();
 }
 

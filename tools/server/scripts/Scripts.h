@@ -8,11 +8,13 @@ namespace dashmere::server {
 void AddOnlineSettingsScript(LocalServer& server);
 void AddSocialScripts(LocalServer& server);
 void AddDailyWordScript(LocalServer& server);
+void AddDuelScripts(LocalServer& server);
 
 inline void AddScripts(LocalServer& server) {
     AddOnlineSettingsScript(server);
     AddSocialScripts(server);
     AddDailyWordScript(server);
+    AddDuelScripts(server);
 }
 
 }  // namespace dashmere::server
