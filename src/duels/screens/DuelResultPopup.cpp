@@ -6,6 +6,7 @@
 #include "duels/widgets/DuelStatsPrefab.h"
 #include "duels/widgets/DuelTypeHeaderHelper.h"
 #include "engine/base/Log.h"
+#include "engine/base/Services.h"
 #include "ui/models/UIModelController.h"
 #include "ui/navigation/UIScreenController.h"
 

@@ -6,6 +6,7 @@
 #include "duels/widgets/DuelStatsPrefab.h"
 #include "duels/widgets/DuelTypeHeaderHelper.h"
 #include "engine/base/Log.h"
+#include "engine/base/Services.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/layout/Anchor.h"
 #include "engine/widgets/touch/TouchArea.h"
@@ -30,11 +31,11 @@ std::optional<Duel> FindLiveDuel(int opponentId) {
 }
 
 void SetButtonActive(UIButtonOverlayOff& button, engine::Color color, bool active) {
-    button.GoToNormalState();
-    button.ResetTweens();
-    button.overlay->object().SetActive(active);
     button.fillWithPrimeColor->GetComponent<engine::Sprite>()->SetColor(
         active ? color : GlobalColors::DUELS_POPUP_DISABLED_BUTTON_COLOR);
+    button.Init();
+    button.ResetTweens();
+    button.overlay->object().SetActive(active);
     button.GetComponent<engine::TouchArea>()->SetEnabled(active);
 }
 

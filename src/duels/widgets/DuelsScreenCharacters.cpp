@@ -180,7 +180,7 @@ Ref<Object> DuelsScreenCharacters::CreateIconCharacter() {
 
 void DuelsScreenCharacters::PlayOnIcon(const Clip& clip) {
     CrossFade(_iconAnimationComponent, clip);
-    _iconAnimationComponent->State(clip->name)->wrapMode = WrapMode::Loop;
+    _iconAnimationComponent->State(clip->name)->wrapMode = WrapMode::loop;
 }
 
 void DuelsScreenCharacters::PlayBreathAnimation(bool usePrimaryOffset) {

@@ -1,0 +1,86 @@
+#include "engine/net/Url.h"
+#include "profile/online/GameServer.h"
+#include "server/LocalServer.h"
+#include "server/Players.h"
+#include "support/profile/ProfileTest.h"
+
+namespace dashmere::server {
+namespace {
+
+using engine::TimeSpan;
+using testing::StartsWith;
+
+// Users 1 and 2 are real, and the others invented.
+class DuelScriptsTest : public ProfileTest {
+protected:
+    DuelScriptsTest() {
+        Players players(server);
+        for (const int userid : {1, 2}) players.ById(userid)->isSimulated = false;
+        players.Save();
+    }
+
+    Properties Ask(const std::string& script, engine::Form form) {
+        std::string values;
+        for (const auto& [key, value] : form) values += value;
+        form.emplace_back("checksum", GameServer::GetChecksum(values));
+        const std::string reply = server.Handle({.url = script, .body = engine::EncodeForm(form)}).body;
+        return StringUtility::ParseProperties(reply.substr(0, reply.rfind("</result>")));
+    }
+
+    Properties Start(const char* attacker, const char* defender) {
+        return Ask("/duel.php", {{"attacker", attacker}, {"defender", defender}});
+    }
+
+    Properties Send(const char* role, const char* userid, const char* result) {
+        return Ask("/duel.php", {{"duelid", "1"}, {role, userid}, {"result", result}});
+    }
+
+    std::string ListOf(const char* userid, const char* friends = "1;2") {
+        return Ask("/duelstatus.php", {{"userid", userid}, {"idlist", friends}}).ValueOr("duelslist", "");
+    }
+
+    LocalServer server{{"/data/server", ""}};
+};
+
+TEST_F(DuelScriptsTest, AResultIsRecordedOnceAndEachSideSeesItUntilItSaysSo) {
+    EXPECT_EQ(Start("1", "2").at("resultcode"), "1");
+    EXPECT_EQ(Start("2", "1").at("resultcode"), "2");
+    EXPECT_EQ(Send("attacker", "2", "999").at("resultcode"), "5");
+    EXPECT_EQ(Send("attacker", "1", "300").at("resultcode"), "3");
+    EXPECT_EQ(Ask("/duelfinish.php", {{"duelid", "1"}, {"attacker", "1"}}).at("resultcode"), "2");
+    EXPECT_EQ(Send("defender", "2", "200").at("resultcode"), "3");
+
+    const Properties again = Send("defender", "2", "900");
+    EXPECT_EQ(again.at("resultcode"), "4");
+    EXPECT_THAT(again.at("duel"), StartsWith("1;1;1;2;300;200;"));
+    EXPECT_EQ(again.at("opponent"), "1;1;0;0;0;0;1;0;0");
+
+    Ask("/duelfinish.php", {{"duelid", "1"}, {"defender", "2"}});
+    EXPECT_EQ(ListOf("2"), "");
+    EXPECT_THAT(ListOf("1"), StartsWith("(1;"));
+}
+
+TEST_F(DuelScriptsTest, AnExpiredDuelStillTakesALateResultForAWhile) {
+    Start("1", "2");
+    Send("attacker", "1", "300");
+    clock().Skip(TimeSpan::FromDays(4));
+    EXPECT_EQ(ListOf("1"), "");
+    EXPECT_EQ(ListOf("2"), "(1;1;1;2;300;-1;-86400;0)");
+    EXPECT_EQ(Send("defender", "2", "200").at("resultcode"), "3");
+
+    Start("1", "2");
+    clock().Skip(TimeSpan::FromDays(11));
+    EXPECT_THAT(ListOf("1"), testing::Not(testing::HasSubstr("(2;")));
+}
+
+TEST_F(DuelScriptsTest, TheInventedTakeAMomentToAnswer) {
+    const auto duelsOf = [this](const char* friends) { return StringUtility::ParseSets(ListOf("1", friends)); };
+    Start("1", "3");
+    Send("attacker", "1", "300");
+    EXPECT_EQ(duelsOf("3").at(0).at(5), "-1");
+    clock().Skip(TimeSpan::FromMinutes(1));
+    EXPECT_NE(duelsOf("3").at(0).at(5), "-1");
+}
+
+}  // namespace
+}  // namespace dashmere::server
