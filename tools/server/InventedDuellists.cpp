@@ -47,7 +47,7 @@ void InventedDuellists::CatchUp() {
 void InventedDuellists::Run(StoredDuel& duel) {
     const int runner = duel.turn();
     const bool draws = runner == duel.defender && duel.id % DRAW_PERIOD == 0;
-    const double form = engine::RandomGenerator(duel.id).Range(4.0f, 12.0f);
+    const double form = engine::RandomGenerator(duel.id).Range(1.0f, 4.0f);
     duel.SetResult(runner, draws ? duel.attackerResult : engine::Saturate(form * std::sqrt(_players.ById(runner)->score)));
 }
 

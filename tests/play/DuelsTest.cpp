@@ -1,0 +1,177 @@
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "core/GameStats.h"
+#include "duels/screens/DuelsFriendCell.h"
+#include "duels/service/DuelManager.h"
+#include "engine/device/Screen.h"
+#include "engine/net/ScriptedHttp.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
+#include "server/InProcessServer.h"
+#include "social/SocialManager.h"
+#include "support/app/PlayTest.h"
+#include "ui/navigation/UIScreenController.h"
+
+namespace dashmere {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+
+// Each player has a data folder of their own, and the two share the server's.
+class DuelsTest : public PlayTest {
+protected:
+    DuelsTest() : _root(options.launch.dataFolder) {
+        options.launch.sandbox = true;
+        options.localServer = true;
+        options.framesPerSecond = 20;
+        std::filesystem::create_directories(_root / "server");
+    }
+
+    void OpenDuelsAs(const std::string& player) {
+        Quit();
+        const bool isNew = std::filesystem::create_directories(_root / player);
+        if (isNew) {
+            std::filesystem::create_directory_symlink(_root / "server", _root / player / "server");
+            options.profile = {"TutorialCompleted=True", "IsSaveMePopupEnabled=False"};
+        }
+        options.launch.dataFolder = _root / player;
+        options.launch.sandboxPlayer = player;
+        Play("until FrontUI\nwait 1\npress Friends\nwait 1\npress DuelsUI\nwait 1");
+        if (isNew) Play("press FacebookLogin\nuntil FacebookPayoutPopup\nwait 1\npress Ok\nwait 1");
+    }
+
+    static engine::Ref<engine::Object> RowOf(const std::string& name) {
+        for (const auto& cell : engine::Scene::FindAll<DuelsFriendCell>()) {
+            if (TextOf(cell->object(), "Name") == name) return cell->object();
+        }
+        return nullptr;
+    }
+
+    static std::string TextOf(const engine::Object& row, const char* label) {
+        return row.Find(label)->GetComponent<engine::Label>()->ShownText();
+    }
+
+    static std::string Summary(const std::string& name) {
+        const auto row = RowOf(name);
+        return fmt::format("{}, {}, {}", TextOf(*row, "Title"), TextOf(*row, "Won"), TextOf(*row, "Lost"));
+    }
+
+    // Scrolls to the friend and taps their button.
+    void PressRow(const std::string& name) {
+        const auto place = [&] {
+            const engine::Vec3 button = RowOf(name)->Find("Title")->position();
+            return engine::Vec2(UIScreenController::Instance().Camera2DNormal->WorldToScreenPoint(button)) /
+                   engine::Screen::Size();
+        };
+        if (place().y < 0.2f) Play("drag 0.4 0.8 0.4 0.2\nwait 2");
+        if (place().y > 0.85f) Play("drag 0.4 0.2 0.4 0.8\nwait 2");
+        Play(fmt::format("tap {} {}\nwait 0.5", place().x, 1 - place().y));
+    }
+
+    void RunAndQuit(double seconds) {
+        Play(fmt::format("press Go\nwait {}\npress Pause\nwait 0.2\npress Home\nwait 1", seconds));
+    }
+
+    static server::InProcessServer& Server() { return engine::Service<server::InProcessServer>(); }
+
+    static long ResultsSent() {
+        const auto& requests = dynamic_cast<engine::ScriptedHttp&>(engine::Service<engine::Http>()).requests;
+        return std::ranges::count_if(
+            requests, [](const auto& request) { return request.body.value_or("").find("&result=") != std::string::npos; });
+    }
+
+private:
+    std::filesystem::path _root;
+};
+
+TEST_F(DuelsTest, TwoPlayersPlayAWholeDuelAndAWinWithANewBestCountsOnce) {
+    OpenDuelsAs("lulu");
+    OpenDuelsAs("robin");
+    PressRow("Lulu");
+    EXPECT_THAT(State().buttons, Not(Contains("Go")));
+    Play("wait 1");
+    RunAndQuit(2.5);
+
+    OpenDuelsAs("lulu");
+    EXPECT_EQ(Summary("Robin"), "Accept, Won 0, Lost 0");
+    PressRow("Robin");
+    Play("press Go\nuntil DuelResultPopup 90\nwait 1");
+    EXPECT_THAT(State().texts, IsSupersetOf({"WIN!", "WON: 1", "WON: 0"}));
+    Play("tap 0.5 0.5\nuntil CelebrationPopup\nwait 3\ntap 0.5 0.5\nwait 3");
+    EXPECT_NE(State().popup, "DuelResultPopup");
+    EXPECT_EQ(GameStats::Instance().duelWins(), 1);
+    EXPECT_EQ(ResultsSent(), 1);
+
+    OpenDuelsAs("robin");
+    EXPECT_EQ(Summary("Lulu"), "Result, Won 0, Lost 0");
+    PressRow("Lulu");
+    EXPECT_THAT(State().texts, Contains("You lost"));
+    Play("back\nwait 0.5");
+    EXPECT_EQ(Summary("Lulu"), "Duel, Won 0, Lost 1");
+}
+
+TEST_F(DuelsTest, AResultRunWithTheServerDownIsSentOnceAfterARestart) {
+    OpenDuelsAs("robin");
+    Play("press Accept\nwait 0.5\nserver stop");
+    RunAndQuit(3);
+    EXPECT_THAT(TakeErrors(), Contains("WWWSendPendingResultRequestCompleted: Request failed"));
+
+    // The duel's panel is not left behind for an ordinary run.
+    Play("press Start\nwait 1");
+    EXPECT_LT(engine::Scene::FindObject("Duel")->Find("Ghost")->localPosition().x, 0);
+
+    for (const int sent : {1, 0}) {
+        Play("kill");
+        OpenDuelsAs("robin");
+        EXPECT_EQ(ResultsSent(), sent);
+        EXPECT_THAT(State().buttons, Contains("Result"));
+    }
+}
+
+TEST_F(DuelsTest, TheVersusPopupIgnoresALateAnswerAndGivesUpWithoutOne) {
+    OpenDuelsAs("robin");
+    auto& network = dynamic_cast<engine::ScriptedHttp&>(engine::Service<engine::Http>());
+    network.NeverAnswer();
+    Play("press Duel\nwait 1.5\nback");
+    Server().Start();
+    Play("wait 0.5");
+    EXPECT_EQ(State().popup, "");
+    EXPECT_THAT(State().buttons, Not(Contains("Go")));
+
+    network.NeverAnswer();
+    Play("press Duel\nwait 10.5");
+    EXPECT_THAT(State().texts, Contains("Something went wrong"));
+    Play("press Duels\nwait 0.2");
+    EXPECT_EQ(State().popup, "");
+}
+
+TEST_F(DuelsTest, TheScreenFollowsTheServerAndTheLogin) {
+    OpenDuelsAs("robin");
+    Play("back\nuntil FrontUI\nwait 1");
+    EXPECT_TRUE(engine::Scene::FindObject("DuelsBadge")->Find("Count")->activeSelf());
+    Play("press Friends\nwait 1");
+
+    SocialManager::Instance().FacebookLogout();
+    UIScreenController::Instance().SwitchScreen(UIScreens::DUELS_SCREEN);
+    Play("wait 0.5");
+    EXPECT_FALSE(RowOf("Odile"));
+
+    Server().server.ServeSigned("/duelstatus.php", [](auto&&) { return "[resultcode]6[servermessage]Back at noon"; });
+    DuelManager::Instance().RefreshRecentDuels();
+    Play("wait 0.5");
+    EXPECT_THAT(State().texts, Contains("Back at noon"));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("ServerOffline")));
+
+    UIScreenController::Instance().SwitchScreen(UIScreens::DUELS_SCREEN_OFFLINE);
+    Play("wait 0.5");
+    EXPECT_THAT(State().texts, Contains("Log in to challenge your friends"));
+}
+
+}  // namespace
+}  // namespace dashmere
