@@ -24,7 +24,9 @@ namespace dashmere {
 namespace {
 
 constexpr int TOP_MULTIPLIER = 30;
-constexpr float DUEL_HEADER_LIFT = 20;
+
+// Leaves the missions their room on the shortest screens.
+constexpr float DUEL_LIFT = 24;
 
 // The missions sink by a hundredth of the screen for every 70 units that it is higher than this.
 constexpr int BASE_HEIGHT = 480;
@@ -84,7 +86,7 @@ void PauseScreen::InitDuelTopElements(const DuelRunKeeper& run) {
         _duelHeader = InitializeDuelTypeHeader(nullptr, duel, 0, 0.4f);
         _duelStats = InitializeDuelStats(object(), 0, 0.175f);
         _duelHeader->anchor->side = _duelStats->anchor->side = engine::Pivot::Center;
-        _duelHeader->anchor->offset.y = DUEL_HEADER_LIFT;
+        _duelHeader->anchor->offset.y = _duelStats->anchor->offset.y = DUEL_LIFT;
     }
     _duelHeader->RefreshDuel(duel, false, false);
     _duelStats->RefreshDuel(duel, false);
