@@ -29,7 +29,7 @@ TEST_P(DuelRunKeeperTest, TheResultIsTheBestStretchBetweenBreaksOfItsOwnRule) {
     const DuelRule rule = GetParam();
     Load();
     engine::Config::Set("server.url", "http://server.invalid");
-    http().AlwaysAnswer(fmt::format("<result>[resultcode]0[duelslist](1;{};9;5;-1;-1;600;0)</result>", NameOf(rule)));
+    http().AlwaysAnswer(fmt::format("<result>[resultcode]0[duelslist](1;{};9;5;-1;-1;600;0)</result>", engine::NameOf(rule)));
     DuelManager::Instance().RefreshAllDuels(9, {5});
     Step(5);
     const auto keeper = DuelRunKeeper::MakeInstance(1, "Robin");
