@@ -1,5 +1,4 @@
 #include "duels/service/DuelManager.h"
-
 #include "duels/widgets/DuelsScreenCharacters.h"
 #include "engine/device/Config.h"
 #include "platform/push/NotificationsObserver.h"
@@ -45,12 +44,15 @@ protected:
 };
 
 TEST_F(DuelManagerTest, ADuelsStateFollowsFromItsResultsAndItsTime) {
-    const std::pair<const char*, DuelState> cases[] = {
-        {"None;9;5;10;20;60;0", DuelState::NotStarted},        {"0;9;5;-1;-1;60;0", DuelState::WaitingForMe},
-        {"0;9;5;-1;-1;0;0", DuelState::Expired},               {"0;9;5;0;-1;-60;0", DuelState::WaitingForOpponent},
-        {"0;5;9;-1;-1;-60;0", DuelState::WaitingForOpponent},  {"NoJumps;5;9;1200;-1;60;0", DuelState::WaitingForMe},
-        {"0;5;9;1200;-1;-60;0", DuelState::Expired},           {"0;5;9;500;500;-60;1", DuelState::Finished},
-        {"0;5;9;500;500;60;2", DuelState::NotStarted}};
+    const std::pair<const char*, DuelState> cases[] = {{"None;9;5;10;20;60;0", DuelState::NotStarted},
+                                                       {"0;9;5;-1;-1;60;0", DuelState::WaitingForMe},
+                                                       {"0;9;5;-1;-1;0;0", DuelState::Expired},
+                                                       {"0;9;5;0;-1;-60;0", DuelState::WaitingForOpponent},
+                                                       {"0;5;9;-1;-1;-60;0", DuelState::WaitingForOpponent},
+                                                       {"NoJumps;5;9;1200;-1;60;0", DuelState::WaitingForMe},
+                                                       {"0;5;9;1200;-1;-60;0", DuelState::Expired},
+                                                       {"0;5;9;500;500;-60;1", DuelState::Finished},
+                                                       {"0;5;9;500;500;60;2", DuelState::NotStarted}};
     for (const auto& [text, state] : cases) {
         Refresh(fmt::format("(17;{})", text));
         EXPECT_EQ(StateOf(17), state) << text;
@@ -116,10 +118,11 @@ TEST_F(DuelManagerTest, FullRefreshesKeepTheirDistanceAndAPushRefreshesOneDuel) 
 }
 
 TEST_F(DuelManagerTest, AResultLeavesTheQueueOnlyWhenTheServerSettlesIt) {
-    const std::pair<const char*, bool> cases[] = {
-        {"[resultcode]3[duel]1;1;5;9;100;250;60;0", true}, {"[resultcode]7[duel]1;1;5;9;100;250;60;0", true},
-        {"[resultcode]5", true},                           {"[resultcode]3", false},
-        {"[resultcode]3[duel]2;1;6;9;100;250;60;0", false}};
+    const std::pair<const char*, bool> cases[] = {{"[resultcode]3[duel]1;1;5;9;100;250;60;0", true},
+                                                  {"[resultcode]7[duel]1;1;5;9;100;250;60;0", true},
+                                                  {"[resultcode]5", true},
+                                                  {"[resultcode]3", false},
+                                                  {"[resultcode]3[duel]2;1;6;9;100;250;60;0", false}};
     for (const auto& [reply, isSettled] : cases) {
         Refresh("(1;1;5;9;100;-1;60;0)");
         http().requests.clear();
@@ -127,7 +130,8 @@ TEST_F(DuelManagerTest, AResultLeavesTheQueueOnlyWhenTheServerSettlesIt) {
         int completions = 0;
         duels().DuelRunFinished(1, 250, "Robin", [&] { ++completions; });
         Step(20);
-        EXPECT_THAT(SentResults(), ElementsAre(testing::MatchesRegex("duelid=1&defender=9&result=250&rule=1&version=.*&name=Robin")));
+        EXPECT_THAT(SentResults(),
+                    ElementsAre(testing::MatchesRegex("duelid=1&defender=9&result=250&rule=1&version=.*&name=Robin")));
         EXPECT_EQ(completions, 1) << reply;
 
         Restart();

@@ -1,5 +1,4 @@
 #include "duels/run/DuelRunKeeper.h"
-
 #include "duels/service/DuelManager.h"
 #include "engine/device/Config.h"
 #include "support/run/WorldTest.h"
@@ -29,7 +28,8 @@ TEST_P(DuelRunKeeperTest, TheResultIsTheBestStretchBetweenBreaksOfItsOwnRule) {
     const DuelRule rule = GetParam();
     Load();
     engine::Config::Set("server.url", "http://server.invalid");
-    http().AlwaysAnswer(fmt::format("<result>[resultcode]0[duelslist](1;{};9;5;-1;-1;600;0)</result>", engine::NameOf(rule)));
+    http().AlwaysAnswer(
+        fmt::format("<result>[resultcode]0[duelslist](1;{};9;5;-1;-1;600;0)</result>", engine::NameOf(rule)));
     DuelManager::Instance().RefreshAllDuels(9, {5});
     Step(5);
     const auto keeper = DuelRunKeeper::MakeInstance(1, "Robin");
@@ -60,7 +60,8 @@ TEST_P(DuelRunKeeperTest, TheResultIsTheBestStretchBetweenBreaksOfItsOwnRule) {
     EXPECT_EQ(http().requests.size(), requests);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, DuelRunKeeperTest, testing::Values(DuelRule::NoRolls, DuelRule::NoJumps, DuelRule::NoCoins));
+INSTANTIATE_TEST_SUITE_P(Rules, DuelRunKeeperTest,
+                         testing::Values(DuelRule::NoRolls, DuelRule::NoJumps, DuelRule::NoCoins));
 
 }  // namespace
 }  // namespace dashmere

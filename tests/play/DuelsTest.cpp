@@ -82,8 +82,9 @@ protected:
 
     static long ResultsSent() {
         const auto& requests = dynamic_cast<engine::ScriptedHttp&>(engine::Service<engine::Http>()).requests;
-        return std::ranges::count_if(
-            requests, [](const auto& request) { return request.body.value_or("").find("&result=") != std::string::npos; });
+        return std::ranges::count_if(requests, [](const auto& request) {
+            return request.body.value_or("").find("&result=") != std::string::npos;
+        });
     }
 
 private:
@@ -142,7 +143,7 @@ TEST_F(DuelsTest, TheVersusPopupIgnoresALateAnswerAndGivesUpWithoutOne) {
     Server().Start();
     Play("wait 0.5");
     EXPECT_EQ(State().popup, "");
-    EXPECT_THAT(State().buttons, Not(Contains("Go")));
+    EXPECT_THAT(State().texts, Not(Contains("The rule")));
 
     network.NeverAnswer();
     Play("press Duel\nwait 10.5");
@@ -163,7 +164,7 @@ TEST_F(DuelsTest, TheScreenFollowsTheServerAndTheLogin) {
     EXPECT_FALSE(RowOf("Odile"));
 
     Server().server.ServeSigned("/duelstatus.php", [](auto&&) { return "[resultcode]6[servermessage]Back at noon"; });
-    DuelManager::Instance().RefreshRecentDuels();
+    DuelManager::Instance().RefreshAllDuels(1, {2});
     Play("wait 0.5");
     EXPECT_THAT(State().texts, Contains("Back at noon"));
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("ServerOffline")));

@@ -65,8 +65,8 @@ StoredDuel* DuelBook::OpenBetween(int one, int other) {
 }
 
 StoredDuel& DuelBook::Start(int attacker, int defender) {
-    std::erase_if(duels,
-                  [&](const StoredDuel& duel) { return !duel.isFinished() && duel.Has(attacker) && duel.Has(defender); });
+    std::erase_if(
+        duels, [&](const StoredDuel& duel) { return !duel.isFinished() && duel.Has(attacker) && duel.Has(defender); });
     StoredDuel& duel = duels.emplace_back();
     duel.id = ++_lastId;
     duel.rule = static_cast<int>(duel.id % RULE_COUNT);

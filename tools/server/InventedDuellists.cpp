@@ -48,7 +48,8 @@ void InventedDuellists::Run(StoredDuel& duel) {
     const int runner = duel.turn();
     const bool draws = runner == duel.defender && duel.id % DRAW_PERIOD == 0;
     const double form = engine::RandomGenerator(duel.id).Range(1.0f, 4.0f);
-    duel.SetResult(runner, draws ? duel.attackerResult : engine::Saturate(form * std::sqrt(_players.ById(runner)->score)));
+    duel.SetResult(runner,
+                   draws ? duel.attackerResult : engine::Saturate(form * std::sqrt(_players.ById(runner)->score)));
 }
 
 void InventedDuellists::Challenge(int userid, std::vector<int> friends) {

@@ -70,7 +70,8 @@ void DuelGhostHelper::Update() {
 
 void DuelGhostHelper::SlideIn() {
     _currentAnimationDuration += engine::Time::Delta();
-    object().SetLocalPosition(engine::Lerp(ORIGINAL_POSITION, ACTIVE_POSITION, _currentAnimationDuration / SLIDE_SECONDS));
+    object().SetLocalPosition(
+        engine::Lerp(ORIGINAL_POSITION, ACTIVE_POSITION, _currentAnimationDuration / SLIDE_SECONDS));
     if (_currentAnimationDuration < SLIDE_SECONDS) return;
     _currentAnimationDuration = 0;
     currentAnimationState = AnimatingState::OnScreen;

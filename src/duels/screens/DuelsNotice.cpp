@@ -38,12 +38,13 @@ void DuelsNotice::ShowCouldNotDownload() {
     const DuelManager& duels = DuelManager::Instance();
     const bool serverSaidWhy =
         duels.lastResultCode() == DuelResultCode::ServerOffline && !duels.lastServerMessage().empty();
-    ShowWith(serverSaidWhy ? duels.lastServerMessage() : Strings::Get(StringID::DUELS_SCREEN_ONLINE_SERVER_DOWN_MESSAGE),
-             {.vsLabel = GlobalColors::DUEL_SCREEN_ONLINE_COULD_NOT_CONNECT_VS_GREY_COLOR,
-              .splash = GlobalColors::DUEL_SCREEN_ONLINE_COULD_NOT_CONNECT_DARKER_GREY_COLOR,
-              .charactersBackground = GlobalColors::DUEL_SCREEN_ONLINE_COULD_NOT_CONNECT_LIGHT_GREY,
-              .isPlayerShaded = true},
-             false);
+    ShowWith(
+        serverSaidWhy ? duels.lastServerMessage() : Strings::Get(StringID::DUELS_SCREEN_ONLINE_SERVER_DOWN_MESSAGE),
+        {.vsLabel = GlobalColors::DUEL_SCREEN_ONLINE_COULD_NOT_CONNECT_VS_GREY_COLOR,
+         .splash = GlobalColors::DUEL_SCREEN_ONLINE_COULD_NOT_CONNECT_DARKER_GREY_COLOR,
+         .charactersBackground = GlobalColors::DUEL_SCREEN_ONLINE_COULD_NOT_CONNECT_LIGHT_GREY,
+         .isPlayerShaded = true},
+        false);
 }
 
 void DuelsNotice::ShowNeedToUpdate() {

@@ -64,6 +64,7 @@ void DuelsScreenOnline::Describe(engine::Fields<DuelsScreenOnline>& fields) {
     fields.Required("onlineState", &Self::_onlineState);
     fields.Required("notReadyState", &Self::_notReadyState);
     fields.Required("comeBackLaterMessage", &Self::_comeBackLaterMessage);
+    fields.Required("firstDownload", &Self::_firstDownload);
     fields.Required("invitation", &Self::_invitation);
     fields.Message("StartLoadingDuelsOnScreen", &Self::StartLoadingDuelsOnScreen);
     fields.Message("UpdateAppButtonPressed", &Self::UpdateAppButtonPressed);
@@ -166,6 +167,7 @@ void DuelsScreenOnline::RefreshUiState() {
 void DuelsScreenOnline::FillScrollView() {
     FillLoginRows();
     FillFriendRows();
+    _firstDownload->SetActive(false);
     _invitation->SetActive(_friends.empty());
     _grid->Reposition();
     _draggablePanel->ContentChanged();
@@ -177,8 +179,7 @@ void DuelsScreenOnline::FillLoginRows() {
         if (row) row->Destroy();
     }
     const PlayerInfo& player = PlayerInfo::Instance();
-    if (!SocialManager::Instance().hasFacebookFriends() ||
-        DuelManager::Instance().state() != DuelManagerState::Ready) {
+    if (!SocialManager::Instance().hasFacebookFriends() || DuelManager::Instance().state() != DuelManagerState::Ready) {
         _fbCell = AddLoginRow(SOCIAL_NETWORK_SLOT, "_fb",
                               player.hasPayedOutFacebook() ? *_loginToFbCellPrefab : *_loginToFbBonusCellPrefab);
     }
@@ -210,7 +211,8 @@ void DuelsScreenOnline::FillFriendRows() {
         _cells.back()->OnButtonPressed.Add(this, &DuelsScreenOnline::OnCellButtonPressed);
     }
     for (std::size_t i = 0; i < _cells.size(); ++i) {
-        _cells[i]->Fill(_friends[i], DuelManager::Instance().FindDuelWithUserId(_friends[i]->userid), static_cast<int>(i));
+        _cells[i]->Fill(_friends[i], DuelManager::Instance().FindDuelWithUserId(_friends[i]->userid),
+                        static_cast<int>(i));
     }
 }
 

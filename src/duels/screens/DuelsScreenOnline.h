@@ -56,8 +56,8 @@ private:
     engine::Ref<engine::Object> _onlineState;
     engine::Ref<DuelsNotice> _notReadyState;
     engine::Ref<engine::Object> _comeBackLaterMessage;
-    // Fills the page while there is nobody to list.
-    engine::Ref<engine::Object> _invitation;
+    // These fill the page before the first list has come, and while there is nobody to list.
+    engine::Ref<engine::Object> _firstDownload, _invitation;
 
     engine::Ref<engine::Object> _fbCell, _gcCell;
     std::vector<engine::Ref<DuelsFriendCell>> _cells;

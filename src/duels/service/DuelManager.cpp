@@ -107,7 +107,8 @@ int DuelManager::GetBadgeNumber() const {
 bool DuelManager::shouldRefreshAllDuels() const {
     if (_state == DuelManagerState::None) return true;
     return engine::Time::RealNow() - _lastRefreshAllDuelsTime >=
-           OnlineSettings::Instance().GetValue(ONLINE_SETTINGS_REFRESH_MIN_TIME_KEY, DEFAULT_REFRESH_ALL_DUELS_MIN_TIME);
+           OnlineSettings::Instance().GetValue(ONLINE_SETTINGS_REFRESH_MIN_TIME_KEY,
+                                               DEFAULT_REFRESH_ALL_DUELS_MIN_TIME);
 }
 
 bool DuelManager::shouldSendPendingResults() const {
@@ -260,7 +261,8 @@ void DuelManager::DuelRunFinished(DuelId duelId, int result, const std::string& 
     *duel = duel->CopyWithNewResult(result);
     const DuelResult outcome = duel->result();
     UserExtras& extras = _userExtras[duel->opponentId];
-    extras = extras.CopyWithResult(outcome == DuelResult::Lose, outcome == DuelResult::Win, outcome == DuelResult::Draw);
+    extras =
+        extras.CopyWithResult(outcome == DuelResult::Lose, outcome == DuelResult::Win, outcome == DuelResult::Draw);
     SendPendingResults(std::move(onComplete));
 }
 

@@ -20,8 +20,9 @@ class DuelWinGlow final : public Component {
     static constexpr float GROWTH_SECONDS = 3;
 
     void OnEnable() override {
-        Start(pTween::To(GROWTH_SECONDS, INITIAL_SCALE, FINAL_SCALE,
-                         [this](float scale) { object().SetLocalScale({scale, scale, 1}); }));
+        Start(pTween::To(GROWTH_SECONDS, INITIAL_SCALE, FINAL_SCALE, [this](float scale) {
+            object().SetLocalScale({scale, scale, 1});
+        }));
     }
 
     void Update() override {

@@ -83,7 +83,8 @@ void DuelTypeHeaderHelper::ShowConflict(int opponentId) {
     EnableConflictState();
     conflictLabel->SetText(Strings::Get(StringID::DUEL_HEADER_CONFLICT));
     if (const auto opponent = SocialManager::Instance().FindFriend(opponentId)) {
-        conflictDescriptionLabel->SetText(Strings::Format(StringID::DUEL_HEADER_CONFLICT_DESCRIPTION, opponent->name()));
+        conflictDescriptionLabel->SetText(
+            Strings::Format(StringID::DUEL_HEADER_CONFLICT_DESCRIPTION, opponent->name()));
     }
 }
 

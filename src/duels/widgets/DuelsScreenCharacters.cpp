@@ -167,7 +167,8 @@ void DuelsScreenCharacters::ResetShaders() {
         const auto materials = std::exchange(runner->replacedMaterials, {});
         if (materials.empty()) continue;
         runner->preview->ToggleEyesVisibility(true);
-        for (std::size_t i = 0; i < materials.size(); ++i) runner->preview->Renderes()[i]->SetSharedMaterials(materials[i]);
+        for (std::size_t i = 0; i < materials.size(); ++i)
+            runner->preview->Renderes()[i]->SetSharedMaterials(materials[i]);
     }
 }
 

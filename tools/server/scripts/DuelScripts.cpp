@@ -48,7 +48,8 @@ struct Tally {
 // One request, and the state that it works on.
 class DuelScripts {
 public:
-    DuelScripts(const LocalServer& server, const Request& request) : _request(request), _book(server), _players(server) {
+    DuelScripts(const LocalServer& server, const Request& request)
+        : _request(request), _book(server), _players(server) {
         _invented.CatchUp();
     }
 
@@ -120,7 +121,8 @@ private:
     std::string Start() {
         const int attacker = Number("attacker"), defender = Number("defender");
         if (attacker == defender || !_players.ById(attacker) || !_players.ById(defender)) return Reply(DUEL_NOT_FOUND);
-        if (const StoredDuel* open = _book.OpenBetween(attacker, defender)) return Reply(DUEL_ALREADY_IN_PROGRESS, *open);
+        if (const StoredDuel* open = _book.OpenBetween(attacker, defender))
+            return Reply(DUEL_ALREADY_IN_PROGRESS, *open);
         return Reply(DUEL_CREATED, _book.Start(attacker, defender));
     }
 
@@ -136,7 +138,8 @@ private:
             _players.Push(opponent, {"duel" + std::to_string(duel->id), _request.Field("name") + news});
             _invented.PromiseRun(*duel);
         }
-        return Reply(isFirst ? RESULT_ACCEPTED : RESULT_ALREADY_SET, *duel) + "[opponent]" + RecordText(opponent, Sender());
+        return Reply(isFirst ? RESULT_ACCEPTED : RESULT_ALREADY_SET, *duel) + "[opponent]" +
+               RecordText(opponent, Sender());
     }
 
     std::string RecordText(int friendId, int askerId) const {
