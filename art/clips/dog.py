@@ -7,8 +7,8 @@ from clips.posing import ZERO, placement
 from kit.clip import Motion, beats, loop
 from kit.rig import X, Z, turn, turns
 
-STAND = dict(at=ZERO, lift=ZERO, spin=ZERO, stretch=1, corkscrew=0, body=ZERO, head=ZERO, jaw=12, ears=0, wag=0,
-             fore=(0, 0), hind=(0, 0))
+STAND = dict(at=ZERO, lift=ZERO, spin=ZERO, stretch=1, corkscrew=0, size=1, body=ZERO, head=ZERO, jaw=12, ears=0,
+             wag=0, fore=(0, 0), hind=(0, 0))
 STRETCHED = dict(STAND, lift=(0, 0.8, 0), body=(-4, 0, 0), jaw=24, ears=35, wag=14, fore=(68, 5), hind=(-66, 10))
 GALLOP = [STRETCHED,
           dict(STAND, lift=(0, 0.1, 0), body=(13, 0, 0), head=(-14, 0, 0), jaw=14, ears=55, fore=(14, 0),

@@ -2,7 +2,7 @@
 
     at       (x, z, heading) of the spot on the ground
     lift     (x, y, z) and `spin` (pitch, yaw, roll) of the whole figure about its middle; `stretch` of its height
-    corkscrew    its turn about its own length
+    corkscrew    its turn about its own length, and `size` its scale about its middle
     hips     (x, y, z) from standing, with the feet staying put
     pelvis, spine, head, hand    (pitch, yaw, roll)
     arm      (forward, out, twist inwards, elbow)
@@ -20,7 +20,7 @@ ZERO = (0, 0, 0)
 MIDDLE = np.array([0, 4.5, 0])
 PAIRS = {"arms": "arm", "hands": "hand", "feet": "foot"}
 REST = dict(at=ZERO, lift=ZERO, spin=ZERO, stretch=1, hips=ZERO, pelvis=ZERO, spine=ZERO, head=ZERO, board=ZERO,
-            deck=ZERO, corkscrew=0, wind=0)
+            deck=ZERO, corkscrew=0, size=1, wind=0)
 TOE_LENGTH, HEEL_LENGTH = 1.35, 0.6
 LAG_FRAMES = 1.5
 
@@ -70,12 +70,13 @@ def placement(channels):
     spin, stretch = turns(channels["spin"]) @ turn(Y, channels["corkscrew"][:, 0]), channels["stretch"]
     return {("Root", "translation"): np.column_stack([x, 0 * x, z]), ("Root", "rotation"): turn(Y, heading),
             ("Figure", "translation"): channels["lift"], ("Figure", "rotation"): spin,
-            ("Figure", "scale"): stretch ** np.array([-0.5, 1, -0.5])}
+            ("Figure", "scale"): channels["size"] * stretch ** np.array([-0.5, 1, -0.5])}
 
 
 def solve(channels, motion):
     tracks = placement(channels)
-    tracks["Figure", "translation"] = channels["lift"] + MIDDLE - apply(tracks["Figure", "rotation"], MIDDLE)
+    middle = channels["size"] * apply(tracks["Figure", "rotation"], MIDDLE)
+    tracks["Figure", "translation"] = channels["lift"] + MIDDLE - middle
     hips = SKELETON.offset("Hips") + channels["hips"]
     pelvis, half_bend = turns(channels["pelvis"]), turns(channels["spine"] / 2)
     tracks |= {("Hips", "translation"): hips, ("Hips", "rotation"): pelvis, ("jLowerSpine", "rotation"): half_bend,

@@ -1,6 +1,6 @@
 """The runner on foot: runs, dodges, jumps, rolls, stumbles and falls."""
 
-from clips.posing import ARM_RAISED, STAND, ZERO, mirrored, mirrored_keys, pose
+from clips.posing import ARM_RAISED, MIDDLE, STAND, ZERO, mirrored, mirrored_keys, pose
 from kit.clip import Motion, beats, loop
 
 
@@ -135,13 +135,20 @@ def _sprawl(landing):
 
 
 def flung_at_camera(scale=1):
-    """Thrown against the screen of the run's camera at frame 13, to slide down it."""
-    def on_glass(y, z, **changes):
-        return pose(SPLAT, lift=(0, y / scale, z / scale), spin=(-25, 180, 0), **changes)
+    """Thrown up over the train and against the screen of the run's camera at frame 13, to slide down it.
 
-    return Motion({0: SPLAT, 6: pose(STAR, lift=(0, 15 / scale, -12 / scale), spin=(-50, 90, 30)),
-                   13: on_glass(22, -24), 15: on_glass(22, -24, stretch=1.22), 24: on_glass(21, -24.4),
-                   42: on_glass(-2, -36, arms=ARM_RAISED)}, "hold")
+    The train's roof passes just under the camera, so the figure shrinks to fit on a glass that is very near.
+    """
+    def aloft(base, y, z, size, spin, **changes):
+        return pose(base, at=(0, z / scale, 0), lift=(0, y / scale - MIDDLE[1], 0), size=size / scale, spin=spin,
+                    **changes)
+
+    def on_glass(slid, **changes):
+        return aloft(SPLAT, 31.9 - 0.93 * slid, -31 - 0.37 * slid, 0.2, (-22, 180, 0), **changes)
+
+    return Motion({0: SPLAT, 3: aloft(STAR, 30, -6, 0.9, (-50, 50, 30)), 7: aloft(STAR, 34, -18, 0.6, (-70, 120, -25)),
+                   13: on_glass(0), 15: on_glass(0, stretch=1.22), 24: on_glass(0.2),
+                   39: on_glass(6, arms=ARM_RAISED)}, "hold")
 
 
 def _caught(keys):

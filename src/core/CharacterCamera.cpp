@@ -47,7 +47,8 @@ void CharacterCamera::LateUpdate() {
 
 void CharacterCamera::Shake() {
     Start(pTween::To(SHAKE_SECONDS, [this, drift = Vec3(0)](float t) mutable {
-        drift += PointInUnitSphere();
+        // A pause must not store the shaking up.
+        if (Time::Delta() > 0) drift += PointInUnitSphere();
         shake = drift * (1 - t) * SHAKE_AMPLITUDE * Time::Delta();
     }));
 }

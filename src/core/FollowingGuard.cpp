@@ -338,7 +338,9 @@ Routine FollowingGuard::HitByTrainSequenceCoroutine() {
     ++GameStats::Instance().guardHitScreen;
     co_await CloseInOnRunner(CLOSE_IN_SECONDS);
     dogAnimation->Play("Dog_death_movingTrain");
-    co_await Seconds(DOG_SECONDS);
+
+    // The train drags the runner to the middle of the picture, and the guard's clip has to start from there too.
+    co_await CloseInOnRunner(DOG_SECONDS);
 
     const auto sink = [this, from = character->object().precisePosition()](float t) {
         character->object().SetPrecisePosition({from.x, std::lerp(from.y, SUNKEN_Y, t), from.z});

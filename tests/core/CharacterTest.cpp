@@ -1,3 +1,5 @@
+#include "core/CharacterCamera.h"
+#include "core/FollowingGuard.h"
 #include "core/Running.h"
 #include "engine/base/Time.h"
 #include "support/run/RunnerTest.h"
@@ -164,6 +166,25 @@ TEST_F(CharacterTest, EachWayOfMeetingAnObstacleEndsTheSameAtEveryFrameRate) {
             EXPECT_EQ(game().isDead, meeting.isDeadly);
             NextRun();
         }
+    }
+}
+
+// Their clips throw them against the screen, which works only from that very spot.
+TEST_F(CharacterTest, AnOncomingTrainLeavesRunnerAndGuardSquareInFrontOfTheCamera) {
+    for (const int rate : {30, 60, 120}) {
+        SCOPED_TRACE(rate);
+        framesPerSecond = rate;
+        Swipe(SwipeDir::Right);
+        Play(0.5);
+        Swipe(SwipeDir::Right);
+        Place("Trains/Oncoming2", 110, 20);
+        while (!game().isDead) Play(1.0 / rate);
+        Play(0.55);
+
+        const engine::Vec3 spot = engine::Vec3(game().characterCamera->position) + engine::Vec3(0, -33, 33);
+        EXPECT_LT(glm::distance(position(), spot), 0.3) << "the runner";
+        EXPECT_LT(glm::distance(game().enemies->object().Find("Man")->position(), spot), 0.3) << "the guard";
+        NextRun();
     }
 }
 

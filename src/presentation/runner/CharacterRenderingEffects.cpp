@@ -86,7 +86,7 @@ void CharacterRenderingEffects::Switch(Exhaust& exhaust, bool active) {
     exhaust.sinking = Start(pTween::To(SINKING_SECONDS, [&exhaust, show](float t) {
         if (t >= 1) return show(false);
         const Vec3 step = exhaust.drift * CharacterCamera::Instance().speed * t;
-        exhaust.particles->SetPosition(exhaust.particles->position() + step);
+        exhaust.particles->SetPrecisePosition(exhaust.particles->precisePosition() + PreciseVec3(step));
     }));
 }
 

@@ -202,7 +202,9 @@ void CharacterRendering::OnHitByTrain() {
     characterAnimation->Play(animations.HitMoving());
     const PreciseVec3 from = character->object().precisePosition();
     const PreciseVec3 camera = character->characterCamera->object().precisePosition();
-    const PreciseVec3 to(camera.x, camera.y - DRAG_DEPTH_BELOW_CAMERA, from.z);
+
+    // The hit lies somewhere along the last frame's travel, and the camera has followed to the end of that.
+    const PreciseVec3 to(camera.x, camera.y - DRAG_DEPTH_BELOW_CAMERA, character->z);
     Start(pTween::To(DRAG_SECONDS, [this, from, to](float t) {
         character->object().SetPrecisePosition(glm::mix(from, to, static_cast<double>(t)));
     }));
