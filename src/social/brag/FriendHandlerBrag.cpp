@@ -25,13 +25,6 @@ constexpr float LIVE_LIST_HEIGHT_CHANGE = -40;
 constexpr float LIVE_LIST_Y = 37;
 constexpr float CACHED_LIST_Y = -6;
 
-// One friend shows above the player, and the end of the list stays at the bottom.
-int RowsAboveView(int friendsAbove, int friendsCount) {
-    constexpr int FEWEST_TO_SCROLL = 5, ROWS_TO_THE_END = 3;
-    if (friendsAbove < 2 || friendsCount < FEWEST_TO_SCROLL) return 0;
-    return std::min(friendsAbove, friendsCount - ROWS_TO_THE_END) - 1;
-}
-
 }  // namespace
 
 ENGINE_COMPONENT(FriendHandlerBrag);
@@ -121,7 +114,7 @@ void FriendHandlerBrag::ShowFriendList() {
         bragButton->EnableButton();
         if (!GameStats::Instance().bragNotifyDone) BragNotifyFriends();
     }
-    Start(ScrollToPlayer(friendsAbove, static_cast<int>(friends.size())));
+    Start(ScrollToPlayer(friendsAbove));
 }
 
 void FriendHandlerBrag::ShowLoginButton() {
@@ -149,12 +142,13 @@ void FriendHandlerBrag::PlaceList(float heightChange, float y) {
     heightResizerBothNoBrag->RearrangeWidgets();
 }
 
-// The list returns to its top while it takes its height, so the player is held in view over those frames.
-Routine FriendHandlerBrag::ScrollToPlayer(int friendsAbove, int friendsCount) {
+// One friend shows above the player, as far as the list's end allows. The list returns to its top while it takes its
+// height, so it is held in place over those frames.
+Routine FriendHandlerBrag::ScrollToPlayer(int friendsAbove) {
     constexpr int SETTLING_FRAMES = 5;
     const auto view = OnlineBothNoBragGrid->object().GetComponentInParents<ScrollView>();
     const float offset =
-        static_cast<float>(RowsAboveView(friendsAbove, friendsCount)) * OnlineBothNoBragGrid->cellHeight;
+        static_cast<float>(std::max(0, friendsAbove - 1)) * OnlineBothNoBragGrid->cellHeight;
     for (int frame = 0; frame <= SETTLING_FRAMES; ++frame) {
         view->ContentChanged();
         view->ResetPosition();

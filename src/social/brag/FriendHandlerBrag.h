@@ -49,7 +49,7 @@ private:
     void ShowLoginButton();
     bool NotePassed(const Friends& friends);
     void PlaceList(float heightChange, float y);
-    engine::Routine ScrollToPlayer(int friendsAbove, int friendsCount);
+    engine::Routine ScrollToPlayer(int friendsAbove);
     void EndBragging();
 
     engine::Ref<engine::Object> friendNoBragPrefab;

@@ -1,0 +1,185 @@
+#include "engine/device/Device.h"
+#include "engine/device/NativeAlerts.h"
+#include "engine/device/PlatformMessages.h"
+#include "profile/ports/MissionProgress.h"
+#include "platform/push/NotificationsObserver.h"
+#include "profile/PlayerInfo.h"
+#include "server/InProcessServer.h"
+#include "server/Players.h"
+#include "social/SocialManager.h"
+#include "social/gamecenter/GameCenterPlugin.h"
+#include "social/gamecenter/SocialManagerIOS.h"
+#include "support/app/PlayTest.h"
+
+namespace dashmere {
+namespace {
+
+using namespace testing;
+
+class SocialPlayTest : public PlayTest {
+protected:
+    SocialPlayTest() {
+        options.framesPerSecond = 30;
+        options.profile = {"TutorialCompleted=True"};
+        options.launch.sandbox = options.localServer = true;
+    }
+
+    static SocialManager& social() { return SocialManager::Instance(); }
+    static server::Players Players() { return server::Players(engine::Service<server::InProcessServer>().server); }
+
+    void OpenFriends() { Play("until FrontUI\nwait 1\npress Friends\nwait 1"); }
+
+    void LogIn() {
+        OpenFriends();
+        Play("press LogIn\nuntil FacebookPayoutPopup\nwait 0.5\npress Ok\nwait 0.5");
+    }
+
+    // The visible texts that are among these, in the order in which they stand.
+    std::vector<std::string> Shown(const std::set<std::string>& wanted) {
+        std::vector<std::string> texts = State().texts;
+        std::erase_if(texts, [&](const std::string& text) { return !wanted.contains(text); });
+        return texts;
+    }
+};
+
+TEST_F(SocialPlayTest, WithoutAServiceTheOfflineScreensShowAndTheLoginFails) {
+    options.launch.sandbox = options.localServer = false;
+    OpenFriends();
+    EXPECT_EQ(State().screen, "FriendsUI_offline");
+    Play("press LeaderboardUI\nwait 0.5\npress LogIn\nwait 0.5");
+    ASSERT_NE(engine::NativeAlerts::Instance().current(), nullptr);
+    Play("press OK\nwait 2.5");
+    EXPECT_EQ(State().screen, "LeaderboardUI_offline");
+    EXPECT_THAT(State().texts, Contains("try again"));
+    EXPECT_EQ(State().profile.coins, 0);
+}
+
+TEST_F(SocialPlayTest, TheBonusIsPaidOnceAndTheLeaderboardOutlastsTheServerButNotALogOut) {
+    const std::set<std::string> names = {"Odile", "Kwame", "Robin", "Sunniva"};
+    options.profile.push_back("HighestScore=58910");
+    LogIn();
+    Play("press LeaderboardUI\nwait 1");
+    EXPECT_THAT(Shown(names), ElementsAre("Odile", "Kwame", "Robin", "Sunniva"));
+    EXPECT_NE(social().localUserImage(), nullptr);
+
+    Quit();
+    options.localServer = false;
+    OpenFriends();
+    Play("press LeaderboardUI\nwait 1");
+    EXPECT_THAT(Shown(names), ElementsAre("Odile", "Kwame", "Robin", "Sunniva"));
+    EXPECT_THAT(State().texts, Contains("try again"));
+
+    Quit();
+    options.localServer = true;
+    Play("until FrontUI\nwait 1\npress Settings\nwait 0.5\npress LogOut\nwait 0.5\nback\nwait 0.5");
+    OpenFriends();
+    Play("press LeaderboardUI\nwait 0.5");
+    EXPECT_EQ(State().screen, "LeaderboardUI_offline");
+    Play("press LogIn\nuntil LeaderboardUI_online\nwait 1");
+    EXPECT_EQ(State().popup, "");
+    EXPECT_EQ(State().profile.coins, 5000);
+    EXPECT_EQ(State().profile.highScore, 58910);
+}
+
+TEST_F(SocialPlayTest, ADayLaterTheCrewPaysOnceAndCanBePoked) {
+    LogIn();
+    EXPECT_THAT(State().buttons, Each(Not(AnyOf("Poke", "CollectButton"))));
+
+    Quit();
+    options.clock = "2014-03-16T12:10:00";
+    OpenFriends();
+    const auto count = [&](const char* button) { return std::ranges::count(State().buttons, button); };
+    const auto pokes = count("Poke");
+    ASSERT_EQ(count("CollectButton"), 3);
+    Play("press Poke\nwait 0.5\npress CollectButton\nwait 0.5");
+    EXPECT_EQ(count("Poke"), pokes - 1);
+    const int coins = State().profile.coins;
+    EXPECT_THAT(coins - 5000, AllOf(Ge(50), Lt(350)));
+
+    Play("kill");
+    Quit();
+    OpenFriends();
+    EXPECT_EQ(count("CollectButton"), 2);
+    EXPECT_EQ(State().profile.coins, coins);
+}
+
+TEST_F(SocialPlayTest, PassingAFriendsGhostLeadsToABrag) {
+    struct BeatenCounter final : MissionProgress {
+        void PlayerDidThis(MissionTarget target, int) override { beaten += target == MissionTarget::BeatFriends; }
+        int beaten = 0;
+    };
+
+    options.size = {540, 810};
+    options.launch.sandboxPlayer = "lulu";
+    LogIn();
+    Quit();
+    options.launch.sandboxPlayer = "robin";
+    OpenFriends();
+    Play("press LogIn\nuntil FriendsUI_online\nwait 0.5");
+    server::Players players = Players();
+    players.ByNetworkId("lulu")->score = social().FindFriend(players.ByNetworkId("lulu")->userid)->score = 20;
+    players.ByNetworkId("lulu")->deviceToken = "lulu's phone";
+    players.Save();
+
+    const BeatenCounter& missions = engine::ProvideNew<MissionProgress, BeatenCounter>();
+    Play("press FrontUI\nwait 1\npress Start\nwait 2");
+    EXPECT_EQ(missions.beaten, 0);
+    Play("autoplay 6\nuntil CelebrationPopup 60\nwait 3");
+    EXPECT_EQ(missions.beaten, 1);
+    EXPECT_THAT(State().texts, Contains("Lulu"));
+
+    Play("tap 0.5 0.1\nwait 6");
+    EXPECT_THAT(Shown({"Hamish", "Robin", "Lulu"}), ElementsAre("Hamish", "Robin", "Lulu"));
+    Play("press PreBragPopup\nwait 0.5\npress Confirm\nwait 0.5\npress Feed\nwait 0.5\npress Post\nwait 1");
+    EXPECT_THAT(State().texts, Contains("Word is out!"));
+    EXPECT_THAT(Players().ByNetworkId("lulu")->inbox, ElementsAre(Field(&server::PushMessage::type, "brag")));
+    EXPECT_EQ(Players().ByNetworkId("robin")->score, State().profile.highScore);
+}
+
+TEST_F(SocialPlayTest, PushMessagesArriveUntilTheyAreSwitchedOff) {
+    LogIn();
+    std::vector<std::string> messages;
+    NotificationsObserver::Instance().onNotificationReceived.Add(
+        [&](const Notification& notification) { messages.push_back(*notification.message); });
+    const auto pokeThePlayer = [&] {
+        Friend player;
+        player.userid = social().localUserId();
+        player.fbProfile = social().facebookProfile();
+        social().Poke(player, SocialManager::PokeType::Poke);
+        Play("wait 5");
+    };
+    pokeThePlayer();
+
+    // Newer systems have a switch of their own.
+    engine::Device::Instance().apiLevel = 10;
+    Play("press FrontUI\nwait 1\npress Settings\nwait 0.5\npress Messages\nwait 0.2\nback\nwait 0.5");
+    EXPECT_FALSE(PlayerInfo::Instance().remoteNotificationsEnabled());
+    pokeThePlayer();
+    EXPECT_THAT(messages, ElementsAre(StartsWith("Robin Quayle poked you")));
+}
+
+TEST_F(SocialPlayTest, OnIosTheGameServiceHasItsOwnButtonAndBonus) {
+    struct Plugin final : GameCenterPlugin {
+        void Init(Text name) override { engine::PlatformMessages::Post(name, "OnGameCenterAuthenticationEvent", "false|"); }
+        LocalPlayer GetLocalPlayer() override { return {.playerID = "G:1", .alias = "[ff0000]名前", .authenticated = true}; }
+    };
+
+    options.launch.sandbox = false;
+    OpenFriends();
+    Play("press LeaderboardUI\nwait 0.5");
+    engine::Device::Instance().platform = engine::Platform::IPhone;
+    engine::ProvideNew<GameCenterPlugin, Plugin>();
+    social().InitGameCenter();
+    Play("wait 0.5");
+    EXPECT_EQ(State().screen, "LeaderboardUI_online");
+    EXPECT_THAT(State().texts, Contains("Connecting..."));
+
+    SocialManagerIOS::Instance().PerformLoadFriendsDoneActions();
+    Play("background\nforeground\nuntil GameCenterPayoutPopup\nwait 0.5\npress Ok\nwait 0.5");
+    EXPECT_EQ(State().profile.coins, 250);
+    Play("press FriendsUI\nwait 0.5\npress LeaderboardUI\nwait 0.5");
+    EXPECT_THAT(State().texts, Contains("[ff0000]名前"));
+}
+
+}  // namespace
+}  // namespace dashmere

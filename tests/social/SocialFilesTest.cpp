@@ -1,0 +1,97 @@
+#include "engine/device/Preferences.h"
+#include "profile/online/GameServer.h"
+#include "profile/storage/FileUtil.h"
+#include "social/friends/CachedLeaderboard.h"
+#include "support/meta/SocialTest.h"
+
+namespace dashmere {
+namespace {
+
+using namespace testing;
+using engine::DateTime;
+using engine::TimeSpan;
+using SocialFilesTest = SocialTest;
+
+TEST_F(SocialFilesTest, CashInsAndPokeClocksSurviveARestart) {
+    LogIn();
+    social().FindFriend(1)->games = 80;
+    social().CollectFriendReward(*social().FindFriend(1));
+    social().SetPokeFirstTime(*social().FindFriend(2));
+    application().SetPaused(true);
+
+    RestartSocial();
+    replies["friends2"] = Signed({{"friendslist", "(1;;a;1;1;83);(2;;b;1;1;2);(3;;c;1;1;0)"}});
+    clock().Skip(TimeSpan::FromHours(23.99));
+    LogIn();
+    EXPECT_EQ(social().FindFriend(1)->gamesToCashIn(), 3);
+    EXPECT_EQ(social().FindFriend(2)->gamesToCashIn(), 0) << "the server counts fewer games than were cashed in";
+    EXPECT_FALSE(social().FindFriend(2)->shouldBePoked());
+    clock().Skip(TimeSpan::FromMinutes(1));
+    EXPECT_TRUE(social().FindFriend(2)->shouldBePoked());
+    EXPECT_FALSE(social().FindFriend(3)->shouldBeDuelPoked()) << "their clock was never started";
+}
+
+TEST_F(SocialFilesTest, AnOldFileLoadsUpToItsDamageAndANewerOneNotAtAll) {
+    const auto restartWith = [&](char version) {
+        BinaryWriter file;
+        file.WriteBytes(std::string(1, version));
+        file.WriteInt32(3);
+        for (const char* key : {"", "a"}) {
+            file.WriteString(key);
+            file.WriteInt32(2);
+            file.WriteInt64(DateTime(2024, 1, 1).ticks() | std::int64_t{1} << 62);
+        }
+        FileUtil::Save({"/data/socialdata"}, GameServer::Secret(), file.bytes());
+        RestartSocial();
+        LogIn();
+    };
+    restartWith(1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Could not load data: ")));
+    EXPECT_EQ(social().FindFriend(1)->gamesToCashIn(), 3);
+    EXPECT_EQ(social().FindFriend(1)->status->lastPokeTime, DateTime(2024, 1, 1));
+
+    restartWith(3);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Could not load data: Unsupported playerdata file version"));
+    EXPECT_EQ(social().FindFriend(1)->gamesToCashIn(), 0);
+}
+
+TEST_F(SocialFilesTest, TheCacheLastsADayAndReadsNamesWithCommas) {
+    LogIn();
+    EXPECT_EQ(engine::Preferences::GetString("HasCachedLeaderboard"), "06/15/2024 12:00:00");
+    const Friends friends = CachedLeaderboard::Load();
+    ASSERT_THAT(friends, SizeIs(3));
+    EXPECT_EQ(friends[0]->name(), "Bo, Jr");
+    EXPECT_EQ(friends[0]->score, 900);
+
+    for (const auto& [hours, isAvailable] : {std::pair(23.0, true), {24.0, false}, {-0.02, false}}) {
+        CachedLeaderboard::Save(friends);
+        clock().Skip(TimeSpan::FromHours(hours));
+        EXPECT_EQ(CachedLeaderboard::IsAvailable(), isAvailable) << hours;
+    }
+}
+
+TEST_F(SocialFilesTest, ALogOutLeavesNoNameOfTheNetworksInAnyCopy) {
+    LogIn();
+    Friends friends = social().FriendsSortedByScore();
+    friends.emplace_back(std::make_shared<Friend>())->gcProfile =
+        std::make_shared<GameCenterProfile>(GameCenterProfile{.alias = "Gus"});
+    CachedLeaderboard::Save(friends);
+    CachedLeaderboard::RemoveFacebookFriends();
+
+    EXPECT_THAT(CachedLeaderboard::Load(), ElementsAre(Pointee(Property(&Friend::name, "Gus"))));
+    for (const std::string& name : files().List("/data")) {
+        EXPECT_THAT(files().Read("/data/" + name), Not(HasSubstr("Ann"))) << name;
+    }
+}
+
+TEST_F(SocialFilesTest, ACacheThatCouldNotBeWrittenIsNotStamped) {
+    LogIn();
+    CachedLeaderboard::DeleteFile();
+    files().shouldFail = [](std::string_view, const std::string& path) { return path.starts_with("/data/leaderboard"); };
+    CachedLeaderboard::Save(social().FriendsSortedByScore());
+    EXPECT_THAT(TakeErrors(), Contains(StartsWith("Error saving leaderboard: ")));
+    EXPECT_FALSE(CachedLeaderboard::IsAvailable());
+}
+
+}  // namespace
+}  // namespace dashmere
