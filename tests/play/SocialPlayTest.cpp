@@ -63,6 +63,7 @@ TEST_F(SocialPlayTest, TheBonusIsPaidOnceAndTheLeaderboardOutlastsTheServerButNo
     EXPECT_NE(social().localUserImage(), nullptr);
 
     Quit();
+    options.clock = "2014-03-15T18:00:00";
     options.localServer = false;
     OpenFriends();
     Play("press LeaderboardUI\nwait 1");
@@ -70,6 +71,7 @@ TEST_F(SocialPlayTest, TheBonusIsPaidOnceAndTheLeaderboardOutlastsTheServerButNo
     EXPECT_THAT(State().texts, Contains("try again"));
 
     Quit();
+    options.clock = "2014-03-15T19:00:00";
     options.localServer = true;
     Play("until FrontUI\nwait 1\npress Settings\nwait 0.5\npress LogOut\nwait 0.5\nback\nwait 0.5");
     OpenFriends();
@@ -172,7 +174,7 @@ TEST_F(SocialPlayTest, OnIosTheGameServiceHasItsOwnButtonAndBonus) {
     social().InitGameCenter();
     Play("wait 0.5");
     EXPECT_EQ(State().screen, "LeaderboardUI_online");
-    EXPECT_THAT(State().texts, Contains("Connecting..."));
+    EXPECT_THAT(State().texts, Contains("250 coins"));
 
     SocialManagerIOS::Instance().PerformLoadFriendsDoneActions();
     Play("background\nforeground\nuntil GameCenterPayoutPopup\nwait 0.5\npress Ok\nwait 0.5");

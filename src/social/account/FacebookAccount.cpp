@@ -106,10 +106,12 @@ Routine FacebookAccount::RunLogin(int login) {
 
 // Ends the login when the time runs out.
 Routine FacebookAccount::WaitWithinBudget(std::function<bool()> isOver, const char* timeOutWarning) {
-    for (float budget = FACEBOOK_LOGIN_TIMEOUT; budget > 0;) {
+    for (double budget = FACEBOOK_LOGIN_TIMEOUT; budget > 0;) {
+        const double lastStep = Time::RealNow();
         co_await NextFrame();
         if (isOver()) co_return;
-        if (appHasFocus && Time::RealDelta() < LONGEST_COUNTED_FRAME) budget -= Time::RealDelta();
+        const double frame = Time::RealNow() - lastStep;
+        if (appHasFocus && frame < LONGEST_COUNTED_FRAME) budget -= frame;
     }
     SetState(FacebookState::Error);
     HandleLoggingIntoFacebookComplete(false);
