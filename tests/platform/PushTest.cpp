@@ -12,7 +12,8 @@ using PushTest = SocialTest;
 TEST_F(PushTest, PayloadsArriveAfterTheRegistrationAndTheTokenIsNotLogged) {
     const engine::Tracked listener;
     std::vector<std::string> log, received;
-    engine::Log::OnMessage().Add(&listener, [&](engine::LogLevel, std::string_view message) { log.emplace_back(message); });
+    engine::Log::OnMessage().Add(&listener,
+                                 [&](engine::LogLevel, std::string_view message) { log.emplace_back(message); });
     NotificationsObserver::Instance().onNotificationReceived.Add([&](const Notification& notification) {
         received.push_back(notification.type.value_or("none") + ' ' + notification.message.value_or("none"));
     });

@@ -1,9 +1,9 @@
 #include "engine/device/Device.h"
 #include "engine/device/NativeAlerts.h"
 #include "engine/device/PlatformMessages.h"
-#include "profile/ports/MissionProgress.h"
 #include "platform/push/NotificationsObserver.h"
 #include "profile/PlayerInfo.h"
+#include "profile/ports/MissionProgress.h"
 #include "server/InProcessServer.h"
 #include "server/Players.h"
 #include "social/SocialManager.h"
@@ -162,8 +162,12 @@ TEST_F(SocialPlayTest, PushMessagesArriveUntilTheyAreSwitchedOff) {
 
 TEST_F(SocialPlayTest, OnIosTheGameServiceHasItsOwnButtonAndBonus) {
     struct Plugin final : GameCenterPlugin {
-        void Init(Text name) override { engine::PlatformMessages::Post(name, "OnGameCenterAuthenticationEvent", "false|"); }
-        LocalPlayer GetLocalPlayer() override { return {.playerID = "G:1", .alias = "[ff0000]名前", .authenticated = true}; }
+        void Init(Text name) override {
+            engine::PlatformMessages::Post(name, "OnGameCenterAuthenticationEvent", "false|");
+        }
+        LocalPlayer GetLocalPlayer() override {
+            return {.playerID = "G:1", .alias = "[ff0000]名前", .authenticated = true};
+        }
     };
 
     options.launch.sandbox = false;

@@ -17,7 +17,9 @@ struct SignedInPlugin final : GameCenterPlugin {
     bool GetPhotoPixels(int, engine::Image&) override { return true; }
     void LoadPhoto(Text playerID, PhotoSize, int) override { calls.push_back("photo " + playerID); }
     void LoadPlayers(Text playerIDs, int) override { calls.push_back("players " + playerIDs); }
-    void ReportAchievement(Text id, float percent, bool, int) override { calls.push_back(fmt::format("{} {}", id, percent)); }
+    void ReportAchievement(Text id, float percent, bool, int) override {
+        calls.push_back(fmt::format("{} {}", id, percent));
+    }
 
     std::vector<std::string> calls;
 };

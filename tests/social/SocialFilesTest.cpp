@@ -87,7 +87,9 @@ TEST_F(SocialFilesTest, ALogOutLeavesNoNameOfTheNetworksInAnyCopy) {
 TEST_F(SocialFilesTest, ACacheThatCouldNotBeWrittenIsNotStamped) {
     LogIn();
     CachedLeaderboard::DeleteFile();
-    files().shouldFail = [](std::string_view, const std::string& path) { return path.starts_with("/data/leaderboard"); };
+    files().shouldFail = [](std::string_view, const std::string& path) {
+        return path.starts_with("/data/leaderboard");
+    };
     CachedLeaderboard::Save(social().FriendsSortedByScore());
     EXPECT_THAT(TakeErrors(), Contains(StartsWith("Error saving leaderboard: ")));
     EXPECT_FALSE(CachedLeaderboard::IsAvailable());

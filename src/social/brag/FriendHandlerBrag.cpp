@@ -147,8 +147,7 @@ void FriendHandlerBrag::PlaceList(float heightChange, float y) {
 Routine FriendHandlerBrag::ScrollToPlayer(int friendsAbove) {
     constexpr int SETTLING_FRAMES = 5;
     const auto view = OnlineBothNoBragGrid->object().GetComponentInParents<ScrollView>();
-    const float offset =
-        static_cast<float>(std::max(0, friendsAbove - 1)) * OnlineBothNoBragGrid->cellHeight;
+    const float offset = static_cast<float>(std::max(0, friendsAbove - 1)) * OnlineBothNoBragGrid->cellHeight;
     for (int frame = 0; frame <= SETTLING_FRAMES; ++frame) {
         view->ContentChanged();
         view->ResetPosition();
