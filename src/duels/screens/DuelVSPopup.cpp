@@ -10,7 +10,6 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/layout/Anchor.h"
 #include "engine/widgets/touch/TouchArea.h"
-#include "runui/revive/SaveMeManager.h"
 #include "social/SocialManager.h"
 #include "ui/navigation/UIScreenController.h"
 #include "ui/widgets/GlobalColors.h"
@@ -155,7 +154,6 @@ void DuelVSPopup::OnDuelRetrievedAlreadyStarted() {
 void DuelVSPopup::OnGoClicked() {
     if (!currentDuel) return;
     const std::string ownName = SocialManager::Instance().GetNameForRelation(*currentOpponent());
-    SaveMeManager::ResetSaveMeForNewRun();
     Game::Instance().StartNewDuelRun(currentDuel->duelId, ownName);
     Reset();
     UIScreenController::Instance().PushScreen(UIScreens::INGAME_SCREEN);

@@ -55,10 +55,8 @@ void DuelsScreenOnline::Describe(engine::Fields<DuelsScreenOnline>& fields) {
     using Self = DuelsScreenOnline;
     fields.Inherit<UIScreen>();
     fields.Required("duelsFriendCell", &Self::_duelsFriendCell);
-    fields.Required("loginToGcCellPrefab", &Self::_loginToGcCellPrefab);
-    fields.Required("loginToFbCellPrefab", &Self::_loginToFbCellPrefab);
-    fields.Required("loginToGcBonusCellPrefab", &Self::_loginToGcBonusCellPrefab);
-    fields.Required("loginToFbBonusCellPrefab", &Self::_loginToFbBonusCellPrefab);
+    fields.Required("loginToGc", &Self::_loginToGc);
+    fields.Required("loginToFb", &Self::_loginToFb);
     fields.Required("grid", &Self::_grid);
     fields.Required("draggablePanel", &Self::_draggablePanel);
     fields.Required("onlineState", &Self::_onlineState);
@@ -180,24 +178,21 @@ void DuelsScreenOnline::FillLoginRows() {
     }
     const PlayerInfo& player = PlayerInfo::Instance();
     if (!SocialManager::Instance().hasFacebookFriends() || DuelManager::Instance().state() != DuelManagerState::Ready) {
-        _fbCell = AddLoginRow(SOCIAL_NETWORK_SLOT, "_fb",
-                              player.hasPayedOutFacebook() ? *_loginToFbCellPrefab : *_loginToFbBonusCellPrefab);
+        _fbCell = AddLoginRow(SOCIAL_NETWORK_SLOT, "_fb", _loginToFb, player.hasPayedOutFacebook());
     }
     if (engine::Device::Instance().platform == engine::Platform::IPhone &&
         !SocialManager::Instance().hasGameCenterFriends()) {
-        _gcCell = AddLoginRow(GAME_SERVICE_SLOT, "_gc",
-                              player.hasPayedOutGameCenter() ? *_loginToGcCellPrefab : *_loginToGcBonusCellPrefab);
+        _gcCell = AddLoginRow(GAME_SERVICE_SLOT, "_gc", _loginToGc, player.hasPayedOutGameCenter());
     }
 }
 
 engine::Ref<engine::Object> DuelsScreenOnline::AddLoginRow(int slot, std::string_view suffix,
-                                                           const engine::Object& prefab) {
+                                                           const LoginPrefabs& prefabs, bool isBonusPaid) {
     auto row = engine::Object::Create(RowName(slot).append(suffix), _grid->object());
     // A button is told what to wait for before it is created.
     row->SetActive(false);
-    const auto button = prefab.Instantiate(row);
-    button->SetLocalPosition({0, -HALF_LOGIN_BAR_HEIGHT, 0});
-    if (const auto login = button->GetComponent<FacebookLoginButtonOnline>()) login->shouldWaitForDuels = true;
+    prefabs.AddButton(*row, "LogIn", -HALF_LOGIN_BAR_HEIGHT, isBonusPaid, false);
+    if (const auto login = row->child(0).GetComponent<FacebookLoginButtonOnline>()) login->shouldWaitForDuels = true;
     row->SetActive(true);
     return row;
 }

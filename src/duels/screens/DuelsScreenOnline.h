@@ -2,6 +2,7 @@
 
 #include "duels/screens/DuelsFriendCell.h"
 #include "social/friends/Friend.h"
+#include "social/widgets/LoginPrefabs.h"
 #include "ui/navigation/UIScreen.h"
 
 namespace engine {
@@ -46,11 +47,11 @@ private:
     void FillScrollView();
     void FillLoginRows();
     void FillFriendRows();
-    engine::Ref<engine::Object> AddLoginRow(int slot, std::string_view suffix, const engine::Object& prefab);
+    engine::Ref<engine::Object> AddLoginRow(int slot, std::string_view suffix, const LoginPrefabs& prefabs,
+                                            bool isBonusPaid);
 
     engine::Ref<engine::Object> _duelsFriendCell;
-    engine::Ref<engine::Object> _loginToGcCellPrefab, _loginToFbCellPrefab;
-    engine::Ref<engine::Object> _loginToGcBonusCellPrefab, _loginToFbBonusCellPrefab;
+    LoginPrefabs _loginToGc, _loginToFb;
     engine::Ref<engine::Arrangement> _grid;
     engine::Ref<engine::ScrollView> _draggablePanel;
     engine::Ref<engine::Object> _onlineState;

@@ -5,7 +5,7 @@
 #include "engine/base/Time.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
-#include "engine/widgets/Picture.h"
+#include "runui/celebration/SpeedStripe.h"
 #include "ui/widgets/GlobalColors.h"
 
 namespace dashmere {
@@ -30,62 +30,43 @@ class DuelWinGlow final : public Component {
     }
 };
 
-// The streaks that fly past any other result. Faster ones are larger and brighter.
+// The streaks that fly past any other result.
 class DuelStripes final : public Component {
 public:
     static void Describe(Fields<DuelStripes>& fields) { fields.Required("stripe", &DuelStripes::_stripe); }
 
 private:
-    static constexpr int STRIPE_COUNT = 12;
-    static constexpr int LEAST_SPEED = 600;
-    static constexpr int TOP_SPEED = 2000;
     static constexpr float REACH = 700;
 
-    struct Stripe {
-        Ref<Picture> picture;
-        float speed = 0;
-    };
-
     void OnCreate() override {
-        for (Stripe& stripe : _stripes) {
-            stripe.picture = Object::Create("Stripe", object())->AddComponent<Picture>();
-            stripe.picture->texture = _stripe;
-        }
+        for (int i = 0; i < SpeedStripe::STRIPE_COUNT; ++i) _stripes.emplace_back(object(), _stripe);
     }
 
     void OnEnable() override {
-        for (Stripe& stripe : _stripes) {
+        for (SpeedStripe& stripe : _stripes) {
             Renew(stripe);
-            stripe.picture->object().SetLocalX(Random::Range(-REACH, REACH));
+            stripe.object().SetLocalX(Random::Range(-REACH, REACH));
         }
     }
 
     void Update() override { AnimateStripes(); }
 
     void AnimateStripes() {
-        for (Stripe& stripe : _stripes) {
-            Object& streak = stripe.picture->object();
-            if (streak.localPosition().x < -REACH) {
-                Renew(stripe);
-                streak.SetLocalX(REACH - 2 * stripe.speed * Time::Delta());
-            } else {
-                streak.SetLocalX(streak.localPosition().x - stripe.speed * Time::Delta());
-            }
+        for (SpeedStripe& stripe : _stripes) {
+            const float x = stripe.object().localPosition().x;
+            const bool hasLeft = x < -REACH;
+            if (hasLeft) Renew(stripe);
+            stripe.object().SetLocalX(hasLeft ? REACH - 2 * stripe.step() : x - stripe.step());
         }
     }
 
-    static void Renew(Stripe& stripe) {
-        stripe.speed = static_cast<float>(Random::Range(LEAST_SPEED, TOP_SPEED));
-        const float haste = stripe.speed / TOP_SPEED;
-        stripe.picture->SetColor(GlobalColors::DUEL_RESULT_STRIPE_COLOR.WithAlpha(Lerp(0.3f, 0.9f, haste)));
-        stripe.picture->MakePixelPerfect();
-        Object& streak = stripe.picture->object();
-        streak.SetLocalScale(streak.localScale() * Vec3(Vec2(Lerp(0.5f, 1.0f, haste)), 1));
-        streak.SetLocalY(Random::Range(0.0f, REACH));
+    static void Renew(SpeedStripe& stripe) {
+        stripe.Renew(GlobalColors::DUEL_RESULT_STRIPE_COLOR);
+        stripe.object().SetLocalY(Random::Range(0.0f, REACH));
     }
 
     std::shared_ptr<Texture> _stripe;
-    std::array<Stripe, STRIPE_COUNT> _stripes;
+    std::vector<SpeedStripe> _stripes;
 };
 
 ENGINE_COMPONENT(DuelWinGlow);

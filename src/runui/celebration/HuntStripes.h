@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "runui/celebration/SpeedStripe.h"
 
 namespace engine {
 class Picture;
@@ -22,21 +23,16 @@ public:
     bool isRunning() const { return !_stripes.empty(); }
 
 private:
-    struct Stripe {
-        engine::Ref<engine::Picture> picture;
-        float speed = 0;
-    };
-
     void Update() override;
 
-    static void Launch(Stripe& stripe, float y);
+    static void Launch(SpeedStripe& stripe, float y);
 
     engine::Ref<engine::Picture> backgroundTexture;
     std::shared_ptr<engine::Texture> normalBackground;
     std::shared_ptr<engine::Texture> itemHuntBackground;
     std::shared_ptr<engine::Texture> itemHuntStripe;
     engine::Ref<engine::Object> stripePanel;
-    std::vector<Stripe> _stripes;
+    std::vector<SpeedStripe> _stripes;
 };
 
 }  // namespace dashmere
