@@ -1,15 +1,14 @@
+#include <fstream>
+
 #include "engine/base/Time.h"
+#include "engine/device/Config.h"
+#include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
-#include "engine/scene/Scene.h"
-#include "engine/widgets/Label.h"
 #include "engine/widgets/layout/WidgetRoot.h"
 #include "profile/Globals.h"
+#include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
-#include "profile/Settings.h"
 #include "support/app/PlayTest.h"
-#include "ui/carousels/ActivateItemButton.h"
-#include "ui/models/UIModelController.h"
-#include "ui/navigation/UIScreen.h"
 #include "ui/navigation/UIScreenController.h"
 #include "ui/notices/UIMessageHelper.h"
 
@@ -19,8 +18,8 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::Not;
-using CharacterType = Characters::CharacterType;
 
 class MenusPlayTest : public PlayTest {
 protected:
@@ -31,7 +30,12 @@ protected:
 
     void GoToFront() { Play("until FrontUI\nwait 2.2"); }
     static UIScreenController& screens() { return UIScreenController::Instance(); }
-    static CharacterType shownCharacter() { return UIModelController::Instance().currentlyShownModel(); }
+
+    void RecordOpenedPages() {
+        engine::Device::Instance().OpenUrl.Add([this](const std::string& page) { openedPages.push_back(page); });
+    }
+
+    std::vector<std::string> openedPages;
 };
 
 TEST_F(MenusPlayTest, EachMenuOpensWhereItWasLeftAndOnePressOfBackDoesOneThing) {
@@ -117,36 +121,73 @@ TEST_F(MenusPlayTest, TheWelcomeComesOnceAfterAnUpdateAndNotOnTheFirstLaunch) {
     EXPECT_EQ(State().popup, "");
 }
 
-TEST_F(MenusPlayTest, TheCarouselSettlesOnACharacterThatCanBeSelectedOnlyOnceOwned) {
+TEST_F(MenusPlayTest, ANewerVersionIsOfferedOnceForEachVisit) {
+    options.onlineSettingsFile = options.launch.dataFolder + "/settings.txt";
+    const auto publish = [&](const std::string& version) {
+        std::ofstream(options.onlineSettingsFile)
+            << "[latestversion] " << version << "\n[latestversion_changelist] Gulls\n";
+    };
+    publish("0.9");
     GoToFront();
-    Play("press Me\nwait 0.2\ndrag 0.4 0.75 0.56 0.75\nwait 1.5");
-    ASSERT_NE(shownCharacter(), CharacterType::runner00);
-    const CharacterType locked = shownCharacter();
-    EXPECT_THAT(State().buttons, Not(Contains("Action")));
-    Play("tap 0.5 0.75");
-    EXPECT_EQ(State().profile.character, "runner00");
+    RecordOpenedPages();
+    EXPECT_EQ(State().popup, "");
 
-    PlayerInfo::Instance().CollectToken(locked, Characters::characterData.at(locked).Price - 1);
-    Play("back\npress Me\nwait 0.2");
-    EXPECT_THAT(State().buttons, Not(Contains("Action")));
-    PlayerInfo::Instance().OnTokenCollected.Clear();
-    PlayerInfo::Instance().CollectToken(locked, 1);
-    Play("tap 0.5 0.75");
-    EXPECT_EQ(State().profile.character, engine::NameOf(locked));
-    EXPECT_THAT(State().texts, Contains("Selected"));
+    publish("10.0");
+    OnlineSettings::Instance().DownloadNow();
+    Play("wait 0.2\npress Me\nback\nwait 0.4");
+    ASSERT_EQ(State().popup, "UpdateAppPopup");
+    EXPECT_THAT(State().texts, Contains(HasSubstr("Gulls")));
+    Play("background\nforeground\nback");
+    EXPECT_EQ(State().popup, "") << "it was queued behind itself";
+
+    Play("background\nforeground\nwait 0.4\npress Ok\npress Me\nback");
+    EXPECT_EQ(State().popup, "");
+    EXPECT_THAT(openedPages, ElementsAre(engine::Config::Text("store.pageUrl")));
 }
 
-TEST_F(MenusPlayTest, OutfitsAndBoardsThatAreOwnedAreSelectedAndKept) {
+TEST_F(MenusPlayTest, ARatingIsAskedForEveryFifteenRunsUntilItIsAnswered) {
+    options.profile.push_back("HighestScore=900000");
     GoToFront();
-    PlayerInfo::Instance().UnlockTheme(CharacterType::runner00, 1);
-    PlayerInfo::Instance().UnlockHoverboard(Hoverboards::BoardType::board09);
-    Play(
-        "press Me\nwait 0.2\npress Outfit1\npress Action\npress BoardScreen\nwait 0.2\ntap 0.3 0.75\nwait 1\npress "
-        "Action");
-    Quit();
+    RecordOpenedPages();
+    PlayerInfo& player = PlayerInfo::Instance();
+    const auto popupAfterRun = [&](int run) {
+        player.SetRatingAskCounter(run - 1);
+        screens().GameOverTriggered();
+        session().WaitUntil([&] { return player.ratingAskCounter() == run; }, 10);
+        Play("wait 0.4");
+        return State().popup;
+    };
+    EXPECT_EQ(popupAfterRun(14), "");
+    Play("back");
+
+    ASSERT_EQ(popupAfterRun(15), "RatingPopup");
+    Play("press Cancel\nback");
+    EXPECT_EQ(popupAfterRun(30), "") << "for the same version";
+    Play("back");
+
+    player.SetLastVersionRated("0.9");
+    ASSERT_EQ(popupAfterRun(45), "RatingPopup");
+    Play("press NotAgain\npress Cancel\nback");
+    player.SetLastVersionRated("0.9");
+    EXPECT_EQ(popupAfterRun(60), "") << "after being told not to";
+    EXPECT_THAT(openedPages, IsEmpty());
+
+    player.SetNeverAskForRating(false);
+    screens().QueuePopup("RatingPopup");
+    Play("wait 0.4\npress Rate");
+    EXPECT_TRUE(player.neverAskForRating());
+    EXPECT_THAT(openedPages, ElementsAre(Globals::RATING_URL()));
+}
+
+TEST_F(MenusPlayTest, ThePrivacyPageOpensOnlyWhenItHasAnAddress) {
     GoToFront();
-    EXPECT_EQ(PlayerInfo::Instance().currentThemeIndex(), 1);
-    EXPECT_EQ(State().profile.board, "board09");
+    RecordOpenedPages();
+    Play("press Settings\nwait 0.3");
+    for (const char* address : {"", "https://example.org/privacy"}) {
+        engine::Config::Set("privacy.policyUrl", address);
+        Play("press Privacy\nwait 0.3\npress Yes");
+    }
+    EXPECT_THAT(openedPages, ElementsAre("https://example.org/privacy"));
 }
 
 TEST_F(MenusPlayTest, TheLayoutIs320WideOnTallScreensAnd480HighOnOthers) {
@@ -157,14 +198,6 @@ TEST_F(MenusPlayTest, TheLayoutIs320WideOnTallScreensAnd480HighOnOthers) {
         Play(std::string("resize ") + size);
         EXPECT_EQ(screens().root->manualHeight(), height) << size;
     }
-}
-
-TEST(ActivateItemButtonTest, CountsDownInDaysForAnOfferAndInHoursForAnEvent) {
-    const auto span = [](double hours) { return engine::TimeSpan::FromSeconds(hours * 3600 + 245); };
-    EXPECT_EQ(ActivateItemButton::ExpireTimeLabelFormat(false, span(27)), "1 day 03:04:05");
-    EXPECT_EQ(ActivateItemButton::ExpireTimeLabelFormat(false, span(51)), "2 days 03:04:05");
-    EXPECT_EQ(ActivateItemButton::ExpireTimeLabelFormat(true, span(26)), "26:04:05 left");
-    EXPECT_EQ(ActivateItemButton::ExpireTimeLabelFormat(true, span(-1)), "00:00:00 left");
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ std::string UpdatePrompt::ChangeList() {
 }
 
 void UpdatePrompt::OpenStorePage() {
-    engine::Device::Instance().OpenUrl(engine::Config::Text("store.pageUrl"));
+    const std::string page = engine::Config::Text("store.pageUrl");
+    if (!page.empty()) engine::Device::Instance().OpenUrl(page);
 }
 
 }  // namespace dashmere

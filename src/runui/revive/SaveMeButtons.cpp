@@ -51,7 +51,6 @@ void SaveMeButtonContentLocation::OnEnable() {
 void SaveMeCancelButton::Describe(engine::Fields<SaveMeCancelButton>& fields) {
     fields.Required("saveMePopup", &SaveMeCancelButton::saveMePopup);
     fields.Message("OnClick", &SaveMeCancelButton::OnClick);
-    fields.Message("CloseSaveMe", &SaveMeCancelButton::CloseSaveMe);
 }
 
 void SaveMeCancelButton::OnClick() {

@@ -42,9 +42,10 @@ class SaveMeCancelButton final : public engine::Component {
 public:
     static void Describe(engine::Fields<SaveMeCancelButton>& fields);
 
+    static void CloseSaveMe();
+
 private:
     void OnClick();
-    void CloseSaveMe();
 
     engine::Ref<SaveMePopup> saveMePopup;
 };

@@ -12,7 +12,6 @@
 #include "profile/Globals.h"
 #include "profile/PlayerInfo.h"
 #include "profile/catalogues/CharacterThemes.h"
-#include "profile/catalogues/Upgrades.h"
 #include "profile/text/Strings.h"
 #include "ui/carousels/BoardScreen.h"
 #include "ui/models/UIModelController.h"
@@ -46,7 +45,6 @@ Hoverboards::BoardType ShownBoard() {
 }  // namespace
 
 ENGINE_COMPONENT(ActivateItemButton);
-ENGINE_COMPONENT(BuyHoverboardButton);
 
 void ActivateItemButton::Describe(engine::Fields<ActivateItemButton>& fields) {
     using Self = ActivateItemButton;
@@ -84,22 +82,39 @@ std::string ActivateItemButton::ExpireTimeLabelFormat(bool eventActive, engine::
                               time.hours(), time.minutes(), time.seconds());
 }
 
-void ActivateItemButton::SetOriginState(OriginStates origin) {
-    _activeOrigin = origin;
+bool ActivateItemButton::CurrentlyShownCharacterMatchesEventItem() const {
+    return EventCharacter() == ShownCharacter();
+}
+
+bool ActivateItemButton::CurrentlyShownBoardMatchesEventItem() const {
+    return EventBoard() == ShownBoard();
 }
 
 void ActivateItemButton::OnEnable() {
-    WatchSpecialEvents(this, &ActivateItemButton::Evaluate);
-    UIModelController::Instance().OnChangedCurrentlyShownCharacter.Add(this, &ActivateItemButton::Evaluate);
-    UIModelController::Instance().OnChangedCurrentlyShownHoverboard.Add(this, &ActivateItemButton::Evaluate);
+    WatchSpecialEvents(this, &ActivateItemButton::ResetAfterEventFinished);
+    if (_hasInited) SetupButton();
+}
+
+void ActivateItemButton::OnStart() {
+    SetupButton();
+    _hasInited = true;
+}
+
+void ActivateItemButton::SetupButton() {
+    UIModelController& models = UIModelController::Instance();
+    if (ServesBoards()) {
+        models.AddOnChangedCurrentlyShownHoverboardHandler(this, &ActivateItemButton::Evaluate);
+    } else {
+        models.AddOnChangedCurrentlyShownCharacterHandler(this, &ActivateItemButton::Evaluate);
+    }
     Evaluate();
 }
 
 void ActivateItemButton::OnDisable() {
     StopWatchingSpecialEvents(this);
     if (!UIScreenController::isInstanced()) return;
-    UIModelController::Instance().OnChangedCurrentlyShownCharacter.RemoveAll(this);
-    UIModelController::Instance().OnChangedCurrentlyShownHoverboard.RemoveAll(this);
+    UIModelController::Instance().RemoveOnChangedCurrentlyShownCharacterHandler(this, &ActivateItemButton::Evaluate);
+    UIModelController::Instance().RemoveOnChangedCurrentlyShownHoverboardHandler(this, &ActivateItemButton::Evaluate);
 }
 
 void ActivateItemButton::Evaluate() {
@@ -119,7 +134,7 @@ void ActivateItemButton::EvaluateCharacter() {
     const bool isForSale =
         (currency == Currency::coins || currency == Currency::keys) && (theme ? isOwned && !isThemeOwned : !isOwned);
 
-    _isEventItem = !theme && EventCharacter() == ShownCharacter();
+    _isEventItem = !theme && CurrentlyShownCharacterMatchesEventItem();
     if (_isEventItem) {
         BuyCharacterWithInapp();
     } else if (isForSale) {
@@ -135,7 +150,7 @@ void ActivateItemButton::EvaluateBoard() {
     const bool isAvailable =
         row.unlockType == Unlock::alwaysUnlocked || PlayerInfo::Instance().isHoverboardUnlocked(ShownBoard());
 
-    _isEventItem = EventBoard() == ShownBoard();
+    _isEventItem = CurrentlyShownBoardMatchesEventItem();
     if (_isEventItem) {
         TryHoverboard();
     } else if (isAvailable || row.unlockType == Unlock::eggHunt || row.unlockType == Unlock::itemHunt) {
@@ -280,7 +295,7 @@ void ActivateItemButton::OnClick() {
         object().GetComponentInParents<BoardScreen>()->SelectCurrentlyShownBoard();
     } else {
         UIModelController::Instance().SelectCurrentModel();
-        OnClickSelectedButton();
+        _onClickSelectedButton();
     }
 }
 
@@ -310,18 +325,21 @@ void ActivateItemButton::StartTrial() {
         Flurry::LogEventWithAParameter(Flurry::EVENT_HOVERBOARD_TRIED, Flurry::EVENT_ARGKEY_ID,
                                        engine::ToUpper(DZEventsManager::UnlockedElementNameForCurrentEvent()));
     }
-    OnClickSelectedButton();
+    _onClickSelectedButton();
 }
 
-// The board that the player gets back when the trial is over.
 void ActivateItemButton::SetPreviousBoard() const {
     PlayerInfo& player = PlayerInfo::Instance();
-    if (player.currentHoverboard() != ShownBoard()) player.SetPreviousHoverboard(player.currentHoverboard());
+    if (ServesBoards() && player.currentHoverboard() != ShownBoard())
+        player.SetPreviousHoverboard(player.currentHoverboard());
 }
 
 void ActivateItemButton::PurchaseSuccessful() {
     _purchaseInProgress = false;
-    if (ServesBoards()) return BoardPurchaseSuccessful();
+    ServesBoards() ? BoardPurchaseSuccessful() : CharacterPurchaseSuccessful();
+}
+
+void ActivateItemButton::CharacterPurchaseSuccessful() const {
     UIModelController::Instance().SelectCurrentModel();
     UIScreenController::Instance().ShowUnlockAnimationForCharacter(ShownCharacter(), ShownOutfit());
 }
@@ -338,32 +356,6 @@ void ActivateItemButton::BoardPurchaseSuccessful() const {
     if (row.unlockType != Hoverboards::UnlockType::free) return;
     Flurry::LogEventWithAParameter(Flurry::EVENT_BREADCRUMBS_BEFORE_FREE_HOVERBOARD, Flurry::EVENT_ARGKEY_TOTAL,
                                    std::to_string(player.numberOfBreadCrumbsShownOnFrontPage()));
-}
-
-void BuyHoverboardButton::Describe(engine::Fields<BuyHoverboardButton>& fields) {
-    fields.Required("amountLabel", &BuyHoverboardButton::amountLabel);
-    fields.Required("priceLabel", &BuyHoverboardButton::priceLabel);
-    fields.Message("OnClick", &BuyHoverboardButton::OnClick);
-}
-
-void BuyHoverboardButton::OnEnable() {
-    priceLabel->SetText(std::to_string(Upgrades::upgrades.at(PowerupType::hoverboard).getPrice(0)));
-    PlayerInfo::Instance().onPowerupAmountChanged.Add(this, &BuyHoverboardButton::UpdateLabels);
-    UpdateLabels();
-}
-
-void BuyHoverboardButton::OnDisable() {
-    PlayerInfo::Instance().onPowerupAmountChanged.RemoveAll(this);
-}
-
-void BuyHoverboardButton::UpdateLabels() {
-    amountLabel->SetText(std::to_string(PlayerInfo::Instance().GetUpgradeAmount(PowerupType::hoverboard)));
-}
-
-void BuyHoverboardButton::OnClick() {
-    if (std::exchange(_purchaseInProgress, true)) return;
-    PurchaseHandler::Instance().PurchaseHoverboard(*this);
-    Flurry::LogEvent(Flurry::EVENT_BUY_HOVERBOARD_FROM_POPUP);
 }
 
 }  // namespace dashmere

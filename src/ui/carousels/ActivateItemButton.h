@@ -29,15 +29,30 @@ public:
     // "26:05:00 left" for an event, and "2 days 03:04:05" for an offer.
     static std::string ExpireTimeLabelFormat(bool eventActive, engine::TimeSpan timeLeft);
 
-    void SetOriginState(OriginStates origin);
+    // Which carousel it serves; to be said before it starts.
+    void SetOriginState(OriginStates origin) { _activeOrigin = origin; }
+    void SetButtonState(ButtonStates state);
+
+    // Follows the item on show from now on, until the button is disabled.
+    void SetupButton();
+    void ResetAfterEventFinished() { Evaluate(); }
+
+    bool CurrentlyShownCharacterMatchesEventItem() const;
+    bool CurrentlyShownBoardMatchesEventItem() const;
+
+    // Notes the board that the player gets back when a trial is over.
+    void SetPreviousBoard() const;
+
     void PurchaseSuccessful() override;
     void PurchaseFailure() override { _purchaseInProgress = false; }
 
     // A character has been selected, or a board is being tried.
-    engine::Event<> OnClickSelectedButton;
+    void AddOnClickSelectedBtnListener(auto* owner, auto method) { _onClickSelectedButton.Add(owner, method); }
+    void RemoveOnClickSelectedBtnListener(auto* owner, auto method) { _onClickSelectedButton.Remove(owner, method); }
 
 private:
     void OnEnable() override;
+    void OnStart() override;
     void Update() override { UpdateCountdown(); }
     void OnDisable() override;
 
@@ -45,7 +60,6 @@ private:
     void Evaluate();
     void EvaluateCharacter();
     void EvaluateBoard();
-    void SetButtonState(ButtonStates state);
 
     void BuyCharacterWithInapp();
     void SelectCharacter(const std::optional<CharacterTheme>& theme, bool isOwned, bool isThemeOwned);
@@ -66,7 +80,7 @@ private:
     void OnClick();
     void StartPurchase();
     void StartTrial();
-    void SetPreviousBoard() const;
+    void CharacterPurchaseSuccessful() const;
     void BoardPurchaseSuccessful() const;
 
     engine::Ref<engine::Object> buy, select, trial, buyWithInapp;
@@ -86,25 +100,9 @@ private:
 
     OriginStates _activeOrigin = OriginStates::characters;
     ButtonStates _activeState = ButtonStates::select;
+    engine::Event<> _onClickSelectedButton;
+    bool _hasInited = false;
     bool _isEventItem = false;
-    bool _purchaseInProgress = false;
-};
-
-// Buys one single-use hoverboard.
-class BuyHoverboardButton final : public engine::Component, public PurchaseSender {
-public:
-    static void Describe(engine::Fields<BuyHoverboardButton>& fields);
-
-    void PurchaseSuccessful() override { _purchaseInProgress = false; }
-    void PurchaseFailure() override { _purchaseInProgress = false; }
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-    void UpdateLabels();
-    void OnClick();
-
-    engine::Ref<engine::Label> amountLabel, priceLabel;
     bool _purchaseInProgress = false;
 };
 

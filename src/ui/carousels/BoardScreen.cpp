@@ -20,6 +20,12 @@ namespace {
 
 using BoardType = Hoverboards::BoardType;
 
+// The sticker says "FREE" in big letters, and the days that are left in small ones.
+constexpr float BIG_FONT_SCALE = 17;
+constexpr float BIG_BOTTOM_LABEL_Y = -5.5f;
+constexpr float SMALL_FONT_SCALE = 12;
+constexpr float SMALL_BOTTOM_LABEL_Y = -3.5f;
+
 std::vector<BoardType> BoardsToShow() {
     const PlayerInfo& player = PlayerInfo::Instance();
     std::vector<BoardType> boards;
@@ -38,6 +44,8 @@ void BoardScreen::Describe(engine::Fields<BoardScreen>& fields) {
     fields.Required("staticPowerupLabel", &BoardScreen::staticPowerupLabel);
     fields.Required("descriptionLabel", &BoardScreen::descriptionLabel);
     fields.Required("powerIcon", &BoardScreen::powerIcon);
+    fields.Required("smallFont", &BoardScreen::smallFont);
+    fields.Required("bigFont", &BoardScreen::bigFont);
 }
 
 BoardScreen::Requests& BoardScreen::NextShow() {
@@ -88,9 +96,11 @@ void BoardScreen::UpdateSticker(const Hoverboards::Board& row) {
         sticker->ShowEvent();
     } else if (row.unlockType == Hoverboards::UnlockType::free) {
         sticker->ShowGift(Strings::Get(StringID::BOARD_SCREEN_FREE), Strings::Get(StringID::BOARD_SCREEN_GIFT));
+        sticker->SetLettering(bigFont, BIG_FONT_SCALE, BIG_BOTTOM_LABEL_Y);
     } else if (row.hasOnlineTimeLimit) {
         ShowDaysLeft(player.BoardExpirationTimespan(_currentlyShownBoard).days(), "{0:0} DAY{1}",
                      StringID::BOARD_SCREEN_LEFT, StringID::BOARD_SCREEN_LAST, StringID::BOARD_SCREEN_DAY);
+        sticker->SetLettering(smallFont, SMALL_FONT_SCALE, SMALL_BOTTOM_LABEL_Y);
     }
 }
 
@@ -99,11 +109,11 @@ void BoardScreen::Update() {
     if (!index) return;
     TurnBoards(*index);
 
-    const BoardType board = scrollBoards.at(static_cast<std::size_t>(*index)).type;
+    const BoardType board = HelperAt(*index).GetBoardType();
     if (!std::exchange(resetBoardAnimation, false) && board == _currentlyShownBoard) return;
     _currentlyShownBoard = board;
     ShowHoverboardInMenu();
-    carousel->overlay(*index).GetComponent<HoverboardOverlayHelper>()->SelectedInMenu();
+    HelperAt(*index).SelectedInMenu();
 }
 
 // The centred board turns by a radian a second, and the others ease back to rest.
@@ -140,9 +150,12 @@ void BoardScreen::AddBoard(BoardType board) {
     if (!boardRoot) return engine::Log::Error("Board: '{}' not found.", modelName);
 
     scrollBoards.push_back({board, factory.GetHoverboardDefaultRotation(modelName), boardRoot->child(0)});
-    carousel->Add(engine::NameOf(board), boardRoot)
-        ->GetComponent<HoverboardOverlayHelper>()
-        ->Init(board, *boardRoot, *_activateItemButton);
+    const int index = carousel->Add(engine::NameOf(board), boardRoot);
+    HelperAt(index).Init(index, board, *boardRoot, *_activateItemButton);
+}
+
+HoverboardOverlayHelper& BoardScreen::HelperAt(int index) const {
+    return *carousel->overlay(index).GetComponent<HoverboardOverlayHelper>();
 }
 
 void BoardScreen::RefreshBoards() {
@@ -155,6 +168,7 @@ void BoardScreen::RefreshBoards() {
 
 // The event's board if it is in the carousel, else the player's, else the first.
 void BoardScreen::CenterOnBoardToShow() {
+    if (scrollBoards.empty()) return;
     const BoardType current = PlayerInfo::Instance().currentHoverboard();
     auto found = std::ranges::find(scrollBoards, EventBoard().value_or(current), &BoardState::type);
     if (found == scrollBoards.end()) found = std::ranges::find(scrollBoards, current, &BoardState::type);

@@ -2,7 +2,13 @@
 
 #include "ui/carousels/CarouselScreen.h"
 
+namespace engine {
+class Font;
+}
+
 namespace dashmere {
+
+class HoverboardOverlayHelper;
 
 // Browses the hoverboards, each shown under the player's runner.
 class BoardScreen final : public CarouselScreen {
@@ -39,6 +45,7 @@ private:
 
     void InitBoards();
     void AddBoard(BoardType board);
+    HoverboardOverlayHelper& HelperAt(int index) const;
     void RefreshBoards();
     void CenterOnBoardToShow();
     void TurnBoards(int centered);
@@ -50,6 +57,7 @@ private:
     engine::Ref<engine::Label> staticPowerupLabel;
     engine::Ref<engine::Label> descriptionLabel;
     engine::Ref<engine::Object> powerIcon;
+    std::shared_ptr<engine::Font> smallFont, bigFont;
 
     // What is on offer, and what of it has a preview.
     std::vector<BoardType> boardList;

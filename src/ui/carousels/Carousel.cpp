@@ -35,6 +35,7 @@ void Carousel::Describe(engine::Fields<Carousel>& fields) {
     fields.Required("scrollAnchor", &Carousel::scrollAnchor);
     fields.Required("overlayParent", &Carousel::overlayParent);
     fields.Required("overlayTemplate", &Carousel::overlayTemplate);
+    fields.Required("overModel", &Carousel::overModel);
 }
 
 void Carousel::Clear() {
@@ -49,16 +50,17 @@ void Carousel::Clear() {
     GetComponent<engine::ScrollView>()->MoveRelative(-engine::RIGHT * object().localPosition().x);
 }
 
-engine::Ref<engine::Object> Carousel::Add(std::string_view name, const engine::Ref<engine::Object>& model) {
+int Carousel::Add(std::string_view name, const engine::Ref<engine::Object>& model) {
     const int index = count();
     const auto cell = engine::Object::Create(fmt::format("{:03}{}", index, name), scrollGrid->object());
     cell->AddComponent<OverlayIndex>()->index = index;
     scrollGrid->Reposition();
     _items.push_back({cell});
-    return Replace(index, model);
+    Replace(index, model);
+    return index;
 }
 
-engine::Ref<engine::Object> Carousel::Replace(int index, const engine::Ref<engine::Object>& model) {
+void Carousel::Replace(int index, const engine::Ref<engine::Object>& model) {
     Item& item = _items.at(static_cast<std::size_t>(index));
     if (item.model) {
         item.model->Destroy();
@@ -71,10 +73,9 @@ engine::Ref<engine::Object> Carousel::Replace(int index, const engine::Ref<engin
                         engine::Vec3(DEFAULT_SCALE_FACTOR));
     TransformUtility::SetLayerRecursively(*model, Globals::LAYER_3DCLIP);
 
-    auto overlay = overlayTemplate->Instantiate(overlayParent);
+    const auto overlay = overlayTemplate->Instantiate(overlayParent);
     overlay->SetName(item.cell->name());
     item.overlay = overlay->GetComponent<CarouselOverlay>();
-    return overlay;
 }
 
 void Carousel::CenterOn(int index) {
@@ -110,8 +111,7 @@ void Carousel::HideBehindPopups() {
     const UIScreenController& screens = UIScreenController::Instance();
     const bool isShown = !screens.isShowingPopup() && !screens.IsInAppPurchaseOverlayVisible();
     if (isShown == scrollAnchor->activeSelf()) return;
-    scrollAnchor->SetActive(isShown);
-    overlayParent->SetActive(isShown);
+    for (const auto& part : {scrollAnchor, overlayParent, overModel}) part->SetActive(isShown);
     if (isShown) OnRevealed();
 }
 

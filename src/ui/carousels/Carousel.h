@@ -23,12 +23,16 @@ public:
 // The badges that follow one of a carousel's models.
 class CarouselOverlay : public engine::Component {
 public:
+    int GetIndex() const { return _placementIndex; }
+
     // In cells and a half: 0 at the centre, and 1 or more once the model has its least size.
     float currentDistFromCenter = 0;
 
 protected:
     // Where a point of the models' picture lies among the overlays.
     engine::Vec2 Project(engine::Vec3 world) const;
+
+    int _placementIndex = 0;
 };
 
 // A row of 3D previews that the player slides sideways, largest in the middle, each with an overlay of badges. It sits
@@ -43,9 +47,9 @@ public:
     // Destroys all items, and scrolls back to the start.
     void Clear();
 
-    // Both take the model over and give its new overlay.
-    engine::Ref<engine::Object> Add(std::string_view name, const engine::Ref<engine::Object>& model);
-    engine::Ref<engine::Object> Replace(int index, const engine::Ref<engine::Object>& model);
+    // Both take the model over and give it a new overlay. `Add` says which place it has.
+    int Add(std::string_view name, const engine::Ref<engine::Object>& model);
+    void Replace(int index, const engine::Ref<engine::Object>& model);
 
     void CenterOn(int index);
     std::optional<int> centeredIndex() const;
@@ -78,6 +82,10 @@ private:
     engine::Ref<engine::Object> scrollAnchor;
     engine::Ref<engine::Object> overlayParent;
     engine::Ref<engine::Object> overlayTemplate;
+
+    // What else the screen draws in front of its models, and so must hide along with them.
+    engine::Ref<engine::Object> overModel;
+
     std::vector<Item> _items;
 };
 

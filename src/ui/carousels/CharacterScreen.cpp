@@ -36,8 +36,17 @@ std::vector<CharacterType> CharactersToShow() {
 }
 
 int LastOutfitOf(CharacterType character) {
-    const int outfit = PlayerInfo::Instance().GetIndexForLastSelectedTheme(character);
-    return CharacterThemes::GetThemeForCharacter(character, outfit) ? outfit : 0;
+    return PlayerInfo::Instance().GetIndexForLastSelectedTheme(character);
+}
+
+// The player's own when the event does not name one exactly.
+CharacterType GetEventExpiredLimitedCharacterType() {
+    const std::string name = DZEventsManager::UnlockedElementNameForCurrentEvent();
+    const std::optional<CharacterType> named = engine::EnumByName<CharacterType>(name);
+    if (!named && !name.empty()) {
+        engine::Log::Error("GetEventExpiredLimitedCharacterType exception: there is no character \"{}\"", name);
+    }
+    return named.value_or(PlayerInfo::Instance().currentCharacter());
 }
 
 engine::Ref<engine::Object> PreviewOf(CharacterType character, int outfit) {
@@ -62,23 +71,16 @@ CharacterScreen::Requests& CharacterScreen::NextShow() {
 void CharacterScreen::Init() {
     CarouselScreen::Init();
     _activateItemButton->SetOriginState(ActivateItemButton::OriginStates::characters);
-    _activateItemButton->OnClickSelectedButton.Add(this, &CharacterScreen::CurrentCharacterSelected);
-    _characterThemeShifter->OnChangedTheme.Add(this, &CharacterScreen::ChangeCharacterTheme);
     carousel->OnRevealed.Add(this, &CharacterScreen::OnCarouselRevealed);
     InitCharacters();
 }
 
+// It may be shown twice in a row.
 void CharacterScreen::Show() {
     CarouselScreen::Show();
-    StopWatchingSpecialEvents(this);
-    WatchSpecialEvents(this, &CharacterScreen::LimitedCharacterEventStarted,
-                       &CharacterScreen::LimitedCharacterEventFinished, &CharacterScreen::RefreshUIOnAppResume);
+    Unsubscribe();
     RefreshAllCharacters();
-    UIModelController::Instance().OnChangedCurrentlyShownCharacter.RemoveAll(this);
-    UIModelController::Instance().OnChangedCurrentlyShownCharacter.Add(this,
-                                                                       &CharacterScreen::OnChangedCurrentlyShownModel);
-    PurchaseHandler::Instance().onCharacterPurchased.RemoveAll(this);
-    PurchaseHandler::Instance().onCharacterPurchased.Add(this, &CharacterScreen::OnCharacterPurchased);
+    Subscribe();
     if (_hasShownModel) ChangeCharacter(_cachedModelType, _cachedThemeIndex);
     Update();
     ActivateEventRibbon();
@@ -86,7 +88,26 @@ void CharacterScreen::Show() {
 
 void CharacterScreen::Hide() {
     CarouselScreen::Hide();
-    UIModelController::Instance().OnChangedCurrentlyShownCharacter.RemoveAll(this);
+    Unsubscribe();
+}
+
+void CharacterScreen::Subscribe() {
+    using Self = CharacterScreen;
+    WatchSpecialEvents(this, &Self::LimitedCharacterEventStarted, &Self::LimitedCharacterEventFinished,
+                       &Self::RefreshUIOnAppResume);
+    UIModelController::Instance().AddOnChangedCurrentlyShownCharacterHandler(this, &Self::OnChangedCurrentlyShownModel);
+    _characterThemeShifter->AddOnChangeThemeListener(this, &Self::ChangeCharacterTheme);
+    _activateItemButton->AddOnClickSelectedBtnListener(this, &Self::CurrentCharacterSelected);
+    PurchaseHandler::Instance().onCharacterPurchased.Add(this, &Self::OnCharacterPurchased);
+}
+
+void CharacterScreen::Unsubscribe() {
+    using Self = CharacterScreen;
+    StopWatchingSpecialEvents(this);
+    UIModelController::Instance().RemoveOnChangedCurrentlyShownCharacterHandler(this,
+                                                                                &Self::OnChangedCurrentlyShownModel);
+    _characterThemeShifter->RemoveOnChangeThemeListener(this, &Self::ChangeCharacterTheme);
+    _activateItemButton->RemoveOnClickSelectedBtnListener(this, &Self::CurrentCharacterSelected);
     PurchaseHandler::Instance().onCharacterPurchased.RemoveAll(this);
 }
 
@@ -113,17 +134,17 @@ bool CharacterScreen::SelectByTap() {
 
 void CharacterScreen::InitCharacters() {
     _currentActiveEventType = DZEventsManager::ActiveEventType();
+    const CharacterType current = PlayerInfo::Instance().currentCharacter();
     _characterList = CharactersToShow();
     carousel->Clear();
     for (const CharacterType character : _characterList) {
         const auto preview = PreviewOf(character, LastOutfitOf(character));
-        carousel->Add(engine::NameOf(character), preview)
-            ->GetComponent<CharacterOverlayHelper>()
-            ->Init(character, *preview, true);
+        const int index = carousel->Add(engine::NameOf(character), preview);
+        HelperAt(index).Init(index, character, *preview, true, character == current ? LastOutfitOf(character) : 0);
     }
 
     const int count = carousel->count();
-    const std::optional<int> index = IndexOf(EventCharacter().value_or(PlayerInfo::Instance().currentCharacter()));
+    const std::optional<int> index = IndexOf(IsCharacterEventOn() ? GetEventExpiredLimitedCharacterType() : current);
     if (!index) {
         engine::Log::Warning(
             "CharacterScreen: Index of character: {} - is bigger or equal than character indices count: {}", count,
@@ -146,12 +167,13 @@ void CharacterScreen::RefreshCharacter(CharacterType character, int outfit) {
     const std::optional<int> index = IndexOf(character);
     if (!index) return;
     const auto preview = PreviewOf(character, outfit);
-    carousel->Replace(*index, preview)->GetComponent<CharacterOverlayHelper>()->Init(character, *preview, false);
+    carousel->Replace(*index, preview);
+    HelperAt(*index).Init(*index, character, *preview, false, outfit);
 }
 
 void CharacterScreen::CenterOnLimitedCharacter() {
-    const std::optional<CharacterType> character = EventCharacter();
-    const std::optional<int> index = character ? IndexOf(*character) : std::nullopt;
+    const std::optional<int> index =
+        IsCharacterEventOn() ? IndexOf(GetEventExpiredLimitedCharacterType()) : std::nullopt;
     if (!index) return;
     carousel->CenterOn(*index);
     ChangeCharacterTheme(0);
@@ -213,7 +235,7 @@ void CharacterScreen::OnChangedCurrentlyShownModel() {
     const std::optional<CharacterTheme> theme =
         CharacterThemes::GetThemeForCharacter(_cachedModelType, _cachedThemeIndex);
     const bool isOwned = PlayerInfo::Instance().IsCollectionComplete(character);
-    const bool isEventItem = !isOwned && !theme && EventCharacter() == character;
+    const bool isEventItem = !isOwned && !theme && _activateItemButton->CurrentlyShownCharacterMatchesEventItem();
 
     nameLabel->SetText(Strings::Get(theme ? theme->title : row.name));
     themeLimitedLabel->SetText(

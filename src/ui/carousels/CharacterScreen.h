@@ -29,6 +29,10 @@ private:
     void Update() override;
     bool SelectByTap() override;
 
+    void Subscribe();
+    void Unsubscribe();
+    bool IsCharacterEventOn() const { return _currentActiveEventType == DZEventType::ExpiredLimitedCharacter; }
+
     void InitCharacters();
     void RefreshAllCharacters();
     void RefreshCharacter(CharacterType character, int outfit);

@@ -39,9 +39,14 @@ void CharacterOverlayHelper::Describe(engine::Fields<CharacterOverlayHelper>& fi
     fields.Inherit<BadgeOverlay>();
     fields.Required("headTrack", &CharacterOverlayHelper::headTrack);
     fields.Required("feetTrack", &CharacterOverlayHelper::feetTrack);
+    fields.Optional("yOffset", &CharacterOverlayHelper::yOffset);
+    fields.Optional("xOffset", &CharacterOverlayHelper::xOffset);
 }
 
-void CharacterOverlayHelper::Init(Characters::CharacterType character, engine::Object& model, bool showBubbles) {
+void CharacterOverlayHelper::Init(int index, Characters::CharacterType character, engine::Object& model,
+                                  bool showBubbles, int outfit) {
+    _placementIndex = index;
+    _cachedThemeIndex = outfit;
     _cachedType = character;
     _headTransform = TransformUtility::FindChild(model, "jAfro_3");
     _chestTransform = TransformUtility::FindChild(model, "jLowerSpine");
@@ -74,7 +79,8 @@ void CharacterOverlayHelper::SelectedInMenu() {
 }
 
 void CharacterOverlayHelper::OnEnable() {
-    WatchSpecialEvents(this, &CharacterOverlayHelper::EnableEventRelatedElements);
+    DZEventsManager::AddOnEventStartedHandler(this, &CharacterOverlayHelper::EnableEventRelatedElements);
+    DZEventsManager::AddOnEventFinishedHandler(this, &CharacterOverlayHelper::EnableEventRelatedElements);
 }
 
 void CharacterOverlayHelper::EnableEventRelatedElements() {
@@ -93,8 +99,8 @@ void CharacterOverlayHelper::UpdateSelected() {
 void CharacterOverlayHelper::LateUpdate() {
     if (!_chestTransform) return;
     const engine::Vec3 chest = _chestTransform->position();
-    headTrack->SetLocalPosition({Project({chest.x, _headTransform->position().y, chest.z}), 0});
-    feetTrack->SetLocalPosition({Project(chest).x + BESIDE_THE_FEET, FLOOR_HEIGHT, 0});
+    headTrack->SetLocalPosition({Project({chest.x, _headTransform->position().y * yOffset, chest.z}), 0});
+    feetTrack->SetLocalPosition({Project({chest.x * xOffset, chest.y, chest.z}).x + BESIDE_THE_FEET, FLOOR_HEIGHT, 0});
 }
 
 void HoverboardOverlayHelper::Describe(engine::Fields<HoverboardOverlayHelper>& fields) {
@@ -105,10 +111,12 @@ void HoverboardOverlayHelper::Describe(engine::Fields<HoverboardOverlayHelper>& 
     fields.Required("eggHuntSprite", &HoverboardOverlayHelper::eggHuntSprite);
 }
 
-void HoverboardOverlayHelper::Init(Hoverboards::BoardType board, engine::Object& model, ActivateItemButton& button) {
+void HoverboardOverlayHelper::Init(int index, Hoverboards::BoardType board, engine::Object& model,
+                                   ActivateItemButton& button) {
+    _placementIndex = index;
     _cachedType = board;
     _trackerTransform = model;
-    button.OnClickSelectedButton.Add(this, &HoverboardOverlayHelper::SetSpriteState);
+    button.AddOnClickSelectedBtnListener(this, &HoverboardOverlayHelper::SetSpriteState);
     SetSpriteState();
 
     const Hoverboards::Board& row = Hoverboards::boardData.at(board);

@@ -26,8 +26,9 @@ class CharacterOverlayHelper final : public BadgeOverlay {
 public:
     static void Describe(engine::Fields<CharacterOverlayHelper>& fields);
 
-    void Init(Characters::CharacterType character, engine::Object& model, bool showBubbles);
+    void Init(int index, Characters::CharacterType character, engine::Object& model, bool showBubbles, int outfit);
     Characters::CharacterType GetCharacterType() const { return _cachedType; }
+    int GetCharacterThemeIndex() const { return _cachedThemeIndex; }
 
     // Without bubbles it shows neither "gift" nor "new".
     void enableOverlay(bool showBubbles);
@@ -44,7 +45,13 @@ private:
     void EnableEventRelatedElements();
 
     engine::Ref<engine::Object> headTrack, feetTrack;
+
+    // Factors on the head's height and on the chest's sideways place.
+    float yOffset = 1;
+    float xOffset = 1;
+
     Characters::CharacterType _cachedType{};
+    int _cachedThemeIndex = 0;
     engine::Ref<engine::Object> _headTransform, _chestTransform;
 };
 
@@ -52,7 +59,8 @@ class HoverboardOverlayHelper final : public BadgeOverlay {
 public:
     static void Describe(engine::Fields<HoverboardOverlayHelper>& fields);
 
-    void Init(Hoverboards::BoardType board, engine::Object& model, ActivateItemButton& button);
+    void Init(int index, Hoverboards::BoardType board, engine::Object& model, ActivateItemButton& button);
+    Hoverboards::BoardType GetBoardType() const { return _cachedType; }
 
     // Its cell has come to the centre.
     void SelectedInMenu();

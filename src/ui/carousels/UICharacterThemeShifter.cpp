@@ -30,8 +30,8 @@ ENGINE_COMPONENT(UICharacterThemeShifter);
 void CharacterThemeButton::Describe(engine::Fields<CharacterThemeButton>& fields) {
     fields.Required("background", &CharacterThemeButton::_background);
     fields.Required("icon", &CharacterThemeButton::_icon);
-    fields.Required("giftBuble", &CharacterThemeButton::giftBuble);
-    fields.Required("newBuble", &CharacterThemeButton::newBuble);
+    fields.Optional("giftBuble", &CharacterThemeButton::giftBuble);
+    fields.Optional("newBuble", &CharacterThemeButton::newBuble);
     fields.Message("OnClick", &CharacterThemeButton::ButtonPressed);
 }
 
@@ -42,13 +42,13 @@ void CharacterThemeButton::SetColors(engine::Color background, engine::Color ico
 }
 
 void CharacterThemeButton::setActiveBubles(bool isGift, bool isNew) {
-    giftBuble->SetActive(isGift);
-    newBuble->SetActive(isNew);
+    if (giftBuble) giftBuble->SetActive(isGift);
+    if (newBuble) newBuble->SetActive(isNew);
 }
 
 void CharacterThemeButton::ButtonPressed() {
-    newBuble->SetActive(false);
-    OnPress(_index);
+    if (newBuble) newBuble->SetActive(false);
+    _onPress(_index);
 }
 
 void UICharacterThemeShifter::Describe(engine::Fields<UICharacterThemeShifter>& fields) {
@@ -60,8 +60,8 @@ void UICharacterThemeShifter::Describe(engine::Fields<UICharacterThemeShifter>& 
 void UICharacterThemeShifter::OnCreate() {
     _customButtons.push_back(_customCharacterThemeButton);
     _selectedMarker->SetColor(GlobalColors::CHARACTERS_CUSTOMIZATION_BASE_SKIN_ICON);
-    _defaultCharacterThemeButton->OnPress.Add(this, &UICharacterThemeShifter::SelectTheme);
-    _customCharacterThemeButton->OnPress.Add(this, &UICharacterThemeShifter::SelectTheme);
+    _defaultCharacterThemeButton->AddOnPressListener(this, &UICharacterThemeShifter::SelectTheme);
+    _customCharacterThemeButton->AddOnPressListener(this, &UICharacterThemeShifter::SelectTheme);
     MoveMarkerTo(0);
 }
 
@@ -87,7 +87,7 @@ CharacterThemeButton& UICharacterThemeShifter::CustomButton(std::size_t slot) {
     copy->SetName("CharThemeBtn" + std::to_string(slot + 1));
     copy->SetLocalPosition(first.localPosition() + distance * static_cast<float>(slot));
     const auto& button = _customButtons.emplace_back(copy->GetComponent<CharacterThemeButton>());
-    button->OnPress.Add(this, &UICharacterThemeShifter::SelectTheme);
+    button->AddOnPressListener(this, &UICharacterThemeShifter::SelectTheme);
     return *button;
 }
 
@@ -98,7 +98,7 @@ void UICharacterThemeShifter::SelectTheme(int outfit) {
     _cachedCharacter = character;
     PlayerInfo::Instance().ThemeSeen(character, outfit);
     MoveMarkerTo(outfit);
-    OnChangedTheme(outfit);
+    _onChangedTheme(outfit);
 }
 
 void UICharacterThemeShifter::MoveMarkerTo(int outfit) {

@@ -22,12 +22,14 @@ public:
     void ButtonPressed();
     int index() const { return _index; }
 
-    engine::Event<int> OnPress;
+    void AddOnPressListener(auto* owner, auto method) { _onPress.Add(owner, method); }
+    void RemoveOnPressListener(auto* owner, auto method) { _onPress.Remove(owner, method); }
 
 private:
     engine::Ref<engine::Sprite> _background, _icon;
     engine::Ref<engine::Object> giftBuble, newBuble;
     int _index = 0;
+    engine::Event<int> _onPress;
 };
 
 // The row of outfit buttons: the character's own look, and up to three others.
@@ -42,7 +44,8 @@ public:
     void SelectTheme(int outfit);
     void DisableCharacterCustomizator() { object().SetActive(false); }
 
-    engine::Event<int> OnChangedTheme;
+    void AddOnChangeThemeListener(auto* owner, auto method) { _onChangedTheme.Add(owner, method); }
+    void RemoveOnChangeThemeListener(auto* owner, auto method) { _onChangedTheme.Remove(owner, method); }
 
 private:
     void OnCreate() override;
@@ -53,6 +56,7 @@ private:
     engine::Ref<CharacterThemeButton> _customCharacterThemeButton;
     engine::Ref<engine::Sprite> _selectedMarker;
     std::vector<engine::Ref<CharacterThemeButton>> _customButtons;
+    engine::Event<int> _onChangedTheme;
     int _activeTheme = 0;
     Characters::CharacterType _cachedCharacter{};
 };

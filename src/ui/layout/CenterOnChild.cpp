@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "common/DeviceInfo.h"
 #include "engine/base/Log.h"
-#include "engine/render/Camera.h"
+#include "engine/device/Screen.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/layout/WidgetRoot.h"
 #include "engine/widgets/motion/ScrollView.h"
 #include "engine/widgets/motion/Spring.h"
 
@@ -13,6 +15,18 @@ namespace {
 
 constexpr float TOUCH_WIDTH = 28;
 constexpr float SPRING_STRENGTH = 8;
+
+// A carousel's window stands in the middle of the screen.
+constexpr float WINDOW_WIDTH = 288;
+constexpr float PHONE_WIDTH = 320;
+constexpr float TABLET_WIDTH = 384;
+
+// In layout units. A desktop's window can be wider than either device.
+float LayoutWidth(const engine::Object& widget) {
+    const bool isTablet = DeviceInfo::Instance().formFactor == DeviceInfo::FormFactor::iPad;
+    const float shown = widget.GetComponentInParents<engine::WidgetRoot>()->screenRect().width;
+    return std::max(isTablet ? TABLET_WIDTH : PHONE_WIDTH, shown);
+}
 
 // The child for which `distance` is least; empty when there is none.
 template <class Distance>
@@ -66,10 +80,11 @@ engine::Vec3 CenterOnChild::WindowCenter() const {
     return mDrag->object().TransformPoint(engine::Vec3(engine::Vec2(mDrag->panel()->clipRange), 0));
 }
 
-// The tap is taken through the camera, which is right for a window of any shape.
 engine::Ref<engine::Object> CenterOnChild::CellAt(engine::Vec2 screenPosition) const {
-    const auto camera = engine::CameraForLayer(mDrag->object().layer());
-    const float x = object().InverseTransformPoint(camera->ScreenToWorldPoint(engine::Vec3(screenPosition, 0))).x;
+    const float layoutWidth = LayoutWidth(object());
+    const float margin = (layoutWidth - WINDOW_WIDTH) / 2;
+    const engine::Vec4 window = mDrag->panel()->clipRange;
+    const float x = window.x - window.z / 2 + screenPosition.x * layoutWidth / engine::Screen::Size().x - margin;
     const auto distance = [&](const auto& cell) { return std::abs(cell->localPosition().x - x); };
     const auto cell = Nearest(object(), distance);
     return cell && distance(cell) <= TOUCH_WIDTH ? cell : nullptr;

@@ -102,7 +102,7 @@ void UIModelController::LookAtPlayersCharacter() {
 void UIModelController::ActivateCharacterModel() {
     LookAtPlayersCharacter();
     ActivatePlayersModel(ModelScreen::Character);
-    OnChangedCurrentlyShownCharacter();
+    _onChangedCurrentlyShownCharacter();
 }
 
 void UIModelController::ShowMenuModel(CharacterType character, int outfit) {
@@ -114,7 +114,7 @@ void UIModelController::ShowMenuModel(CharacterType character, int outfit) {
     } else {
         ActivateModel(character, outfit, ModelScreen::Character);
     }
-    OnChangedCurrentlyShownCharacter();
+    _onChangedCurrentlyShownCharacter();
 }
 
 void UIModelController::SelectThemeForCurrentModel(int outfit) {
@@ -130,26 +130,26 @@ void UIModelController::SelectCurrentModel() {
         game->character->characterModel->ChangeCharacterModel(
             Characters::characterData.at(player.currentCharacter()).modelName, player.currentThemeIndex());
     }
-    OnChangedCurrentlyShownCharacter();
+    _onChangedCurrentlyShownCharacter();
 }
 
 void UIModelController::ActivateHoverboardModel() {
     LookAtPlayersCharacter();
     ActivatePlayersModel(ModelScreen::Boards);
     _currentlyShownHoverboard = PlayerInfo::Instance().currentHoverboard();
-    OnChangedCurrentlyShownHoverboard();
+    _onChangedCurrentlyShownHoverboard();
 }
 
 void UIModelController::ShowHoverboardMenuModel(BoardType board) {
     _currentlyShownHoverboard = board;
     _cachedActiveModel->SetNewHoverboard(PutBoardUnder(*_cachedActiveModel, board));
-    OnChangedCurrentlyShownHoverboard();
+    _onChangedCurrentlyShownHoverboard();
 }
 
 void UIModelController::SelectCurrentlyShownBoard(BoardType board) {
     PlayerInfo::Instance().SetCurrentHoverboard(board);
     HoverboardManager::Instance().hoverboard = board;
-    OnChangedCurrentlyShownHoverboard();
+    _onChangedCurrentlyShownHoverboard();
 }
 
 void UIModelController::ShowUnlockedCharacter(CharacterType character, int outfit) {

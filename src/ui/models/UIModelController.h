@@ -60,8 +60,18 @@ public:
     BoardType currentlyShownHoverboard() const { return _currentlyShownHoverboard; }
 
     // What is shown, or what is selected, has changed.
-    engine::Event<> OnChangedCurrentlyShownCharacter;
-    engine::Event<> OnChangedCurrentlyShownHoverboard;
+    void AddOnChangedCurrentlyShownCharacterHandler(auto* owner, auto method) {
+        _onChangedCurrentlyShownCharacter.Add(owner, method);
+    }
+    void RemoveOnChangedCurrentlyShownCharacterHandler(auto* owner, auto method) {
+        _onChangedCurrentlyShownCharacter.Remove(owner, method);
+    }
+    void AddOnChangedCurrentlyShownHoverboardHandler(auto* owner, auto method) {
+        _onChangedCurrentlyShownHoverboard.Add(owner, method);
+    }
+    void RemoveOnChangedCurrentlyShownHoverboardHandler(auto* owner, auto method) {
+        _onChangedCurrentlyShownHoverboard.Remove(owner, method);
+    }
 
     engine::Ref<engine::Object> CharacterAnchor;
     engine::Ref<engine::Object> GameOverAnchor;
@@ -90,6 +100,8 @@ private:
     engine::Ref<engine::Object> ModelPrefab;
     engine::Ref<CelebrationBackgroundHelper> celebrationBackgroundHelper;
 
+    engine::Event<> _onChangedCurrentlyShownCharacter;
+    engine::Event<> _onChangedCurrentlyShownHoverboard;
     engine::Ref<CharacterModel> _cachedActiveModel;
     bool isShownInMysteryBox = false;
     bool _isCelebrationCharacterScreen = false;

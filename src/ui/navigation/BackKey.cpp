@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Application.h"
 #include "profile/PlayerInfo.h"
+#include "runui/revive/SaveMeButtons.h"
 #include "social/SocialManager.h"
 #include "ui/navigation/MessageCenter.h"
 #include "ui/navigation/NavigationButtons.h"
@@ -110,11 +111,10 @@ void BackBtnBehaviourAndroid::Act() {
         if (UIScreenController::Instance().IsPopupQueueEmpty()) AskToQuit();
         return;
     }
-    // The revive popup's cancel button receives this one.
-    const bool cancelsRevive = screenChangeType == ScreenChangeType::SaveMePopup;
-    const std::string_view functionName = cancelsRevive ? "CloseSaveMe" : engine::NameOf(screenChangeType);
+    if (screenChangeType == ScreenChangeType::SaveMePopup) return SaveMeCancelButton::CloseSaveMe();
+
+    const std::string_view functionName = engine::NameOf(screenChangeType);
     UIButtonChangeScreen::CheckId(*this, functionName, ScreenNameToOpen);
-    if (cancelsRevive) target = object();
     MessageCenter::Relay(target, functionName, object());
 }
 

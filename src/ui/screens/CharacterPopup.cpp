@@ -10,9 +10,11 @@
 namespace dashmere {
 namespace {
 
-const engine::Vec2 DEFAULT_OFFSET{10, -8};
+const engine::Vec2 DEFAULT_OFFSET{35, 23};
 const engine::Vec3 IDLE_ROTATION{-4, 205, 0};
-constexpr float DEPTH = 50;
+
+// What offsets are counted from: with the default one, the runner stands on the foot of the popup's band.
+const engine::Vec3 ORIGIN{-25, -31, 50};
 
 }  // namespace
 
@@ -21,7 +23,7 @@ void CharacterPopup::SetCharacter(Characters::CharacterType character, std::opti
     UIModelController& models = UIModelController::Instance();
     models.ClearTutorialPopup();
     characterModel = models.InstantiateCharacterModelForPopup(
-        character, 0, ModelScreen::Popup, engine::Vec3(offset.value_or(DEFAULT_OFFSET), DEPTH),
+        character, 0, ModelScreen::Popup, ORIGIN + engine::Vec3(offset.value_or(DEFAULT_OFFSET), 0),
         pose ? pose->rotation : IDLE_ROTATION, engine::Vec3(scale));
     characterModel->HideBlobShadow();
 

@@ -1,5 +1,7 @@
 #include "ui/screens/FrontScreen.h"
 
+#include <algorithm>
+
 #include "common/DeviceUtility.h"
 #include "engine/base/TextFormat.h"
 #include "engine/widgets/Label.h"
@@ -70,7 +72,7 @@ void FrontScreen::OnEnable() {
     DZEventsManager::AddOnEventStartedHandler(this, &FrontScreen::CheckTheEventsButtonState);
     DZEventsManager::AddOnEventFinishedHandler(this, &FrontScreen::CheckTheEventsButtonState);
     UIScreenController& screens = UIScreenController::Instance();
-    screens.OnApplicationResumed.Add(this, &FrontScreen::CheckTheEventsButtonState);
+    screens.OnApplicationResumed.Add(this, &FrontScreen::HideEventsPopupButton);
     screens.OnLastPopupClosed.Add(this, &FrontScreen::ReEnableInterstitialShowLocation);
     screens.OnPopupShown.Add(this, &FrontScreen::DisableInterstitialShowLocation);
     UpdateHuntLabel();
@@ -151,11 +153,16 @@ void FrontScreen::CheckTheEventsButtonState() {
     _showEventsPopupBtn->SetActive(SpecialEvents::Instance().ActiveEventType() != DZEventType::None);
 }
 
+void FrontScreen::HideEventsPopupButton() {
+    if (_showEventsPopupBtn->activeSelf()) CheckTheEventsButtonState();
+}
+
 void FrontScreen::UpdateHuntLabel() {
     if (!_huntAmountLabel) return;
     const auto prize = WeeklyHuntManager::GetPrizeDataForPeriod(WeeklyHuntManager::GetActivePeriode());
     _huntAmountLabel->SetEnabled(WeeklyHuntManager::IsHuntStillActive());
-    _huntAmountLabel->SetText(engine::FormatText("{0}/{1}", prize.itemsCollected, prize.itemsToColect));
+    const int collected = std::clamp(prize.itemsCollected, 0, prize.itemsToColect);
+    _huntAmountLabel->SetText(engine::FormatText("{0}/{1}", collected, prize.itemsToColect));
     engine::Object& label = _huntAmountLabel->object();
     label.SetLocalPosition({engine::Vec2(_huntButtonOutlineTrans->localPosition()), label.localPosition().z});
 }

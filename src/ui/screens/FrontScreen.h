@@ -34,6 +34,7 @@ private:
 
     void CheckForDiscountButton();
     void CheckTheEventsButtonState();
+    void HideEventsPopupButton();
     void UpdateHuntLabel();
 
     void DisableInterstitialShowLocation();

@@ -4,6 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "monetisation/shop/DiscountButton.h"
 #include "profile/ports/SpecialEvents.h"
+#include "profile/text/Strings.h"
 #include "ui/navigation/UIScreenController.h"
 #include "ui/widgets/GlobalColors.h"
 #include "ui/widgets/UIButtonOverlayOff.h"
@@ -11,6 +12,7 @@
 namespace dashmere {
 
 ENGINE_COMPONENT(UIFooterHandler);
+ENGINE_COMPONENT(MeFooter);
 ENGINE_COMPONENT(UIFooterLoader);
 
 void UIFooterHandler::Describe(engine::Fields<UIFooterHandler>& fields) {
@@ -46,6 +48,24 @@ void UIFooterHandler::HandleStickers() {
                              DiscountButton::DiscountDoubleCoins());
     coinshopDiscount->SetActive((isEarning || screen == UIScreens::UPGRADE_SCREEN) &&
                                 DiscountButton::DiscountInCoinShop());
+}
+
+void MeFooter::Describe(engine::Fields<MeFooter>& fields) {
+    fields.Required("menuLabel", &MeFooter::menuLabel);
+    fields.Required("charactersLabel", &MeFooter::charactersLabel);
+    fields.Required("boarsLabel", &MeFooter::boarsLabel);
+    fields.Required("trophiesLabel", &MeFooter::trophiesLabel);
+    fields.Required("boardsGiftTopLabel", &MeFooter::boardsGiftTopLabel);
+    fields.Required("boardsGiftBottomLabel", &MeFooter::boardsGiftBottomLabel);
+}
+
+void MeFooter::OnCreate() {
+    menuLabel->SetText(Strings::Get(StringID::ME_FOOTER_MENU));
+    charactersLabel->SetText(Strings::Get(StringID::ME_FOOTER_CHARACTERS));
+    boarsLabel->SetText(Strings::Get(StringID::ME_FOOTER_BOARDS));
+    trophiesLabel->SetText(Strings::Get(StringID::ME_FOOTER_TROPHIES));
+    boardsGiftTopLabel->SetText(Strings::Get(StringID::ME_FOOTER_BOARDS_GIFT_TOP));
+    boardsGiftBottomLabel->SetText(Strings::Get(StringID::ME_FOOTER_BOARDS_GIFT_BOTTOM));
 }
 
 void UIFooterLoader::Describe(engine::Fields<UIFooterLoader>& fields) {

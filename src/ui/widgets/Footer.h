@@ -36,6 +36,18 @@ private:
     std::vector<engine::Ref<engine::Label>> discountStickerLabels;
 };
 
+// Gives the footer of the characters, boards and trophies its texts.
+class MeFooter final : public engine::Component {
+public:
+    static void Describe(engine::Fields<MeFooter>& fields);
+
+private:
+    void OnCreate() override;
+
+    engine::Ref<engine::Label> menuLabel, charactersLabel, boarsLabel, trophiesLabel;
+    engine::Ref<engine::Label> boardsGiftTopLabel, boardsGiftBottomLabel;
+};
+
 // Gives a footer to something that is not a screen.
 class UIFooterLoader final : public engine::Component {
 public:

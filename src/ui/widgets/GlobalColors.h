@@ -1,12 +1,16 @@
 #pragma once
 
 #include "engine/base/Maths.h"
+#include "ui/widgets/UIButtonOverlayOff.h"
 
 namespace dashmere {
 
 // The colours that the menus' code sets. Those of the outfits stand in their catalogue.
 struct GlobalColors {
     using Color = engine::Color;
+
+    // A type that has none is logged, and gets one without colours.
+    static ButtonColorScheme GetButtonColorScheme(UIButtonOverlayOff::ButtonType type, const engine::Object& button);
 
     // How much darker a pressed button is, in steps of 255.
     static constexpr int COLOR_BUTTON_PRESSED_OFFSET = 30;

@@ -28,6 +28,12 @@ void Sticker::ShowEvent() {
     eventIcon->SetEnabled(true);
 }
 
+void Sticker::SetLettering(std::shared_ptr<engine::Font> font, float size, float bottomY) {
+    topLabel->SetFont(std::move(font));
+    topLabel->object().SetLocalScale(engine::Vec3(size));
+    bottomLabel->object().SetLocalY(bottomY);
+}
+
 void Sticker::Show(engine::Color color, engine::Color textColor, std::string_view top, std::string_view bottom) {
     object().SetActive(true);
     backgroundSticker->SetColor(color);

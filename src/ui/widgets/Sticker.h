@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class Font;
 class Label;
 class Sprite;
 }  // namespace engine
@@ -18,6 +19,9 @@ public:
     void ShowOffer(std::string_view top, std::string_view bottom);
     void ShowEvent();
     void Hide() { object().SetActive(false); }
+
+    // Gives the top word another font and size, and moves the bottom one to suit.
+    void SetLettering(std::shared_ptr<engine::Font> font, float size, float bottomY);
 
 private:
     void Show(engine::Color color, engine::Color textColor, std::string_view top, std::string_view bottom);

@@ -19,9 +19,6 @@ public:
 
     static void Describe(engine::Fields<UIButtonOverlayOff>& fields);
 
-    // A type that has none is logged, and gets one without colours.
-    static ButtonColorScheme GetButtonColorScheme(ButtonType type, const engine::Object& button);
-
     void Init();
     void SetButtonType(ButtonType type);
 

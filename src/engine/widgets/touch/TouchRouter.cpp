@@ -142,7 +142,7 @@ void TouchRouter::Lift(const Finger& finger, bool mayClick) {
     const bool clicks = mayClick && finger.canClick && finger.area && Pick(finger.start) == finger.area;
     if (finger.view) finger.view->Release();
     if (finger.area) finger.area->object().Send("OnPress", false);
-    if (clicks) finger.area->object().Send("OnClick");
+    if (clicks && finger.area) finger.area->object().Send("OnClick");
 }
 
 }  // namespace engine

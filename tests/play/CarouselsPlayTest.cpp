@@ -1,0 +1,197 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/Prefabs.h"
+#include "profile/OnlineSettings.h"
+#include "profile/PlayerInfo.h"
+#include "profile/text/Strings.h"
+#include "support/app/PlayTest.h"
+#include "ui/carousels/ActivateItemButton.h"
+#include "ui/carousels/CharacterScreen.h"
+#include "ui/models/HoverboardModelPreviewFactory.h"
+#include "ui/models/UIModelController.h"
+
+namespace dashmere {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsSupersetOf;
+using ::testing::Not;
+using BoardType = Hoverboards::BoardType;
+using CharacterType = Characters::CharacterType;
+
+class CarouselsPlayTest : public PlayTest {
+protected:
+    CarouselsPlayTest() {
+        options.framesPerSecond = 30;
+        options.profile = {"TutorialCompleted=True"};
+        options.onlineSettingsFile = options.launch.dataFolder + "/settings.txt";
+        std::ofstream(options.onlineSettingsFile).flush();
+    }
+
+    void GoToFront() { Play("until FrontUI\nwait 2.2"); }
+
+    // The event runs from now, for so many seconds.
+    void StartEvent(const std::string& type, const std::string& value, int seconds, const std::string& more = "") {
+        const std::int64_t now = engine::DateTime::UtcNow().unixSeconds();
+        std::ofstream(options.onlineSettingsFile) << "[event_start] " << now - 1 << "\n[event_end] " << now + seconds
+                                                  << "\n[event_type] " << type << "\n[event_value] " << value << '\n'
+                                                  << more;
+        player().SetLastTimeEventPopupHasBeenForcedShown(now + seconds);
+        OnlineSettings::Instance().DownloadNow();
+        Play("wait 0.2");
+    }
+
+    static void Ride(BoardType board) {
+        player().UnlockHoverboard(board);
+        models().SelectCurrentlyShownBoard(board);
+    }
+
+    static PlayerInfo& player() { return PlayerInfo::Instance(); }
+    static UIModelController& models() { return UIModelController::Instance(); }
+    static CharacterType shownCharacter() { return models().currentlyShownModel(); }
+};
+
+TEST_F(CarouselsPlayTest, TheCarouselSettlesOnACharacterThatCanBeSelectedOnlyOnceOwned) {
+    GoToFront();
+    Play("press Me\nwait 0.2\ndrag 0.4 0.75 0.56 0.75\nwait 1.5");
+    ASSERT_NE(shownCharacter(), CharacterType::runner00);
+    const CharacterType locked = shownCharacter();
+    EXPECT_THAT(State().buttons, Not(Contains("Action")));
+    Play("tap 0.5 0.75");
+    EXPECT_EQ(State().profile.character, "runner00");
+
+    player().CollectToken(locked, Characters::characterData.at(locked).Price - 1);
+    Play("back\npress Me\nwait 0.2");
+    EXPECT_THAT(State().buttons, Not(Contains("Action")));
+    player().OnTokenCollected.Clear();
+    player().CollectToken(locked, 1);
+    Play("tap 0.5 0.75");
+    EXPECT_EQ(State().profile.character, engine::NameOf(locked));
+    EXPECT_THAT(State().texts, Contains("Selected"));
+}
+
+TEST_F(CarouselsPlayTest, OutfitsAndBoardsThatAreOwnedAreSelectedAndKept) {
+    GoToFront();
+    player().UnlockTheme(CharacterType::runner00, 1);
+    player().UnlockHoverboard(Hoverboards::BoardType::board09);
+    Play(
+        "press Me\nwait 0.2\npress Outfit1\npress Action\npress BoardScreen\nwait 0.2\ntap 0.3 0.75\nwait 1\npress "
+        "Action");
+    Quit();
+    GoToFront();
+    EXPECT_EQ(player().currentThemeIndex(), 1);
+    EXPECT_EQ(State().profile.board, "board09");
+}
+
+TEST_F(CarouselsPlayTest, ATapFindsItsCellInAWindowOfAnyShape) {
+    GoToFront();
+    Play("press Me\nwait 0.2");
+    // The size, and where the first cell to the right is, a little off its middle either way.
+    const std::tuple<const char*, double, double> cases[] = {
+        {"540x810", 0.63, 0.75}, {"540x1170", 0.63, 0.75}, {"720x720", 0.585, 0.665}};
+    const auto first = std::ranges::find(Characters::characterOrder, shownCharacter());
+    for (const auto& [size, left, right] : cases) {
+        Play(std::string("resize ") + size);
+        for (const double x : {left, right}) {
+            Play(fmt::format("wait 1\ntap {} 0.75\nwait 1", x));
+            EXPECT_EQ(shownCharacter(), *std::next(first)) << size << " at " << x;
+            Play(fmt::format("tap {} 0.75\nwait 0.1", 1 - x));
+            EXPECT_EQ(shownCharacter(), *first) << size << " at " << 1 - x;
+        }
+    }
+}
+
+TEST_F(CarouselsPlayTest, ATrialEndsOnTheBoardThatThePlayerHadChosen) {
+    GoToFront();
+    Ride(BoardType::board09);
+    StartEvent("SpecialPowerBoard", "board07", 8);
+    Play("press Me\npress BoardScreen\nwait 0.2\npress Action");
+    EXPECT_EQ(State().profile.board, "board07");
+    for (int tap = 0; tap < 6 && !State().popup.empty(); ++tap) Play("wait 1\ntap 0.5 0.1");
+    ASSERT_EQ(State().popup, "");
+    EXPECT_THAT(State().buttons, Not(Contains("Action")));
+
+    Play("wait 8");
+    EXPECT_EQ(State().profile.board, "board09");
+}
+
+TEST_F(CarouselsPlayTest, AnEventWhoseBoardIsNotOnTheShelfLeavesThePlayersInTheMiddle) {
+    GoToFront();
+    Ride(BoardType::board09);
+    for (const char* value : {"board28", "raft"}) {
+        StartEvent("SpecialPowerBoard", value, 100);
+        Play("press Me\nwait 0.1");
+        if (State().screen != "BoardScreen") Play("press BoardScreen\nwait 0.1");
+        EXPECT_EQ(models().currentlyShownHoverboard(), BoardType::board09) << value;
+        Play("back");
+    }
+}
+
+TEST_F(CarouselsPlayTest, ABoardWithoutAPreviewIsLeftOut) {
+    GoToFront();
+    HoverboardModelPreviewFactory::Instance().Destroy();
+    Play("wait 0.1");
+    engine::Prefabs::Build(engine::Value::Parse(R"(
+        components:
+          HoverboardModelPreviewFactory:
+            hoverboards:
+              - {name: Hoverboard, hoverboardPrefab: {prefab: Boards/board00}, clipHangtime: Clips/Board#h_showOff,
+                 clipRun: Clips/Board#h_run})",
+                                                "test")
+                               .Named("Factory"));
+
+    Play("press Me\npress BoardScreen\nwait 0.1");
+    EXPECT_THAT(TakeErrors(), Contains("Board: 'Board09' not found."));
+    Play("drag 0.8 0.75 0.2 0.75\nwait 1");
+    EXPECT_EQ(models().currentlyShownHoverboard(), BoardType::board00);
+}
+
+TEST_F(CarouselsPlayTest, AnEventsRunnerIsCentredOnlyByItsExactNameAndItsRibbonTakesAnyText) {
+    GoToFront();
+    StartEvent("ExpiredLimitedCharacter", "runner16", 100, "[event_ribbon_text] Ahoy ; there;{0} {7:zz}\n");
+    Play("press Me\nwait 0.2");
+    EXPECT_EQ(shownCharacter(), CharacterType::runner16);
+    const std::string runner = Strings::Get(Characters::characterData.at(CharacterType::runner16).name);
+    EXPECT_THAT(State().texts, IsSupersetOf<std::string>({"Ahoy", "there", runner + " {7:zz}"}));
+
+    Play("back");
+    StartEvent("ExpiredLimitedCharacter", "RUNNER16", 100, "[event_ribbon_text] Too;short\n");
+    CharacterScreen::NextShow().forceRefreshOnCharacterScreen = true;
+    Play("press Me\nwait 0.2");
+    EXPECT_EQ(shownCharacter(), CharacterType::runner00);
+    EXPECT_THAT(State().texts, Contains("Back in town!"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("RUNNER16")));
+}
+
+TEST_F(CarouselsPlayTest, ABoardIsCelebratedInTheFirstOutfitOfARunnerWhoLacksThePlayers) {
+    GoToFront();
+    player().SetCurrentThemeIndex(2);
+    const auto meshesOf = [](const engine::Object& anchor) {
+        std::vector<const engine::Mesh*> meshes;
+        for (const auto& part : anchor.GetComponentsInChildren<engine::SkinnedMeshRenderer>()) {
+            if (part->enabled()) meshes.push_back(part->mesh.get());
+        }
+        return meshes;
+    };
+    models().ShowMenuModel(CharacterType::runner17, 0);
+    models().ActivateCelebrationBoardWithStripes(BoardType::board07, ModelScreen::CelebrationBoardUnlock);
+    EXPECT_THAT(meshesOf(*models().TutorialPopupAnchor),
+                ::testing::AllOf(Not(::testing::IsEmpty()), meshesOf(*models().CharacterAnchor)));
+}
+
+TEST(ActivateItemButtonTest, CountsDownInDaysForAnOfferAndInHoursForAnEvent) {
+    const auto span = [](double hours) { return engine::TimeSpan::FromSeconds(hours * 3600 + 245); };
+    EXPECT_EQ(ActivateItemButton::ExpireTimeLabelFormat(false, span(27)), "1 day 03:04:05");
+    EXPECT_EQ(ActivateItemButton::ExpireTimeLabelFormat(false, span(51)), "2 days 03:04:05");
+    EXPECT_EQ(ActivateItemButton::ExpireTimeLabelFormat(true, span(26)), "26:04:05 left");
+    EXPECT_EQ(ActivateItemButton::ExpireTimeLabelFormat(true, span(-1)), "00:00:00 left");
+}
+
+}  // namespace
+}  // namespace dashmere
