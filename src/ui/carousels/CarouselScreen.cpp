@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Text.h"
+#include "engine/device/Screen.h"
 #include "engine/widgets/Label.h"
 #include "missions/events/DZEventsManager.h"
 #include "profile/text/Strings.h"
@@ -39,6 +40,7 @@ void CarouselScreen::Describe(engine::Fields<CarouselScreen>& fields) {
     fields.Required("themeLimitedLabel", &CarouselScreen::themeLimitedLabel);
     fields.Required("sticker", &CarouselScreen::sticker);
     fields.Required("activateItemButton", &CarouselScreen::_activateItemButton);
+    fields.Required("title", &CarouselScreen::title);
     fields.Required("eventRibbon", &CarouselScreen::eventRibbon);
     fields.Required("ribbonLabels", &CarouselScreen::ribbonLabels);
     fields.Required("selectSound", &CarouselScreen::selectSound);
@@ -48,6 +50,12 @@ void CarouselScreen::Describe(engine::Fields<CarouselScreen>& fields) {
 void CarouselScreen::Init() {
     UIScreen::Init();
     InitializeCoinbox(nullptr, true, true, true);
+    engine::Screen::OnResized().Add(this, &CarouselScreen::AdjustToResolution);
+}
+
+// On a short screen the runner's head reaches the title.
+void CarouselScreen::AdjustToResolution() {
+    title->SetActive(IsScreenHeightOutOfProportion());
 }
 
 void CarouselScreen::Hide() {

@@ -33,6 +33,7 @@ public:
 
     void Init() override;
     void Hide() override;
+    void AdjustToResolution() override;
 
 protected:
     using RibbonLines = std::array<std::string, 3>;
@@ -61,6 +62,7 @@ protected:
 private:
     void ScrollClicked(engine::Vec2 screenPosition);
 
+    engine::Ref<engine::Object> title;
     engine::Ref<engine::Object> eventRibbon;
     std::vector<engine::Ref<engine::Label>> ribbonLabels;
     std::shared_ptr<engine::AudioClip> selectSound;
