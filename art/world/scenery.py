@@ -8,12 +8,14 @@ from kit.jobs import Job
 from kit.mesh import join
 from kit.paint import write_texture
 from world.districts import DISTRICTS
-from world.ground import GROUND, paint_ground, track_bed
+from world.ground import BED, GROUND, paint_ground, track_bed
 from world.pictures import PICTURES, TOWN
 from world.shadows import SHADOW, cast_shadow
 from world.shapes import STRETCH, daylit, seen_from_track
 
 STREETS = 5
+OVERHEAD = replace(TOWN, name="Overhead")
+HEADROOM = 56
 
 
 def bake_textures(out):
@@ -21,12 +23,18 @@ def bake_textures(out):
     write_texture(out, GROUND.texture, paint_ground())
 
 
+def _is_overhead(centres, _normals):
+    return (abs(centres[:, 0]) < BED) & (centres[:, 1] > HEADROOM)
+
+
 def street_parts(out, name, mesh, length=STRETCH):
-    """The {material: mesh} table of a street and its shadow, whose picture this writes."""
+    """The {material: mesh} table of a street, what hangs over its track, and its shadow, whose picture this writes."""
     picture, decal = cast_shadow(mesh, length)
     shadow = replace(SHADOW, texture=f"World/Shadows/{name}")
     write_texture(out, shadow.texture, picture)
-    return {TOWN: seen_from_track(mesh), shadow: decal}
+    seen = seen_from_track(mesh)
+    parts = {TOWN: seen.without(_is_overhead), OVERHEAD: seen.without(lambda *faces: ~_is_overhead(*faces))}
+    return {material: part for material, part in parts.items() if len(part.triangles)} | {shadow: decal}
 
 
 def bake_district(out, name):

@@ -19,6 +19,7 @@ TEST_F(ContentTest, EveryPrefabThatIsLoadedOnDemandIsWhole) {
         ASSERT_FALSE(names.empty());
         for (const std::string& name : names) EXPECT_NO_THROW(engine::Prefabs::Load(folder + "/" + name));
     }
+    EXPECT_NO_THROW(engine::Prefabs::Load("Shop/Header"));
 }
 
 TEST_F(ContentTest, EverySpriteThatACatalogueNamesIsInTheAtlas) {

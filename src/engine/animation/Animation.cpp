@@ -6,6 +6,7 @@
 #include "engine/animation/PoseMixer.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/Model.h"
+#include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Application.h"
 
@@ -76,19 +77,25 @@ std::vector<Ref<AnimationState>> Animation::states() {
     return all;
 }
 
+Ref<AnimationState> Animation::StateToPlay(std::string_view name) {
+    const Ref<AnimationState> state = State(name);
+    if (!state && !name.empty()) Log::Error("{}: there is no clip \"{}\".", object().Path(), name);
+    return state;
+}
+
 void Animation::Play(std::string_view name) {
     CrossFade(name, 0);
 }
 
 void Animation::CrossFade(std::string_view name, float seconds) {
-    const Ref<AnimationState> state = State(name);
+    const Ref<AnimationState> state = StateToPlay(name);
     if (!state) return;
     std::erase_if(_queue, [&](const Queued& queued) { return !queued.state || queued.state->layer == state->layer; });
     Begin(*state, seconds);
 }
 
 void Animation::CrossFadeQueued(std::string_view name, float seconds) {
-    const Ref<AnimationState> state = State(name);
+    const Ref<AnimationState> state = StateToPlay(name);
     if (!state) return;
     _queue.push_back({state, seconds});
     StartQueued();

@@ -13,7 +13,7 @@ namespace engine {
 class PoseMixer;
 
 // Plays clips on its object and those below it, in game time. Each operation touches only the layer of the clip that
-// it names, and does nothing when there is no such clip.
+// it names, and playing a clip that it lacks only logs an error.
 class Animation final : public Component {
 public:
     static constexpr float DEFAULT_FADE = 0.3f;
@@ -75,6 +75,7 @@ private:
     std::vector<std::unique_ptr<AnimationState>>& States();
     void Begin(AnimationState& state, float fadeSeconds);
     void Advance();
+    Ref<AnimationState> StateToPlay(std::string_view name);
     void StartQueued();
     bool IsReadyFor(const Queued& queued) const;
     static void AdvanceTime(AnimationState& state, float seconds, std::vector<DueEvent>& due);

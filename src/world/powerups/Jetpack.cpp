@@ -11,7 +11,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/Scene.h"
-#include "presentation/sound/AudioStateLoop.h"
 #include "profile/PlayerInfo.h"
 #include "profile/catalogues/PowerupType.h"
 #include "world/coins/CoinLineManager.h"
@@ -171,7 +170,6 @@ void Jetpack::Abandon() {
     ResetMegaheadstart();
     coinsManager->ReleaseCoins();
     Character::Instance().characterCollider->SetEnabled(true);
-    Game::Instance().audioStateLoop->ChangeLoop(AudioState::JetpackStop);
 }
 
 }  // namespace dashmere

@@ -103,6 +103,7 @@ TEST_F(AnimationTest, MissingClipsAndReceiversAreHarmless) {
     animation->RemoveClip(animation->GetClip("jump"));
     Step();
     EXPECT_TRUE(animation->IsPlaying("run"));
+    EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(::testing::HasSubstr("swim")));
 }
 
 }  // namespace
