@@ -10,6 +10,7 @@ void Wire(const LaunchOptions& options) {
     engine::ProvideNew<LaunchOptions>(options);
     WireEngine(options);
     WireSandbox(options);
+    WireAdverts(options);
     ProvideMissionPorts();
     WireSocial(options);
     WireMenus();

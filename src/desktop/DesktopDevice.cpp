@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
+#include "engine/net/Url.h"
 
 namespace dashmere {
 namespace {
@@ -21,7 +22,7 @@ void ReadLocale(engine::Device& device) {
 
 // Addresses can come from a server, and the desktop's opener would run any kind of file or link.
 void OpenInBrowser(const std::string& url) {
-    if (!url.starts_with("https://") && !url.starts_with("http://")) {
+    if (!engine::IsWebAddress(url)) {
         engine::Log::Warning("Only web addresses are opened.");
     } else if (SDL_OpenURL(url.c_str()) != 0) {
         engine::Log::Warning("No browser could be opened.");

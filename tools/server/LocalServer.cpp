@@ -17,7 +17,7 @@ constexpr int NOT_FOUND = 404;
 constexpr int SERVER_ERROR = 500;
 
 std::string_view WithoutHost(std::string_view url) {
-    if (!url.starts_with("http://") && !url.starts_with("https://")) return url;
+    if (!engine::IsWebAddress(url)) return url;
     return url.substr(std::min(url.find('/', url.find("//") + 2), url.size()));
 }
 
@@ -63,7 +63,8 @@ HttpResponse LocalServer::Handle(const engine::HttpRequest& request) {
     if (route == _routes.end()) return {"There is no such script", NOT_FOUND};
     try {
         const std::string body = request.body.value_or("");
-        return route->second({body, engine::DecodeForm(body), engine::DecodeForm(query)});
+        const std::string origin = request.url.substr(0, request.url.size() - target.size());
+        return route->second({body, engine::DecodeForm(body), engine::DecodeForm(query), origin});
     } catch (const std::exception& failure) {
         engine::Log::Error("The local server's {} failed: {}", path, failure.what());
         return {"The script failed", SERVER_ERROR};

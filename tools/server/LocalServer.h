@@ -17,6 +17,9 @@ struct Request {
     std::string body;
     engine::Form form;
     engine::Form query;
+
+    // The scheme and host by which the server was reached, for addresses that lead back to it.
+    std::string origin;
 };
 
 // A stand-in for the game server that speaks its protocol. It knows nothing of sockets, and takes its clock, files

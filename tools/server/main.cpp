@@ -37,8 +37,9 @@ int Bind(httplib::Server& listener, int port) {
 
 // Runs until the process is ended. State is only ever replaced whole, so any moment will do for that.
 void Listen(LocalServer& server, int port) {
+    std::string origin;
     const auto answer = [&](const httplib::Request& request, httplib::Response& response) {
-        const engine::HttpResponse reply = server.Handle({.url = request.target, .body = request.body});
+        const engine::HttpResponse reply = server.Handle({.url = origin + request.target, .body = request.body});
         response.status = reply.status;
         response.set_content(reply.body, "text/plain; charset=utf-8");
     };
@@ -48,7 +49,8 @@ void Listen(LocalServer& server, int port) {
     listener.set_keep_alive_max_count(1);
     listener.set_payload_max_length(LARGEST_REQUEST);
     listener.Get(".*", answer).Post(".*", answer);
-    fmt::print("http://{}:{}\n", LOOPBACK, Bind(listener, port));
+    origin = fmt::format("http://{}:{}", LOOPBACK, Bind(listener, port));
+    fmt::print("{}\n", origin);
     std::fflush(stdout);
     listener.listen_after_bind();
 }

@@ -13,7 +13,12 @@
 #include "engine/scene/Prefabs.h"
 #include "missions/daily/DailyWord.h"
 #include "missions/events/DZEventsManager.h"
+#include "monetisation/interstitials/InterstitialProviders.h"
+#include "monetisation/interstitials/ScreenAdsManager.h"
+#include "monetisation/offerwall/OfferWallManager.h"
 #include "monetisation/store/InAppManager.h"
+#include "monetisation/videos/VideoAdsManager.h"
+#include "monetisation/videos/VungleBridge.h"
 #include "platform/Bridge.h"
 #include "profile/Globals.h"
 #include "profile/OnlineSettings.h"
@@ -55,6 +60,16 @@ float RefreshInterval() {
     return MIN_REFRESH_INTERVAL;
 }
 
+void InitializeVideoAdsSystem() {
+    VideoAdsManager::Instance().Init();
+    VideoAdsManager::Instance().StartCachingVideo();
+}
+
+// An advert pauses the game too, but the player has not left it.
+bool IsAdvertShowing() {
+    return ScreenAdsManager::Instance().isPresentingInterstitial() || VideoAdsManager::Instance().isVideoPlaying();
+}
+
 // A new player is not told of what is only news to old ones.
 void MarkFirstRun() {
     if (Preferences::HasKey(KEY_FIRST_TIME_RUN)) return;
@@ -90,6 +105,8 @@ void HouseKeeper::OnCreate() {
     SocialManager::Instance().AddFriendsConsolidatedHandler(this, &HouseKeeper::OnFriendsConsolidated);
     InAppManager::Init();
     Layers::Init();
+    CreateBridge<VungleManager>(VungleManager::OBJECT_NAME);
+    ScreenAdsManager::Instance().InitProviderListAndCache();
     Reminders::CancellAllLocalNotifications();
     UpdateProfile();
     Log::Info("HouseKeeper - done");
@@ -103,6 +120,7 @@ void HouseKeeper::StartTextsAndSettings() {
     DZEventsManager& events = DZEventsManager::Instance();
     events.StartEventTimer();
     OnlineSettings::Instance().OnFinishedDownloading.Add(&events, &DZEventsManager::StartEventTimer);
+    OnlineSettings::Instance().OnFinishedDownloading.Add(InitializeVideoAdsSystem);
 }
 
 // Nothing is heard until the sound option has been read.
@@ -156,9 +174,16 @@ void HouseKeeper::OnApplicationPause(bool paused) {
 void HouseKeeper::OnEnterBackground() {
     DailyReport::PostFlurryEventsOnceADay();
     Reminders::ScheduleLocalNotificationsIfNecessarry();
+    if (IsAdvertShowing()) return;
+    OfferWallManager::Instance().ResetOfferWall();
+    NativexAdsProvider::Instance().ResetNativeXAdsProvider();
 }
 
 void HouseKeeper::OnEnterForeground() {
+    if (!IsAdvertShowing()) {
+        OfferWallManager::Instance().forceGetBalances = true;
+        OfferWallManager::Instance().DownloadRemaining();
+    }
     DZEventsManager::Instance().StartEventTimer();
     Reminders::CancellAllLocalNotifications();
     if (const auto dailyWord = DailyWord::Instance()) dailyWord->DownloadDaily();

@@ -4,6 +4,7 @@
 #include "profile/PlayerInfo.h"
 #include "profile/Settings.h"
 #include "profile/text/Strings.h"
+#include "monetisation/videos/VideoAdsManager.h"
 
 namespace dashmere {
 
@@ -32,7 +33,7 @@ void ScheduleDailyVideoNotificationIfNecessary() {
     const DateTime tonight = LocalNotificationsManager::GetNextNotificationTimeForVideos();
     for (const DateTime time : {tonight, tonight.AddDays(1)}) {
         const DateTime dayBefore = time.date().AddDays(-1);
-        if (player.lastTimeAVideoForKeysWasSeen().date() == dayBefore ||
+        if (VideoAdsManager::GetLastTimeAVideoForKeysWasSeen().date() == dayBefore ||
             player.lastTimeAppWasUpdatedOrInstalled().date() == dayBefore) {
             return ScheduleNotification(time, Strings::Get(StringID::LOCAL_NOTIFICATION_MESSAGE_DAILY_VIDEO));
         }

@@ -9,6 +9,7 @@ namespace dashmere {
 void WireEngine(const LaunchOptions& options);
 void WireSandbox(const LaunchOptions& options);
 void WireSocial(const LaunchOptions& options);
+void WireAdverts(const LaunchOptions& options);
 void WireMenus();
 void WireDuels();
 void WireRewards();

@@ -68,6 +68,7 @@ private:
 
     void SetBody() {
         _headers = curl_slist_append(nullptr, ("Content-Type: " + _request.contentType).c_str());
+        for (const std::string& header : _request.headers) _headers = curl_slist_append(_headers, header.c_str());
         Set(CURLOPT_HTTPHEADER, _headers);
         Set(CURLOPT_POSTFIELDSIZE, static_cast<long>(_request.body->size()));
         Set(CURLOPT_POSTFIELDS, _request.body->data());

@@ -19,6 +19,9 @@ struct HttpRequest {
 
     float timeoutSeconds = 30;
     std::size_t largestReply = 2 << 20;
+
+    // Further headers of a POST, each as "Name: value".
+    std::vector<std::string> headers;
 };
 
 struct HttpResponse {

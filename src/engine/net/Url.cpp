@@ -25,6 +25,10 @@ std::string PercentDecode(std::string_view text) {
 
 }  // namespace
 
+bool IsWebAddress(std::string_view url) {
+    return url.starts_with("http://") || url.starts_with("https://");
+}
+
 std::string PercentEncode(std::string_view text) {
     std::string encoded;
     for (const char byte : text) {

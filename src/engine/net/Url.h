@@ -10,6 +10,9 @@ namespace engine {
 // The fields of a query or of a posted form, in their order.
 using Form = std::vector<std::pair<std::string, std::string>>;
 
+// Whether it begins with "http://" or "https://".
+bool IsWebAddress(std::string_view url);
+
 // Leaves letters, digits and "-._~" as they are.
 std::string PercentEncode(std::string_view text);
 

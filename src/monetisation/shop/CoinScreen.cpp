@@ -8,6 +8,8 @@
 #include "monetisation/shop/StoreComponents.h"
 #include "monetisation/store/InAppData.h"
 #include "ui/widgets/Footer.h"
+#include "monetisation/earn/EarnCoinsRows.h"
+#include "monetisation/earn/EarnCurrencyInfo.h"
 
 namespace dashmere {
 
@@ -58,8 +60,10 @@ void CoinScreen::FillTable() {
 
 void CoinScreen::AddEarners(int place) {
     ShopList::AddHeader(StringID::COIN_SCREEN_EARN_COINS, _table->object(), place++);
-    //@ads for each index with ShouldShowInGUI: EarnCoinsRows::Create(index, _table->object(),
-    //Refresher())->SetName(ShopList::RowName(place++));
+    for (std::size_t index = 0; index < EarnCurrencyInfo::profiles.size(); ++index) {
+        if (!EarnCurrencyInfo::ShouldShowInGUI(index)) continue;
+        EarnCoinsRows::Create(index, _table->object(), Refresher())->SetName(ShopList::RowName(place++));
+    }
 }
 
 // What a row calls when it is done, which may be after the shop has closed. It fills again when it is next shown.

@@ -27,6 +27,7 @@
 #include "ui/widgets/CoinBoxSizer.h"
 #include "ui/widgets/GlobalColors.h"
 #include "ui/widgets/UIButtonOverlayOff.h"
+#include "monetisation/interstitials/ScreenAdsManager.h"
 
 namespace dashmere {
 
@@ -260,9 +261,9 @@ void GameOverScreen::DisableInterstitialShowLocation() {
     if (UIScreenController::Instance().GetTopScreenName() == UIScreens::GAMEOVER_SCREEN) EnableAdvert(false);
 }
 
-void GameOverScreen::EnableAdvert([[maybe_unused]] bool isEnabled) {
-    //@ads ScreenAdsManager::EnableShowLocation(InterstitialLocations::GetLocation(LocationID::gameover_after_countup),
-    // isEnabled);
+void GameOverScreen::EnableAdvert(bool isEnabled) {
+    const Location location = InterstitialLocations::GetLocation(LocationID::gameover_after_countup);
+    ScreenAdsManager::Instance().EnableShowLocation(location, isEnabled);
 }
 
 void GameOverScreen::OnApplicationPause(bool paused) {

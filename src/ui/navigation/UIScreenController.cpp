@@ -34,6 +34,8 @@
 #include "ui/widgets/CoinLabelSizer.h"
 #include "world/powerups/Hoverboard.h"
 #include "world/scenery/ThemeManager.h"
+#include "monetisation/interstitials/ScreenAdsManager.h"
+#include "monetisation/offerwall/OfferWallManager.h"
 
 namespace dashmere {
 namespace {
@@ -290,7 +292,7 @@ void UIScreenController::ActivateScreen(const std::string& id) {
 void UIScreenController::ShowScreen(const std::string& id) {
     const auto screen = GetScreenFromCache(id);
     SetBackgroundFor(id);
-    //@ads ScreenAdsManager::SetAllowCache(whether id is one of the allowed cache screens);
+    ScreenAdsManager::Instance().SetAllowCache(InterstitialLocations::AllowsCaching(id));
     screen->Show();
     _popups.UpdateScreenBackKey();
     screenAnchor->Broadcast("Refresh");
@@ -321,7 +323,7 @@ void UIScreenController::SetBackgroundFor(std::string_view id) {
 
 void UIScreenController::ScreenDidChange(const std::string& id) {
     if (id != UIScreens::INGAME_SCREEN) messageHelper->DisableShowLabel();
-    //@ads OfferWallManager::Instance().ScreenDidChange(id);
+    OfferWallManager::Instance().ScreenDidChange(id);
     _popups.TryQueuePayoutPopups();
     if (id == UIScreens::FRONT_SCREEN || id == UIScreens::GAMEOVER_SCREEN) StartUpLink::Instance().OnRefreshAllowed();
     if (id == UIScreens::FRONT_SCREEN) QueueEndGameMissionsPopupIfDue();

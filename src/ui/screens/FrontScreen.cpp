@@ -18,6 +18,7 @@
 #include "ui/navigation/UIScreenController.h"
 #include "ui/screens/Prompts.h"
 #include "ui/widgets/GlobalColors.h"
+#include "monetisation/interstitials/ScreenAdsManager.h"
 
 namespace dashmere {
 namespace {
@@ -30,8 +31,9 @@ struct SpringIn {
     engine::Event<> tweensHaveFinishedAnimating;
 };
 
-void AllowInterstitial([[maybe_unused]] bool allowed) {
-    //@ads enable or disable the show location LocationID::front_screen_after_tweens
+void AllowInterstitial(bool allowed) {
+    const Location location = InterstitialLocations::GetLocation(LocationID::front_screen_after_tweens);
+    ScreenAdsManager::Instance().EnableShowLocation(location, allowed);
 }
 
 bool IsOnTop() {

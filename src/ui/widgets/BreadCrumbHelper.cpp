@@ -6,6 +6,7 @@
 #include "profile/text/Strings.h"
 #include "ui/widgets/EventWatch.h"
 #include "ui/widgets/Sticker.h"
+#include "monetisation/videos/VideoAdsManager.h"
 
 namespace dashmere {
 namespace {
@@ -35,8 +36,7 @@ State ForJackpot() {
 }
 
 State ForKeys() {
-    //@ads if (VideoAdsManager::Instance().IsVideoForKeysAvailable()) return State::earnKeys;
-    return State::inactive;
+    return VideoAdsManager::Instance().IsVideoForKeysAvailable() ? State::earnKeys : State::inactive;
 }
 
 }  // namespace
