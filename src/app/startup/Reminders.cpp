@@ -1,10 +1,10 @@
 #include "app/startup/Reminders.h"
 
+#include "monetisation/videos/VideoAdsManager.h"
 #include "platform/notifications/LocalNotificationsManager.h"
 #include "profile/PlayerInfo.h"
 #include "profile/Settings.h"
 #include "profile/text/Strings.h"
-#include "monetisation/videos/VideoAdsManager.h"
 
 namespace dashmere {
 

@@ -43,7 +43,8 @@ void CoinEarnerLoadingOffer::Init(const std::shared_ptr<W3iOffer>& offer) {
     title->SetText(offer->DisplayName);
     description->SetText(offer->ShortConversionActionMessage);
 
-    if (std::exchange(offer->shouldDownloadTexture, false)) W3iImagesDownloader::Instance().DownloadImageForOffer(offer);
+    if (std::exchange(offer->shouldDownloadTexture, false))
+        W3iImagesDownloader::Instance().DownloadImageForOffer(offer);
     ShowPicture();
 }
 

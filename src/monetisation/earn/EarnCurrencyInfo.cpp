@@ -33,7 +33,8 @@ constexpr Info::EarnCurrencyProfile Link(Info::Id id, StringID title, StringID d
 // They are saved as "FacebookTavrel=3.1;TwitterOrlen=3.1;".
 Records LoadRecords() {
     const std::string& saved = PlayerInfo::Instance().earnCurrenyData();
-    const auto pieces = Split(ReplaceAll(saved, DATA_PROFILE_SUB_SPLIT, DATA_PROFILE_MAIN_SPLIT), DATA_PROFILE_MAIN_SPLIT);
+    const auto pieces =
+        Split(ReplaceAll(saved, DATA_PROFILE_SUB_SPLIT, DATA_PROFILE_MAIN_SPLIT), DATA_PROFILE_MAIN_SPLIT);
     Records records;
     for (std::size_t piece = 0; piece + 1 < pieces.size(); ++piece) {
         for (std::size_t index = 0; index < records.size(); ++index) {
@@ -98,7 +99,8 @@ void EarnCurrencyInfo::Trigger(std::size_t index) {
 
     const EarnCurrencyProfile& profile = profiles[index];
     Flurry::LogEventWithAParameter(Flurry::EVENT_EARNCOINS_ITEM_CLICKED, Flurry::EVENT_ARGKEY_ID, NameOf(profile.id));
-    if (profile.repeatability != Repeatability::Forever) SetAndSaveProfileData(index, DeviceUtility::GetBundleVersion());
+    if (profile.repeatability != Repeatability::Forever)
+        SetAndSaveProfileData(index, DeviceUtility::GetBundleVersion());
     if (profile.type == Type::VideoAd) return PlayVideo(profile.GetAmountOfCoins());
 
     PlayerInfo::Instance().AddCoins(profile.GetAmountOfCoins());

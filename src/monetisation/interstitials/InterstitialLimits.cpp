@@ -42,7 +42,8 @@ DateTime InterstitialLimits::NextAllowedShowTime(const Location& location) {
     if (location.id == LocationID::DisableShow) return DateTime::Max();
     if (!Preferences::HasKey(HAS_SEEN_FIRST_INTERSTITIAL_KEY)) return FirstShowTime();
 
-    const std::uint32_t delay = OnlineSettings::Instance().GetValue("interstitials_delay_seconds", DEFAULT_DELAY_SECONDS);
+    const std::uint32_t delay =
+        OnlineSettings::Instance().GetValue("interstitials_delay_seconds", DEFAULT_DELAY_SECONDS);
     return std::max(PlayerInfo::Instance().lastTimeInterstitialWasSeen().AddSeconds(delay),
                     location.lastShownAdTimeStamp.AddSeconds(location.GetLocationTimeLimitToNextShow()));
 }

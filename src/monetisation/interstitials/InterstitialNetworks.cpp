@@ -1,8 +1,8 @@
 #include "monetisation/interstitials/InterstitialNetworks.h"
 
-#include "platform/Bridge.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
+#include "platform/Bridge.h"
 
 namespace Tavrel::Plugins {
 namespace {

@@ -168,7 +168,8 @@ void ScreenAdsManager::ShowInterstitial() {
     _isPresentingInterstitial = true;
     LogShow(Flurry::EVENT_ARGKEY_INTERSTITIAL_SHOWN);
     _currentProvider->ShowInterstitial();
-    _currentShowLocation = InterstitialLocations::SetLocationLastShownAdTimeStamp(_currentShowLocation, DateTime::Now());
+    _currentShowLocation =
+        InterstitialLocations::SetLocationLastShownAdTimeStamp(_currentShowLocation, DateTime::Now());
     InterstitialLimits::CountShow();
 }
 
@@ -208,8 +209,9 @@ void ScreenAdsManager::LogRequest(const char* outcome) const {
 }
 
 void ScreenAdsManager::LogShow(const char* what) const {
-    Flurry::LogEventWithAParameter(FormatText(Flurry::EVENT_INTERSTITIAL_PROVIDER_SHOW, NameOf(_currentShowLocation.id)),
-                                   _currentProvider->id(), what);
+    Flurry::LogEventWithAParameter(
+        FormatText(Flurry::EVENT_INTERSTITIAL_PROVIDER_SHOW, NameOf(_currentShowLocation.id)), _currentProvider->id(),
+        what);
 }
 
 }  // namespace dashmere

@@ -211,8 +211,9 @@ void OfferWallManager::DownloadOffers() {
 void OfferWallManager::GetQualifiedOffersCallback(const std::optional<W3iQualifiedOffersResponse>& response) {
     if (response) {
         _downloadedOffers = FilterDownloadedOffers(response->Offers);
-        Flurry::LogEventWithSeveralParameters(Flurry::EVENT_OFFERS_REQUESTED, "Offers Requested;Offers Returned",
-                                              fmt::format("{};{}", GetNumberOfVisibleOffers(), _downloadedOffers.size()));
+        Flurry::LogEventWithSeveralParameters(
+            Flurry::EVENT_OFFERS_REQUESTED, "Offers Requested;Offers Returned",
+            fmt::format("{};{}", GetNumberOfVisibleOffers(), _downloadedOffers.size()));
     }
     _isDownloadingOffers = _isConnectionActive = false;
     OnOffersDownloadedComplete(_downloadedOffers);

@@ -182,7 +182,8 @@ std::optional<W3iSessionResponse> W3iSessionResponse::DeserializeJsonSession(std
     W3iSessionResponse response;
     if (const nlohmann::json* session = members.Find("Session"); session && session->is_object()) {
         const Members inner(*session);
-        if (!inner.Find("SessionId")) return Refuse("W3iSessionResponse json response does not contain SessionId field");
+        if (!inner.Find("SessionId"))
+            return Refuse("W3iSessionResponse json response does not contain SessionId field");
         inner.Optional("SessionId", ParseInt64, response.SessionId);
     }
     members.Optional("W3iDeviceId", ParseInt64, response.W3iDeviceId);

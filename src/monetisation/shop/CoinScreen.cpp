@@ -3,13 +3,13 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/layout/Arrangement.h"
 #include "engine/widgets/motion/ScrollView.h"
+#include "monetisation/earn/EarnCoinsRows.h"
+#include "monetisation/earn/EarnCurrencyInfo.h"
 #include "monetisation/shop/CoinButtonHelper.h"
 #include "monetisation/shop/ShopList.h"
 #include "monetisation/shop/StoreComponents.h"
 #include "monetisation/store/InAppData.h"
 #include "ui/widgets/Footer.h"
-#include "monetisation/earn/EarnCoinsRows.h"
-#include "monetisation/earn/EarnCurrencyInfo.h"
 
 namespace dashmere {
 

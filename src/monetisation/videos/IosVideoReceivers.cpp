@@ -1,10 +1,10 @@
 #include "monetisation/videos/IosVideoReceivers.h"
 
-#include "platform/Bridge.h"
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/Services.h"
 #include "engine/base/Text.h"
+#include "platform/Bridge.h"
 
 namespace dashmere {
 namespace {

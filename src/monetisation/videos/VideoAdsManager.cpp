@@ -4,6 +4,7 @@
 
 #include "common/Flurry.h"
 #include "engine/base/Log.h"
+#include "engine/base/Services.h"
 #include "engine/base/Text.h"
 #include "engine/base/TextFormat.h"
 #include "monetisation/adverts/WeightedDraw.h"

@@ -2,12 +2,12 @@
 
 #include "common/DeviceUtility.h"
 #include "common/Flurry.h"
-#include "monetisation/adverts/RoutineHost.h"
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/Text.h"
 #include "engine/base/TextFormat.h"
 #include "engine/device/Config.h"
+#include "monetisation/adverts/RoutineHost.h"
 #include "monetisation/videos/AdColonyAndroid.h"
 #include "monetisation/videos/FlurryAds.h"
 #include "monetisation/videos/VungleBridge.h"
@@ -124,7 +124,8 @@ void AdColonyProvider::OnVideoResultFailed() {
 }
 
 void AdColonyProvider::LogResult(const char* result) const {
-    Flurry::LogEventWithAParameter(FormatText(Flurry::EVENT_VIDEOADS_PROVIDER_REQUEST, id), "video is received", result);
+    Flurry::LogEventWithAParameter(FormatText(Flurry::EVENT_VIDEOADS_PROVIDER_REQUEST, id), "video is received",
+                                   result);
 }
 
 VungleClipsProvider& VungleClipsProvider::Instance() {

@@ -13,6 +13,7 @@
 #include "engine/widgets/touch/TouchArea.h"
 #include "missions/events/DZEventsManager.h"
 #include "missions/sets/MissionsManager.h"
+#include "monetisation/interstitials/ScreenAdsManager.h"
 #include "monetisation/shop/DiscountButton.h"
 #include "monetisation/store/InAppManager.h"
 #include "presentation/sound/ScoreCounterSoundPlayer.h"
@@ -27,7 +28,6 @@
 #include "ui/widgets/CoinBoxSizer.h"
 #include "ui/widgets/GlobalColors.h"
 #include "ui/widgets/UIButtonOverlayOff.h"
-#include "monetisation/interstitials/ScreenAdsManager.h"
 
 namespace dashmere {
 

@@ -15,6 +15,8 @@
 #include "engine/widgets/layout/WidgetRoot.h"
 #include "engine/widgets/touch/TouchArea.h"
 #include "missions/sets/MissionsManager.h"
+#include "monetisation/interstitials/ScreenAdsManager.h"
+#include "monetisation/offerwall/OfferWallManager.h"
 #include "profile/PlayerInfo.h"
 #include "profile/records/CelebrationReward.h"
 #include "profile/text/Strings.h"
@@ -34,8 +36,6 @@
 #include "ui/widgets/CoinLabelSizer.h"
 #include "world/powerups/Hoverboard.h"
 #include "world/scenery/ThemeManager.h"
-#include "monetisation/interstitials/ScreenAdsManager.h"
-#include "monetisation/offerwall/OfferWallManager.h"
 
 namespace dashmere {
 namespace {

@@ -11,6 +11,7 @@
 #include "missions/events/DZEventsManager.h"
 #include "missions/events/DZEventsPopup.h"
 #include "missions/hunt/WeeklyHuntManager.h"
+#include "monetisation/interstitials/ScreenAdsManager.h"
 #include "monetisation/shop/DiscountButton.h"
 #include "profile/PlayerInfo.h"
 #include "profile/ports/SpecialEvents.h"
@@ -18,7 +19,6 @@
 #include "ui/navigation/UIScreenController.h"
 #include "ui/screens/Prompts.h"
 #include "ui/widgets/GlobalColors.h"
-#include "monetisation/interstitials/ScreenAdsManager.h"
 
 namespace dashmere {
 namespace {

@@ -1,12 +1,12 @@
 #include "ui/widgets/BreadCrumbHelper.h"
 
 #include "missions/events/DZEventsManager.h"
+#include "monetisation/videos/VideoAdsManager.h"
 #include "profile/PlayerInfo.h"
 #include "profile/catalogues/StickerManagers.h"
 #include "profile/text/Strings.h"
 #include "ui/widgets/EventWatch.h"
 #include "ui/widgets/Sticker.h"
-#include "monetisation/videos/VideoAdsManager.h"
 
 namespace dashmere {
 namespace {

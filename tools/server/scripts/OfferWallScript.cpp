@@ -38,7 +38,9 @@ json FindOffer(std::optional<int> id) {
 class Account {
 public:
     Account(const LocalServer& server, std::int64_t session)
-        : _server(server), _key(std::to_string(session)), _all(json::parse(server.ReadState(STATE_FILE).value_or("{}"))) {
+        : _server(server),
+          _key(std::to_string(session)),
+          _all(json::parse(server.ReadState(STATE_FILE).value_or("{}"))) {
         const json own = _all.value(_key, json::object());
         done = own.value("done", done);
         paid = own.value("paid", paid);
@@ -117,7 +119,8 @@ std::string Balances(const LocalServer& server, const Request& request) {
     json balances = json::array();
     for (auto id = account.done.begin() + account.paid; id < account.done.end(); ++id) {
         const json offer = FindOffer(*id);
-        if (!offer.is_null()) balances.push_back({{"Id", *id}, {"DisplayName", "Coins"}, {"Amount", offer.at("Coins")}});
+        if (!offer.is_null())
+            balances.push_back({{"Id", *id}, {"DisplayName", "Coins"}, {"Amount", offer.at("Coins")}});
     }
     const std::string date = engine::DateTime::UtcNow().ToString() + '#' + std::to_string(account.done.size());
     return json{{"BalanceDateTime", date}, {"Balances", balances}}.dump();

@@ -1,0 +1,130 @@
+#include <fmt/core.h>
+
+#include <limits>
+
+#include "engine/net/ScriptedHttp.h"
+#include "monetisation/offerwall/OfferWallManager.h"
+#include "monetisation/offerwall/W3iDataHandler.h"
+#include "support/app/PlayTest.h"
+
+namespace dashmere {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class AdvertsPlayTest : public PlayTest {
+protected:
+    AdvertsPlayTest() {
+        options.launch.sandbox = true;
+        options.localServer = true;
+        options.framesPerSecond = 20;
+    }
+
+    void OpenEarnCoins() { Play("until FrontUI\nwait 2\npress Shop\nwait 0.5\npress EarnCoinsScreen\nwait 1"); }
+    void LeaveAndReturn() { Play("background\nforeground\nwait 1"); }
+
+    // What `reply` holds is the answer to that request, and while it holds nothing there is none. Once it holds the
+    // empty text the local server answers again.
+    void Intercept(const char* path, const std::optional<std::string>& reply) {
+        auto& responder = static_cast<engine::ScriptedHttp&>(engine::Http::Instance()).responder;
+        responder = [path, &reply, server = responder](const auto& request) -> std::optional<engine::HttpResponse> {
+            if (!request.url.ends_with(path) || reply == "") return server(request);
+            return reply ? std::optional(engine::HttpResponse{*reply}) : std::nullopt;
+        };
+    }
+
+    std::optional<std::string> reply;
+};
+
+TEST_F(AdvertsPlayTest, OnlyAWatchedVideoPaysAndOnlyTheFirstPaysKeys) {
+    OpenEarnCoins();
+    const int keys = State().profile.keys;
+    Play("press Today's key video\nwait 0.2\npress Dismiss\nwait 1.5");
+    EXPECT_EQ(State().profile.coins, 0);
+
+    Play("press Today's key video\nwait 0.2\npress Watch\nwait 1.5");
+    Play("press Watch a video\nwait 0.2\npress Watch\nwait 0.2");
+    EXPECT_EQ(State().profile.coins, 200);
+    EXPECT_EQ(State().profile.keys, keys + 2);
+}
+
+TEST_F(AdvertsPlayTest, WithNoNetworkTheRowsSaySoAndALinkStillPays) {
+    options.launch.sandbox = false;
+    OpenEarnCoins();
+    Play("wait 21");
+    EXPECT_THAT(State().texts, testing::IsSupersetOf({"No video just now", "Could not load the offers"}));
+
+    Play("press Tavrel on Facebook\nwait 0.2");
+    EXPECT_EQ(State().profile.coins, 300);
+    EXPECT_THAT(State().texts, Not(Contains("Tavrel on Facebook")));
+}
+
+TEST_F(AdvertsPlayTest, AnInterstitialGreetsThePlayerOnTheFrontScreenOnlyOnALaterDay) {
+    Play("until FrontUI\nwait 3");
+    EXPECT_THAT(State().texts, Not(Contains("Advert")));
+    Quit();
+
+    options.clock = "2014-03-16T09:00:00";
+    Play("until FrontUI\nwait 3");
+    EXPECT_THAT(State().texts, Contains("Advert"));
+}
+
+TEST_F(AdvertsPlayTest, AnOfferIsCreditedOnceEvenWhenTheGameIsLeftDuringItsRedeem) {
+    OpenEarnCoins();
+    Intercept(W3iDataHandler::REDEEM_PATH, reply);
+    Play("press Treasure Tally\nwait 1");
+    LeaveAndReturn();
+    EXPECT_EQ(State().profile.coins, 0);
+
+    reply = "";
+    Play("wait 0.5");
+    LeaveAndReturn();
+    EXPECT_EQ(State().profile.coins, 250);
+    EXPECT_THAT(State().texts, Not(Contains("Treasure Tally")));
+
+    Play("kill");
+    Quit();
+    Play("until FrontUI\nwait 1");
+    EXPECT_EQ(State().profile.coins, 250);
+}
+
+TEST_F(AdvertsPlayTest, MalformedBalancesPayNothingAndTheRestAreRoundedAndSaturate) {
+    Play("until FrontUI\nwait 1");
+    Intercept(W3iDataHandler::BALANCES_PATH, reply);
+    const std::string head = R"({"BalanceDateTime":"#0","Balances":[)";
+    const std::vector<std::pair<std::string, int>> cases = {
+        {head + R"({"Id":1,"Amount":50})", 0},
+        {head + R"({"Id":1,"Amount":-50}]})", 0},
+        {head + R"({"Id":1,"Amount":10.4},{"Id":2,"Amount":20.2}]})", 31},
+        {head + R"({"Id":1,"Amount":1e308},{"Id":2,"Amount":1e308}]})", std::numeric_limits<int>::max()},
+    };
+    for (const auto& [balances, coins] : cases) {
+        reply = balances;
+        LeaveAndReturn();
+        EXPECT_EQ(State().profile.coins, coins) << balances;
+    }
+}
+
+TEST_F(AdvertsPlayTest, OffersAskedForBehindABalancesRequestStillComeAndAreFiltered) {
+    const auto offer = [](int coins, const char* price, int kind) {
+        return fmt::format(R"({{"Id":{0},"DisplayName":"A","ShortConversionActionMessage":"B","PurchasePrice":{1},)"
+                           R"("PayoutConversionType":{2},"Currencies":[{{"Id":1,"DevicePayoutAmount":{0}}}]}})",
+                           coins, price, kind);
+    };
+    reply = fmt::format(R"({{"Offers":[{},{},{},{},{}]}})", offer(9, "0", 1), offer(20001, "0", 1),
+                        offer(50, "0.99", 1), offer(60, "0", 2), offer(10, "0", 1));
+    Play("until FrontUI\nwait 1");
+    Intercept(W3iDataHandler::OFFERS_PATH, reply);
+
+    OfferWallManager& offerWall = OfferWallManager::Instance();
+    offerWall.forceGetBalances = true;
+    offerWall.DownloadRemaining();
+    offerWall.DownloadOffers();
+    Play("wait 0.5");
+    ASSERT_EQ(offerWall.offers().size(), 1u);
+    EXPECT_EQ(offerWall.offers()[0]->Id, 10);
+}
+
+}  // namespace
+}  // namespace dashmere
