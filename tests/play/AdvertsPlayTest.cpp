@@ -18,6 +18,7 @@ protected:
     AdvertsPlayTest() {
         options.launch.sandbox = true;
         options.localServer = true;
+        options.profile = {"TutorialCompleted=True"};
         options.framesPerSecond = 20;
     }
 
