@@ -67,6 +67,18 @@ TEST_F(MissionsTest, EveryMissionHasTextsThatTakeItsNumbers) {
     }
 }
 
+TEST_F(MissionsTest, DaysInARowStartAgainAfterAMissedDayThoughNoScreenWasOpened) {
+    BeginSet(34);
+    ASSERT_EQ(Slot(2).mission.type, MissionType::DailyQuestInRow);
+    const std::tuple<int, char, int> days[] = {{1, 'A', 1}, {2, 'B', 2}, {4, 'C', 1}};
+    for (const auto& [day, word, progress] : days) {
+        clock().SetUtcNow(engine::DateTime(2025, 5, day));
+        player().InitDailyWord(std::string(1, word), 60);
+        player().PickedupLetter(word);
+        EXPECT_EQ(Slot(2).progress, progress) << day;
+    }
+}
+
 TEST_F(MissionsTest, TotalsCarryAcrossRunsAndRestartsAndAreAnnouncedOnce) {
     Report(Target::EarnCoin, 300);
     player().Save();

@@ -54,6 +54,8 @@ void PlayerInfo::PickedupLetter(char letter) {
 // The word counts as paid before the reward is given, since giving it may save the profile.
 void PlayerInfo::PayForDailyWord() {
     Store(_saved.dailyWordPayedOut, true);
+    // No screen need have noticed that a day was missed.
+    CheckIfWeShouldRemoveProgressForDailyQuestInRow();
     _saved.dailyWordInRow = engine::SaturatingAdd(std::max(GetDailyWordDaysInARow().days, 0), 1);
     _saved.dailyWordLastPayoutDayOfYear = dailyWordExpireTime().dayOfYear();
     MissionProgress::Instance().PlayerDidThis(MissionTarget::DailyQuests, 1);
