@@ -1,10 +1,13 @@
 #include "core/Character.h"
 #include "core/Game.h"
 #include "engine/base/Time.h"
+#include "engine/scene/Scene.h"
 #include "profile/PlayerInfo.h"
+#include "runui/hud/MultiplierLabel.h"
 #include "runui/revive/SaveMeManager.h"
 #include "social/SocialManager.h"
 #include "support/app/PlayTest.h"
+#include "world/powerups/PlusMultiplier.h"
 
 namespace dashmere {
 namespace {
@@ -161,6 +164,20 @@ TEST_F(RunScreensPlayTest, TheBoostsAreOfferedForAWhileAndTheMultiplierCountsUp)
     Play("autoplay 4");
     EXPECT_THAT(State().texts, Contains("x6"));
     EXPECT_THAT(State().buttons, Not(Contains("Headstart")));
+}
+
+TEST_F(RunScreensPlayTest, TheMultiplierGetsItsColourBackAfterThePlusMultiplier) {
+    StartRun();
+    Play("wait 2.5");
+    const auto label = engine::Scene::Find<MultiplierLabel>();
+    Game::Instance().modifiers.Add(PlusMultiplier::Instance());
+    Play("autoplay 1");
+    ASSERT_NE(label->color(), MultiplierLabel::MULTIPLIER_LABEL_ORIGINAL_COLOR);
+
+    PlusMultiplier::Instance().Powerup->timeLeft = 0;
+    Play("autoplay 0.5");
+    EXPECT_THAT(State().texts, Contains("x1"));
+    EXPECT_EQ(label->color(), MultiplierLabel::MULTIPLIER_LABEL_ORIGINAL_COLOR);
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ void SlideinPowerupHelper::HidePowerups(bool instant) {
     _hideTime.reset();
 }
 
+// A dead runner gets no head start, so none may count for the missions.
 void SlideinPowerupHelper::SlideinPowerupClicked(SlideinPowerup powerup) {
     if (Game::Instance().isPaused()) return;
     if (powerup == SlideinPowerup::powerup1 && powerup1.isOpen()) {
@@ -98,7 +99,7 @@ void SlideinPowerupHelper::SlideinPowerupClicked(SlideinPowerup powerup) {
         PlayerInfo::Instance().UseUpgrade(powerup1.type);
         powerup1.Hide(false);
         MissionsManager::Instance().PlayerDidThis(MissionTarget::ScoreBooster, 1);
-    } else if (powerup == SlideinPowerup::powerup2 && powerup2.isOpen()) {
+    } else if (powerup == SlideinPowerup::powerup2 && powerup2.isOpen() && !Game::Instance().isDead) {
         Game::Instance().Megaheadstart();
         powerup2.Hide(false);
         MissionsManager::Instance().PlayerDidThis(MissionTarget::Headstart, 1);

@@ -65,7 +65,7 @@ void UIPowerupHelper::SetPowerupSlot(const ActivePowerup& powerup) {
     ShowTimeLeft(powerup);
     if (powerup.type == PowerupType::doubleMultiplier) {
         FadingToWhiteToGreenToDarkGreen();
-    } else {
+    } else if (_isFlashing) {
         ReturnToNormal();
     }
 }
@@ -117,8 +117,9 @@ void UIPowerupHelper::FadeTowards(FadeTarget target, float share) {
     _multiplier->SetColor(Lerp(storedColor, colorTargets[static_cast<int>(target)], share));
 }
 
+// Any bar that leaves does this, which also ends the purple that the plus multiplier leaves behind.
 void UIPowerupHelper::ReturnToNormal() {
-    if (!std::exchange(_isFlashing, false)) return;
+    _isFlashing = false;
     lerpTime = 1;
     inverse = false;
     currentFadeTarget = FadeTarget::none;
