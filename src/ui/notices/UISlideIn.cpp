@@ -4,6 +4,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/motion/Spring.h"
+#include "ui/navigation/UIScreenController.h"
+#include "ui/navigation/UIScreens.h"
 
 namespace dashmere {
 namespace {
@@ -11,6 +13,11 @@ namespace {
 constexpr float SPRING_STRENGTH = 10;
 constexpr float HOLD_SECONDS = 3;
 constexpr float LEAVING_SECONDS = 1;
+
+bool IsHudOnTop() {
+    return UIScreenController::isInstanced() &&
+           UIScreenController::Instance().GetTopScreenName() == UIScreens::INGAME_SCREEN;
+}
 
 }  // namespace
 
@@ -21,6 +28,7 @@ ENGINE_COMPONENT(UISlideInSpinner);
 void UISlideIn::Describe(engine::Fields<UISlideIn>& fields) {
     fields.Optional("posOff", &UISlideIn::posOff);
     fields.Optional("posOn", &UISlideIn::posOn);
+    fields.Optional("posOnInRun", &UISlideIn::posOnInRun);
 }
 
 void UISlideIn::SetupSlideIn() {
@@ -30,7 +38,7 @@ void UISlideIn::SetupSlideIn() {
 
 void UISlideIn::SlideIn() {
     _isShowing = true;
-    engine::Spring::Begin(object(), posOn, SPRING_STRENGTH);
+    engine::Spring::Begin(object(), IsHudOnTop() ? posOnInRun : posOn, SPRING_STRENGTH);
     Stop("Slide");
     if (IsTimed()) Start(Hold(), "Slide");
 }

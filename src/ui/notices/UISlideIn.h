@@ -47,6 +47,9 @@ private:
 
     engine::Vec3 posOff{0, 65, 0};
     engine::Vec3 posOn{0, -5, 0};
+
+    // During a run it hangs lower, clear of the score and the pause button.
+    engine::Vec3 posOnInRun{0, -46, 0};
     bool _isShowing = false;
 };
 
