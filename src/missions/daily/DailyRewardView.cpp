@@ -15,7 +15,6 @@ void DailyRewardView::Describe(engine::Fields<DailyRewardView>& fields) {
     fields.Required("coinRewardSprite", &DailyRewardView::coinRewardSprite);
     fields.Optional("challengeActiveWidgets", &DailyRewardView::challengeActiveWidgets);
     fields.Optional("challengeCompletedWidgets", &DailyRewardView::challengeCompletedWidgets);
-    fields.Message("RefreshDailyChallenge", &DailyRewardView::Refresh);
 }
 
 void DailyRewardView::Refresh() {

@@ -15,6 +15,7 @@
 #include "missions/daily/DailyRewardView.h"
 #include "missions/sets/MissionList.h"
 #include "missions/sets/MissionsManager.h"
+#include "profile/Globals.h"
 #include "profile/PlayerInfo.h"
 #include "runui/pause/ResumeButtonHelper.h"
 #include "ui/navigation/UIScreenController.h"
@@ -22,8 +23,6 @@
 namespace dashmere {
 
 namespace {
-
-constexpr int TOP_MULTIPLIER = 30;
 
 // Leaves the missions their room on the shortest screens.
 constexpr float DUEL_LIFT = 24;
@@ -46,6 +45,7 @@ void PauseScreen::Describe(engine::Fields<PauseScreen>& fields) {
     fields.Required("missionGoalLabel", &PauseScreen::missionGoalLabel);
     fields.Required("MissionGoalSprite", &PauseScreen::MissionGoalSprite);
     fields.Optional("resumeBtnHelper", &PauseScreen::resumeBtnHelper);
+    fields.Message("RefreshDailyChallenge", &PauseScreen::RefreshDailyChallenge);
 }
 
 void PauseScreen::Show() {
@@ -55,7 +55,7 @@ void PauseScreen::Show() {
     ShowDuelTopElements(game && game->isDuel);
 
     PlayerInfo::Instance().CheckIfWeShouldRemoveProgressForDailyQuestInRow();
-    if (_topAnchorParent->activeSelf()) dailyReward->Refresh();
+    if (_topAnchorParent->activeSelf()) RefreshDailyChallenge();
     UpdateMissions();
     if (resumeBtnHelper) resumeBtnHelper->EnableButton();
 }
@@ -94,10 +94,14 @@ void PauseScreen::InitDuelTopElements(const DuelRunKeeper& run) {
     if (duel->opponentResult >= 0) _duelStats->HideOpponentScore();
 }
 
+void PauseScreen::RefreshDailyChallenge() {
+    dailyReward->Refresh();
+}
+
 void PauseScreen::UpdateMissions() {
     missions->Refresh();
     const int multiplier = PlayerInfo::Instance().rawMultiplier();
-    const bool isAtTop = multiplier == TOP_MULTIPLIER;
+    const bool isAtTop = multiplier == Globals::MAX_MULTIPLIER;
     missionGoalLabel->SetText(isAtTop ? "" : "x" + std::to_string(multiplier + 1));
     MissionGoalSprite->SetActive(isAtTop);
 }

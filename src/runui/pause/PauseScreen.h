@@ -29,6 +29,7 @@ private:
     static void PauseRun();
     void ShowDuelTopElements(bool isDuel);
     void InitDuelTopElements(const DuelRunKeeper& run);
+    void RefreshDailyChallenge();
     void UpdateMissions();
 
     engine::Ref<engine::Object> topTitleLabel;
