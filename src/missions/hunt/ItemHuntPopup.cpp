@@ -1,5 +1,6 @@
 #include "missions/hunt/ItemHuntPopup.h"
 
+#include "runui/rewards/PrizePositionData.h"
 #include "ui/widgets/GlobalColors.h"
 
 namespace dashmere {
@@ -12,6 +13,17 @@ constexpr float SHORT_OUTLINE_Y = 373;
 constexpr float SHORT_FILL_Y = 360;
 constexpr float SHORT_BOTTOM_TEXT_Y = 87;
 constexpr float THREE_PERIODS_ANCHOR_OFFSET = -0.065f;
+
+PopupModel::Placement PrizePlacement(WeeklyHuntManager::PrizePeriodId period) {
+    using enum WeeklyHuntManager::PrizePeriodId;
+    using Data = PrizePositionData;
+    switch (period) {
+        case PeriodOne: return {Data::HOVERBOARD_POSITION, Data::HOVERBOARD_ROTATION, Data::HOVERBOARD_SCALE};
+        case PeriodTwo: return {Data::KEY_POSITION, Data::KEY_ROTATION, Data::KEY_SCALE};
+        case PeriodThree: return {Data::HEADSTART_POSITION, Data::HEADSTART_ROTATION, Data::HEADSTART_SCALE};
+        default: return {Data::SLEIGH_BOARD_POSITION, Data::SLEIGH_BOARD_ROTATION, Data::SLEIGH_BOARD_SCALE};
+    }
+}
 
 void SetHeight(engine::Object& sprite, float height) {
     sprite.SetLocalScale({sprite.localScale().x, height, 1});
@@ -44,6 +56,7 @@ void ItemHuntPopup::Init() {
     bubbleSpriteShadow->SetColor(GlobalColors::WEEKLYHUNT_COLOR_SPLASH_SHADOW);
     bottomTitle->SetColor(GlobalColors::WEEKLYHUNT_COLOR_BOTTITLE);
     bottomSubtitle->SetColor(GlobalColors::WEEKLYHUNT_COLOR_BOTSUBTITLE);
+    for (const auto& [period, cell] : cells) cell->PlaceModel(PrizePlacement(period));
     if (WeeklyHuntManager::HIDE_LAST_PERIOD) Shorten();
 }
 

@@ -104,7 +104,7 @@ void ItemHuntPopupCell::ShowOther(Status status) {
 }
 
 void ItemHuntPopupCell::ShowEmblem(Emblem emblem) {
-    prizeIcon->SetActive(emblem == Emblem::Prize || emblem == Emblem::Won);
+    prizeIcon->object().SetActive(emblem == Emblem::Prize || emblem == Emblem::Won);
     presentIcon->SetActive(emblem == Emblem::Present);
     spriteCirclePrizeCompleted->SetActive(emblem == Emblem::Won);
     spriteCirclePrizeFailed->SetActive(emblem == Emblem::Missed);

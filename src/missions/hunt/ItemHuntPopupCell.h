@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
+#include "missions/PopupModel.h"
 #include "missions/hunt/WeeklyHuntManager.h"
 
 namespace dashmere {
@@ -14,6 +15,7 @@ public:
 
     static void Describe(engine::Fields<ItemHuntPopupCell>& fields);
 
+    void PlaceModel(const PopupModel::Placement& placement) { prizeIcon->placement = placement; }
     void UpdateCell(WeeklyHuntManager::PrizePeriodId period);
     float height() const { return _isRunning ? ACTIVE_CELL_HEIGHT : DEFAULT_CELL_HEIGHT; }
 
@@ -36,7 +38,7 @@ private:
     engine::Ref<engine::Object> spriteCirclePrizeCompleted;
     engine::Ref<engine::Object> spriteCirclePrizeFailed;
     engine::Ref<engine::Object> spriteCirclePrizeUnknown;
-    engine::Ref<engine::Object> prizeIcon;
+    engine::Ref<PopupModel> prizeIcon;
     engine::Ref<engine::Object> presentIcon;
 
     engine::Ref<engine::Object> activeLabels;

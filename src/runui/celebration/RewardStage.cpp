@@ -143,7 +143,7 @@ void RewardStage::RaisePrize(const CelebrationReward& reward) {
         Start(ScaleObject(_prize, GROW_SECONDS, _rewardEndScale_coin_jackpot));
         if (PlayClip(_prize, "open_superJackpot")) Start(MoveObject(_prize, JACKPOT_MOVE_SECONDS, _jackpotPosition));
     } else {
-        const bool isCoins = reward.rewardType == CelebrationRewardType::coins;
+        const bool isCoins = models.ChooseRewardPrefab(reward) == models.rewardCoins;
         Start(ScaleObject(_prize, GROW_SECONDS, isCoins ? _rewardEndScale_coin : _rewardEndScale));
         Start(RotateObject(_prize, SPIN_SECONDS, SPIN));
     }
