@@ -233,7 +233,7 @@ TEST_F(ProfileRulesTest, AWordWithRepeatedLettersFillsInOrderAndPaysOnce) {
     player().PickedupLetter('T');
     EXPECT_EQ(player().GetNewDailyLetter(), '\0');
     EXPECT_EQ(player().amountOfCoins(), 500);
-    EXPECT_THAT(around->heard, ElementsAre("DailyQuests", "DailyQuestInRow", "500"));
+    EXPECT_THAT(around->heard, ElementsAre("streak broken", "DailyQuests", "DailyQuestInRow", "500"));
 }
 
 TEST_F(ProfileRulesTest, AStreakCrossesTheNewYearAndBreaksOnAMissedDay) {
