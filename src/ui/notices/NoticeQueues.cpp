@@ -58,7 +58,6 @@ void NoticeQueues::PreloadAllSlideIn() {
 }
 
 void NoticeQueues::QueueSlideIn(SlideInType type, std::string payload) {
-    if (!banners.contains(type)) return;  //@lead remove once every kind has its banner
     _slideInQueue.push_back({type, std::move(payload)});
     ShowSlideIn();
 }
