@@ -17,8 +17,8 @@ bool Live(const LaunchOptions& options, Window& window) {
     engine::Application application;
     window.size().Apply();
     SetUpDesktopDevice();
-    MainLoop loop(application, window);
     Boot(options);
+    MainLoop loop(application, window);
     window.Show();
     loop.Run();
     return application.wantsToRestart();

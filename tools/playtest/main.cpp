@@ -24,7 +24,7 @@ void AddOptions(CLI::App& app, Options& options, std::string& scriptFile) {
     auto* localServer = app.add_flag("--local-server", options.localServer, "Runs the local server on the same clock");
     localServer->excludes("--server");
     app.add_option("--online-settings", options.onlineSettingsFile, "The online settings that the local server gives")
-        ->type_name("FILE")
+        ->check(CLI::ExistingFile)
         ->excludes("--server");
     app.footer(DescribeCommands());
 }
