@@ -37,8 +37,8 @@ def sea_wall(left=-FAR, right=FAR):
 
 def back_streets(random, side):
     houses = [beside(side, distance + random.uniform(-8, 8), z, buildings.distant_house(random))
-              for distance in (100, 165, 235) for z in (30, 90, 150)]
-    return houses + [props.distant_tree(random).moved(side * random.choice((88, 150, 218)), 0, z) for z in (60, 120)]
+              for distance in (100, 175) for z in (30, 90, 150)]
+    return houses + [props.distant_tree(random).moved(side * random.choice((88, 155)), 0, random.choice((60, 120)))]
 
 
 def row_of(random, side, distance, build, gap=None):
@@ -55,7 +55,7 @@ def terraces(random, variant):
         parts += [row_of(random, side, 50, buildings.house, garden), back_streets(random, side),
                   props.tree(random, 1.3, random.choice((props.BLOSSOM, None))).moved(side * 52, 0, garden),
                   [props.lamp_post().moved(side * 41, 0, z) for z in (30, 120)],
-                  [props.shrub(random).moved(side * 43, 5, z) for z in random.sample(PLOTS, 3)]]
+                  [props.shrub(random).moved(side * 43, 5, z) for z in random.sample(PLOTS, 2)]]
     return parts
 
 
@@ -142,13 +142,13 @@ def cutting(random, variant):
     for side in SIDES:
         parts += [
             planted(side, random.uniform(50, 62), z + random.uniform(-12, 12),
-                    props.tree(random, random.uniform(1, 1.45))) for z in (30, 100, 155)
+                    props.tree(random, random.uniform(1.1, 1.5))) for z in (45 + side * 20, 135 + side * 20)
         ]
         parts += [planted(side, random.uniform(70, 90), z, props.pine(random.uniform(1, 1.5))) for z in (5, 65, 125)]
         parts += [planted(side, random.uniform(42, 47), z, props.shrub(random)) for z in random.sample(PLOTS, 4)]
         parts += [
             planted(side, distance + random.uniform(-15, 15), z + random.uniform(-25, 25), props.distant_tree(random))
-            for distance in (120, 180, 245)
+            for distance in (125, 205)
             for z in (45, 135)
         ]
     return parts

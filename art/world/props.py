@@ -26,8 +26,8 @@ def foliage(radii, colour, sides=7, rings=4):
 def tree(random, size=1.0, colour=None):
     colour = colour or random.choice(FOLIAGE)
     trunk = lathe([(2.2, 0), (1.3, 5), (1.1, 20)], 5).coloured(lighter(SLEEPER, 0.15))
-    crown = [foliage((11, 10, 11), colour, 8, 5).moved(y=28), foliage((8, 6.5, 8), colour).moved(-7, 21, -2),
-             foliage((7.5, 6.5, 7.5), colour).moved(7, 22, 2)]
+    crown = [foliage((11, 10, 11), colour, 8, 5).moved(y=28), foliage((8, 6.5, 8), colour, 6).moved(-7, 21, -2),
+             foliage((7.5, 6.5, 7.5), colour, 6).moved(7, 22, 2)]
     return join(trunk, crown).rotated(y=random.uniform(-40, 40)).scaled(size)
 
 

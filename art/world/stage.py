@@ -62,23 +62,23 @@ def paint_mural():
 
 
 def _paint_tin(colour):
-    return join(cylinder(0.9, 1.9, 12).coloured("#DDE4EA"), cylinder(0.93, 1, 12).coloured(colour).moved(y=0.4),
-                cylinder(0.75, 0.05, 12).coloured(colour).moved(y=1.9)).scaled(0.75)
+    return join(cylinder(0.9, 1.9, 9).coloured("#DDE4EA"), cylinder(0.93, 1, 9).coloured(colour).moved(y=0.4),
+                cylinder(0.75, 0.05, 9).coloured(colour).moved(y=1.9)).scaled(0.75)
 
 
 def _wall():
     older = swept([(WALL_X, WALL_HEIGHT), (WALL_X, 0)], STRETCH + MURAL_START, PICTURES["bricks"], -STRETCH)
-    coping = [block((WALL_X - 3.5, WALL_HEIGHT, z), (WALL_X + 0.7, WALL_HEIGHT + 1.4, z + 5.9), 0.3)
+    coping = [block((WALL_X - 3.5, WALL_HEIGHT, z), (WALL_X + 0.7, WALL_HEIGHT + 1.4, z + 5.9))
               for z in range(MURAL_START, MURAL_END, 6)]
-    piers = [block((WALL_X - 4, 0, z - 1.5), (WALL_X + 1, WALL_HEIGHT + 3, z + 1.5), 0.4)
+    piers = [block((WALL_X - 4, 0, z - 1.5), (WALL_X + 1, WALL_HEIGHT + 3, z + 1.5))
              for z in (MURAL_START, MURAL_END)]
     return [older, join(coping, piers).coloured(STONE)]
 
 
 def _overhanging_tree(random):
     """Seen from close by, so its crown is many small clumps."""
-    clumps = [props.foliage(random.uniform(3.2, 4.6), random.choice(props.FOLIAGE), 9, 5)
-              .moved(y=6).rotated(x=random.uniform(20, 110), y=turn) for turn in range(0, 720, 48)]
+    clumps = [props.foliage(random.uniform(3.2, 4.6), random.choice(props.FOLIAGE), 8, 4)
+              .moved(y=6).rotated(x=random.uniform(20, 110), y=turn) for turn in range(0, 720, 80)]
     return join(props.foliage(7, props.FOLIAGE[0], 9, 5), clumps)
 
 
