@@ -19,6 +19,7 @@ namespace dashmere {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
@@ -137,19 +138,31 @@ TEST_F(DuelsTest, AResultRunWithTheServerDownIsSentOnceAfterARestart) {
 
 TEST_F(DuelsTest, TheVersusPopupIgnoresALateAnswerAndGivesUpWithoutOne) {
     OpenDuelsAs("robin");
-    auto& network = dynamic_cast<engine::ScriptedHttp&>(engine::Service<engine::Http>());
-    network.NeverAnswer();
+    using enum server::InProcessServer::Fault;
+    Server().fault = Silent;
     Play("press Duel\nwait 1.5\nback");
-    Server().Start();
+    Server().fault = None;
     Play("wait 0.5");
     EXPECT_EQ(State().popup, "");
     EXPECT_THAT(State().texts, Not(Contains("The rule")));
 
-    network.NeverAnswer();
+    Server().fault = Silent;
     Play("press Duel\nwait 10.5");
     EXPECT_THAT(State().texts, Contains("Something went wrong"));
     Play("press Duels\nwait 0.2");
     EXPECT_EQ(State().popup, "");
+}
+
+TEST_F(DuelsTest, AnUnrulyNameIsShownAsWrittenOnOneShortLine) {
+    OpenDuelsAs("robin");
+    for (const FriendPtr& someone : SocialManager::Instance().FriendsSortedByScore()) {
+        someone->fbProfile->name = "[ff0000]名前\n{0}" + std::string(500, 'W');
+    }
+    const std::string shown = "[ff0000]名前 {0}WWWW";
+    Play("press FriendsUI\nwait 0.5\npress DuelsUI\nwait 0.5");
+    EXPECT_TRUE(RowOf(shown));
+    Play("press Accept\nwait 0.5");
+    EXPECT_THAT(State().texts, Each(Not(HasSubstr("WWWWW"))));
 }
 
 TEST_F(DuelsTest, TheScreenFollowsTheServerAndTheLogin) {

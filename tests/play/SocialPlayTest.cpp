@@ -10,6 +10,7 @@
 #include "social/gamecenter/GameCenterPlugin.h"
 #include "social/gamecenter/SocialManagerIOS.h"
 #include "support/app/PlayTest.h"
+#include "support/profile/ServerProcess.h"
 
 namespace dashmere {
 namespace {
@@ -81,6 +82,48 @@ TEST_F(SocialPlayTest, TheBonusIsPaidOnceAndTheLeaderboardOutlastsTheServerButNo
     EXPECT_EQ(State().popup, "");
     EXPECT_EQ(State().profile.coins, 5000);
     EXPECT_EQ(State().profile.highScore, 58910);
+}
+
+TEST_F(SocialPlayTest, FriendsPicturesAndDuelsComeOverRealSockets) {
+    const ServerProcess server(options.launch.dataFolder + "/server");
+    options.localServer = false;
+    options.launch.serverUrl = server.address();
+    LogIn();
+    ASSERT_TRUE(session().WaitUntil([] { return social().hasFacebookFriends() && social().localUserImage(); }, 30));
+    Play("press LeaderboardUI\nwait 0.5");
+    EXPECT_THAT(Shown({"Kwame", "Odile"}), ElementsAre("Odile", "Kwame"));
+    Play("press DuelsUI");
+    EXPECT_TRUE(session().WaitUntil([&] { return !Shown({"Accept"}).empty(); }, 30));
+    EXPECT_EQ(State().profile.coins, 5000);
+}
+
+TEST_F(SocialPlayTest, AFaultyServerGivesNoFriendsAndLeavesTheBestScoreAlone) {
+    using enum server::InProcessServer::Fault;
+    options.profile.push_back("HighestScore=500");
+    OpenFriends();
+    Play("press LeaderboardUI\nwait 0.5");
+    auto& fault = engine::Service<server::InProcessServer>().fault;
+    server::Players players = Players();
+    *players.ByNetworkId("robin") = {.userid = 1, .fbid = "robin", .score = 9000};
+    players.Save();
+
+    fault = Silent;
+    Play("press LogIn\nuntil FacebookPayoutPopup 40\nwait 0.5\npress Ok\nwait 0.5");
+    for (const auto next : {Malformed, WronglySigned}) {
+        fault = next;
+        Play("press 001fb\nwait 1");
+        EXPECT_THAT(TakeErrors(), Contains("SocialManager: Consolidated friend data corrupted"));
+        EXPECT_THAT(Shown({"Odile", "500"}), ElementsAre("500"));
+    }
+
+    // These replies find their screen gone.
+    fault = Slow;
+    Play("press 001fb\nwait 0.5\npress FrontUI\nwait 1");
+    EXPECT_FALSE(social().hasFacebookFriends());
+    Play("wait 10");
+    EXPECT_TRUE(social().hasFacebookFriends());
+    EXPECT_EQ(State().profile.highScore, 9000);
+    EXPECT_EQ(State().profile.coins, 5000);
 }
 
 TEST_F(SocialPlayTest, ADayLaterTheCrewPaysOnceAndCanBePoked) {

@@ -1,40 +1,15 @@
 #include <unistd.h>
 
-#include <csignal>
-#include <cstdio>
-
 #include "engine/device/Config.h"
 #include "engine/net/CurlHttp.h"
 #include "profile/OnlineSettings.h"
 #include "profile/online/GameServer.h"
 #include "server/InProcessServer.h"
 #include "support/profile/ProfileTest.h"
+#include "support/profile/ServerProcess.h"
 
 namespace dashmere::server {
 namespace {
-
-// The real program, for as long as this lives.
-class ServerProcess {
-public:
-    ServerProcess() : _id(std::stoi(ReadLine())), _address(ReadLine()) {}
-
-    ~ServerProcess() {
-        kill(_id, SIGTERM);
-        pclose(_output);
-    }
-
-    const std::string& address() const { return _address; }
-
-private:
-    std::string ReadLine() {
-        char line[100] = "";
-        return std::string(engine::Trim(std::fgets(line, sizeof(line), _output) ? line : ""));
-    }
-
-    std::FILE* _output = popen("echo $$; exec '" SERVER_PROGRAM "' --state /nonexistent", "r");
-    pid_t _id;
-    std::string _address;
-};
 
 class LocalServerTest : public ProfileTest {
 protected:
@@ -56,7 +31,7 @@ protected:
 TEST_F(LocalServerTest, ItsSettingsComeOverASocketAndKeepEverythingOnOfferWhenItHasGone) {
     std::string address;
     {
-        const ServerProcess server;
+        const ServerProcess server("/nonexistent");
         address = server.address();
         ASSERT_THAT(address, testing::StartsWith("http://127.0.0.1:"));
         UseRealNetwork(address);

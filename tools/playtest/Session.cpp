@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <thread>
 #include <utility>
 
 #include "app/Boot.h"
@@ -12,6 +13,7 @@
 #include "engine/net/ScriptedHttp.h"
 #include "playtest/ProfileChanges.h"
 #include "server/InProcessServer.h"
+#include "engine/net/CurlHttp.h"
 
 namespace dashmere::playtest {
 namespace {
@@ -27,6 +29,12 @@ void ProvideNetwork(const Options& options) {
     if (options.localServer || !options.onlineSettingsFile.empty()) {
         server::InProcessServer::Attach(network, {options.launch.dataFolder + "/server", options.onlineSettingsFile});
     }
+}
+
+// A real server lives in real time, so the game's clock must not run away from a request.
+void KeepPaceWithRealNetwork(double frameSeconds) {
+    const auto* network = dynamic_cast<const engine::CurlHttp*>(&engine::Http::Instance());
+    if (network && network->isBusy()) std::this_thread::sleep_for(std::chrono::duration<double>(frameSeconds));
 }
 
 // In an application of its own, so that the game finds nothing but the changed files.
@@ -78,6 +86,8 @@ void Session::Step() {
         _secondsAway += _frameSeconds;
         return;
     }
+
+    KeepPaceWithRealNetwork(_frameSeconds);
 
     // The first frame back is as long as the absence, and so moves the clock over it a second time.
     _clock->Skip(-engine::TimeSpan::FromSeconds(_secondsAway));

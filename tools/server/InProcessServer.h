@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "server/LocalServer.h"
 
 namespace engine {
@@ -14,6 +16,9 @@ class InProcessServer {
 public:
     static constexpr const char* ADDRESS = "http://server.invalid";
 
+    // `Slow` takes some seconds over each request in turn, and `Malformed` loses the second half of every reply.
+    enum class Fault { None, Slow, Silent, Malformed, WronglySigned };
+
     // Makes one as a service of the application, and gives the game its address.
     static InProcessServer& Attach(engine::ScriptedHttp& network, LocalServer::Options options);
 
@@ -24,9 +29,14 @@ public:
     void Stop();
 
     LocalServer server;
+    Fault fault = Fault::None;
 
 private:
+    std::optional<engine::HttpResponse> Answer(const engine::HttpRequest& request);
+    bool IsStillWorking();
+
     engine::ScriptedHttp* _network = nullptr;
+    std::optional<double> _workingUntil;
 };
 
 }  // namespace dashmere::server

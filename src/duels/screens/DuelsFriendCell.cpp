@@ -7,6 +7,7 @@
 #include "profile/text/Strings.h"
 #include "social/SocialManager.h"
 #include "social/widgets/FriendPortrait.h"
+#include "social/widgets/ShownName.h"
 
 namespace dashmere {
 namespace {
@@ -89,7 +90,7 @@ void DuelsFriendCell::CheckForDuelIsExpiring(bool isPlayersTurn) {
 }
 
 void DuelsFriendCell::SetFriendDetails() {
-    _friendName->SetText(_friend->name());
+    _friendName->SetText(ShownName(_friend->name()));
     _portrait->ShowFriend(_friend);
     const DuelManager& duels = DuelManager::Instance();
     const UserExtras extras = duels.GetUserExtras(_friend->userid);

@@ -9,6 +9,7 @@
 #include "social/widgets/FriendPortrait.h"
 #include "ui/navigation/UIScreenController.h"
 #include "ui/widgets/GlobalColors.h"
+#include "social/widgets/ShownName.h"
 
 namespace dashmere {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 constexpr float HEIGHT_WITH_SCORES = 60;
 
 void ShowPlayer(const DuelStatsPrefab::Player& player, std::string_view name, int wins) {
-    player.name->SetText(name);
+    player.name->SetText(ShownName(name));
     player.wins->SetText("WON: " + std::to_string(std::max(wins, 0)));
 }
 

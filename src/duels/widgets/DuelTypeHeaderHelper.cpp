@@ -10,6 +10,7 @@
 #include "ui/models/UIModelController.h"
 #include "ui/navigation/UIScreen.h"
 #include "ui/navigation/UIScreenController.h"
+#include "social/widgets/ShownName.h"
 
 namespace dashmere {
 namespace {
@@ -84,7 +85,7 @@ void DuelTypeHeaderHelper::ShowConflict(int opponentId) {
     conflictLabel->SetText(Strings::Get(StringID::DUEL_HEADER_CONFLICT));
     if (const auto opponent = SocialManager::Instance().FindFriend(opponentId)) {
         conflictDescriptionLabel->SetText(
-            Strings::Format(StringID::DUEL_HEADER_CONFLICT_DESCRIPTION, opponent->name()));
+            Strings::Format(StringID::DUEL_HEADER_CONFLICT_DESCRIPTION, ShownName(opponent->name())));
     }
 }
 

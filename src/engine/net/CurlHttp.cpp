@@ -93,6 +93,10 @@ CurlHttp::~CurlHttp() {
     curl_global_cleanup();
 }
 
+bool CurlHttp::isBusy() const {
+    return !_exchanges.empty();
+}
+
 void CurlHttp::Begin(HttpRequest request, std::shared_ptr<Transfer> transfer) {
     _exchanges.emplace_back(_multi, std::move(request), std::move(transfer));
 }

@@ -12,6 +12,9 @@ public:
     CurlHttp();
     ~CurlHttp() override;
 
+    // A request is on its way.
+    bool isBusy() const;
+
 private:
     class Exchange;
 

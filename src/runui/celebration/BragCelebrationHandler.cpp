@@ -8,6 +8,7 @@
 #include "profile/text/Strings.h"
 #include "runui/celebration/CelebrationTweens.h"
 #include "social/SocialManager.h"
+#include "social/widgets/ShownName.h"
 
 namespace dashmere {
 
@@ -74,7 +75,7 @@ void BragCelebrationHandler::FetchPicture() {
 
 void BragCelebrationHandler::ShowBeatenFriends() {
     const std::size_t others = _surpassedFriends.size() - 1;
-    _firstBeatenFriendLabel->SetText(_surpassedFriends.front()->name());
+    _firstBeatenFriendLabel->SetText(ShownName(_surpassedFriends.front()->name()));
     _beatenFriendsLeftLabel->SetText(others > 0 ? Strings::Format(StringID::BRAG_CELEBRATION_FRIENDS_BEAT_LEFT, others)
                                                 : "");
 

@@ -7,14 +7,12 @@
 #include "profile/PlayerInfo.h"
 #include "social/SocialManager.h"
 #include "social/widgets/FriendPortrait.h"
+#include "social/widgets/ShownName.h"
 
 namespace dashmere {
 namespace {
 
 constexpr float BACKGROUND_ALPHA = 0.2f;
-
-// A longer name would shrink past reading.
-constexpr int LONGEST_NAME = 18;
 
 }  // namespace
 
@@ -27,8 +25,7 @@ void FriendRow::Describe(engine::Fields<FriendRow>& fields) {
 }
 
 void FriendRow::ShowPerson(const FriendPtr& someone) {
-    const std::string name = someone ? someone->name() : SocialManager::Instance().localUserName();
-    friendName->SetText(engine::FirstCharacters(engine::ReplaceAll(name, "\n", " "), LONGEST_NAME));
+    friendName->SetText(ShownName(someone ? someone->name() : SocialManager::Instance().localUserName()));
     friendPicture->ShowFriend(someone);
 }
 
