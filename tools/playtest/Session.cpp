@@ -10,10 +10,10 @@
 #include "engine/base/Text.h"
 #include "engine/device/Clock.h"
 #include "engine/input/InputQueue.h"
+#include "engine/net/CurlHttp.h"
 #include "engine/net/ScriptedHttp.h"
 #include "playtest/ProfileChanges.h"
 #include "server/InProcessServer.h"
-#include "engine/net/CurlHttp.h"
 
 namespace dashmere::playtest {
 namespace {

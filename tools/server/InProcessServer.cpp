@@ -1,10 +1,10 @@
 #include "server/InProcessServer.h"
 
 #include "engine/base/Services.h"
-#include "engine/device/Config.h"
-#include "engine/net/ScriptedHttp.h"
 #include "engine/base/Text.h"
 #include "engine/base/Time.h"
+#include "engine/device/Config.h"
+#include "engine/net/ScriptedHttp.h"
 
 namespace dashmere::server {
 namespace {

@@ -177,21 +177,24 @@ void DuelsScreenOnline::FillLoginRows() {
         if (row) row->Destroy();
     }
     const PlayerInfo& player = PlayerInfo::Instance();
-    if (!SocialManager::Instance().hasFacebookFriends() || DuelManager::Instance().state() != DuelManagerState::Ready) {
-        _fbCell = AddLoginRow(SOCIAL_NETWORK_SLOT, "_fb", _loginToFb, player.hasPayedOutFacebook());
+    const SocialManager& social = SocialManager::Instance();
+    if (!social.hasFacebookFriends() || DuelManager::Instance().state() != DuelManagerState::Ready) {
+        const bool hasFailed = social.facebookIsLoggedIn() && !social.hasFacebookFriends();
+        _fbCell = AddLoginRow(SOCIAL_NETWORK_SLOT, "_fb", _loginToFb, player.hasPayedOutFacebook(), hasFailed);
     }
-    if (engine::Device::Instance().platform == engine::Platform::IPhone &&
-        !SocialManager::Instance().hasGameCenterFriends()) {
-        _gcCell = AddLoginRow(GAME_SERVICE_SLOT, "_gc", _loginToGc, player.hasPayedOutGameCenter());
+    if (engine::Device::Instance().platform == engine::Platform::IPhone && !social.hasGameCenterFriends()) {
+        _gcCell = AddLoginRow(GAME_SERVICE_SLOT, "_gc", _loginToGc, player.hasPayedOutGameCenter(),
+                              social.gamecenterIsLoggedIn());
     }
 }
 
 engine::Ref<engine::Object> DuelsScreenOnline::AddLoginRow(int slot, std::string_view suffix,
-                                                           const LoginPrefabs& prefabs, bool isBonusPaid) {
+                                                           const LoginPrefabs& prefabs, bool isBonusPaid,
+                                                           bool offersRetry) {
     auto row = engine::Object::Create(RowName(slot).append(suffix), _grid->object());
     // A button is told what to wait for before it is created.
     row->SetActive(false);
-    prefabs.AddButton(*row, "LogIn", -HALF_LOGIN_BAR_HEIGHT, isBonusPaid, false);
+    prefabs.AddButton(*row, "LogIn", -HALF_LOGIN_BAR_HEIGHT, isBonusPaid, offersRetry);
     if (const auto login = row->child(0).GetComponent<FacebookLoginButtonOnline>()) login->shouldWaitForDuels = true;
     row->SetActive(true);
     return row;

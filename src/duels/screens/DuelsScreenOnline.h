@@ -48,7 +48,7 @@ private:
     void FillLoginRows();
     void FillFriendRows();
     engine::Ref<engine::Object> AddLoginRow(int slot, std::string_view suffix, const LoginPrefabs& prefabs,
-                                            bool isBonusPaid);
+                                            bool isBonusPaid, bool offersRetry);
 
     engine::Ref<engine::Object> _duelsFriendCell;
     LoginPrefabs _loginToGc, _loginToFb;

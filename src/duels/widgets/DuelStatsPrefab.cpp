@@ -7,9 +7,9 @@
 #include "profile/text/Strings.h"
 #include "social/SocialManager.h"
 #include "social/widgets/FriendPortrait.h"
+#include "social/widgets/ShownName.h"
 #include "ui/navigation/UIScreenController.h"
 #include "ui/widgets/GlobalColors.h"
-#include "social/widgets/ShownName.h"
 
 namespace dashmere {
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/widgets/layout/Anchor.h"
 #include "profile/text/Strings.h"
 #include "social/SocialManager.h"
+#include "social/widgets/ShownName.h"
 #include "ui/models/UIModelController.h"
 #include "ui/navigation/UIScreen.h"
 #include "ui/navigation/UIScreenController.h"
-#include "social/widgets/ShownName.h"
 
 namespace dashmere {
 namespace {

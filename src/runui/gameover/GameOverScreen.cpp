@@ -83,6 +83,7 @@ void GameOverScreen::Describe(engine::Fields<GameOverScreen>& fields) {
 
 void GameOverScreen::Init() {
     UIScreen::Init();
+    _labelXBesideIcon = playButtonLabel->object().localPosition().x;
     scoreCounterSoundPlayer = GetComponent<ScoreCounterSoundPlayer>();
     coinBoxSizer = InitializeCoinbox(nullptr, true, true, true)->GetComponentInChildren<CoinBoxSizer>();
     playButtonOverlayOff->fillWithPrimeColor->GetComponent<engine::Sprite>()->SetColor(
@@ -158,6 +159,7 @@ void GameOverScreen::PushNewHighScoreCelebrationScreen() {
 
 void GameOverScreen::ChangePlayButtonState() {
     iconsParrent->SetActive(!IsDuelRun());
+    playButtonLabel->object().SetLocalX(IsDuelRun() ? 0 : _labelXBesideIcon);
     playButtonLabel->SetText(
         Strings::Get(IsDuelRun() ? StringID::GAME_OVER_SCREEN_DUELS_BUTTON : StringID::GAMEOVER_UI_PLAY));
     playButtonOverlayOff->GoToNormalState();

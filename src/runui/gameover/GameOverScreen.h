@@ -74,6 +74,7 @@ private:
     engine::Ref<CoinBoxSizer> coinBoxSizer;
     engine::Ref<ScoreCounterSoundPlayer> scoreCounterSoundPlayer;
     GameOverAdverts _adverts;
+    float _labelXBesideIcon = 0;
 
     CountUp _score;
     CountUp _balance;

@@ -87,6 +87,7 @@ void FriendsOnlineScreen::Describe(Fields<FriendsOnlineScreen>& fields) {
     fields.Inherit<FriendListScreen>();
     fields.Required("InvitePrefab", &FriendsOnlineScreen::InvitePrefab);
     fields.Required("CrewHeader", &FriendsOnlineScreen::CrewHeader);
+    fields.Required("invitation", &FriendsOnlineScreen::_invitation);
 }
 
 void FriendsOnlineScreen::Init() {
@@ -110,6 +111,7 @@ void FriendsOnlineScreen::AddRows() {
     }
     if (SocialManager::Instance().facebookIsLoggedIn()) AddInviteRow();
     CrewHeader->SetText(fmt::format("Friends ({})", rows));
+    _invitation->SetActive(rows == 0);
 }
 
 void FriendsOnlineScreen::AddInviteRow() {

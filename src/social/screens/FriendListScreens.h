@@ -61,6 +61,9 @@ private:
 
     engine::Ref<engine::Object> InvitePrefab;
     engine::Ref<engine::Label> CrewHeader;
+
+    // Fills the page while there is nobody to list.
+    engine::Ref<engine::Object> _invitation;
 };
 
 }  // namespace dashmere
