@@ -49,6 +49,12 @@ void Settings::SetOptionSound(bool isOn) {
     Preferences::SetInt(OPTION_SOUND_KEY, isOn ? 1 : 0);
 }
 
+void Settings::SuspendOptionSound() {
+    LoadOptionsIfNeeded();
+    State().sound = false;
+    SetAudible(false);
+}
+
 void Settings::ToggleCurrentSoundOption() {
     SetAudible(AudioListener::Volume() != 1);
     State().isAnotherSoundPlaying = false;

@@ -18,6 +18,9 @@ public:
     static bool optionSound();
     static void SetOptionSound(bool isOn);
 
+    // Switches the option off without saving that, so that a game which is closed meanwhile starts with its sound.
+    static void SuspendOptionSound();
+
     // Flips the volume and leaves the option: for when the game has gone quiet for another application's audio.
     static void ToggleCurrentSoundOption();
     static bool anotherSoundIsPlayingOnDevice();

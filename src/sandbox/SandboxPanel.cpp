@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/InputQueue.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
@@ -56,6 +57,7 @@ void SandboxPanel::Choose(engine::Object& button) {
 void SandboxPanel::ShowQuestion() {
     for (const auto& button : buttons->children()) button->Destroy();
     dialog->SetActive(!_questions.empty());
+    engine::InputQueue::Instance().isGameCovered = !_questions.empty();
     if (_questions.empty()) return;
 
     const Question& question = _questions.front();

@@ -27,7 +27,7 @@ public:
     // Puts it on the screen the first time.
     static SandboxPanel& Instance();
 
-    // Questions wait their turn. A choice needs no action.
+    // Questions wait their turn, and the game gets no keys or swipes while one is up. A choice needs no action.
     void Ask(std::string title, std::string message, std::vector<Choice> choices);
 
     void AddMenuEntry(std::string text, std::function<void()> action);

@@ -41,7 +41,8 @@ protected:
 TEST_F(AdvertsPlayTest, OnlyAWatchedVideoPaysAndOnlyTheFirstPaysKeys) {
     OpenEarnCoins();
     const int keys = State().profile.keys;
-    Play("press Today's key video\nwait 0.2\npress Dismiss\nwait 1.5");
+    Play("press Today's key video\nwait 0.2\nback\npress Dismiss\nwait 1.5");
+    ASSERT_EQ(State().screen, "EarnCoinsScreen") << "the back key must not reach the game under the video";
     EXPECT_EQ(State().profile.coins, 0);
 
     Play("press Today's key video\nwait 0.2\npress Watch\nwait 1.5");

@@ -68,7 +68,8 @@ const InputQueue::FrameInput& InputQueue::ThisFrame() {
     _input = {.touches = _fingers, .pressed = std::exchange(_pressed, {}), .released = std::exchange(_released, {})};
     std::ranges::copy_if(_fingers, std::back_inserter(_input.widgetTouches),
                          [](const Touch& finger) { return finger.fingerId != SPACE_FINGER; });
-    if (NativeAlerts::Instance().current()) _input = {.widgetTouches = std::move(_input.widgetTouches)};
+    if (isGameCovered || NativeAlerts::Instance().current())
+        _input = {.widgetTouches = std::move(_input.widgetTouches)};
     return _input;
 }
 

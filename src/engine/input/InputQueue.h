@@ -28,6 +28,10 @@ public:
 
     // Whether the letter and function keys reach the game.
     bool hasDeveloperKeys = false;
+
+    // Set while a dialog that is not the game's own lies over it. Like a native alert, it leaves input only to widgets.
+    bool isGameCovered = false;
+
     Vec3 acceleration{0};
 
 private:

@@ -1,7 +1,6 @@
 #include "monetisation/earn/EarnCoinsScreen.h"
 
 #include "common/Flurry.h"
-#include "engine/base/TextFormat.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/layout/Arrangement.h"
 #include "engine/widgets/motion/ScrollView.h"
@@ -10,6 +9,7 @@
 #include "monetisation/earn/EarnCurrencyInfo.h"
 #include "monetisation/offerwall/OfferWallManager.h"
 #include "monetisation/offerwall/W3iImagesDownloader.h"
+#include "monetisation/shop/ShopList.h"
 #include "monetisation/videos/VideoAdsManager.h"
 #include "ui/widgets/Footer.h"
 
@@ -89,12 +89,9 @@ void EarnCoinsScreen::Unsubscribe() {
 
 void EarnCoinsScreen::FillTable() {
     LetWidgetsChange();
-    for (const auto& child : table->object().children()) {
-        child->SetActive(false);
-        child->Destroy();
-    }
+    ShopList::Clear(table->object());
     _coinEarnerLoadingOffer = nullptr;
-    _tableItemParent = Object::Create("000", table->object());
+    _tableItemParent = Object::Create(ShopList::RowName(0), table->object());
 
     AddLoadingRowIfWaiting();
     AddOfferRows(0, 1);
@@ -144,7 +141,7 @@ void EarnCoinsScreen::AddOfferWallRow() {
 void EarnCoinsScreen::Place(Object& row) {
     const int number = _tableItemParent->childCount();
     row.SetLocalPosition({0, ROWS_TOP - ROW_PITCH * static_cast<float>(number), 0});
-    row.SetName(FormatText("{0:000}", number));
+    row.SetName(ShopList::RowName(number));
 }
 
 void EarnCoinsScreen::LetWidgetsChange() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "monetisation/offerwall/W3iRecords.h"
 #include "ui/navigation/UIScreen.h"
 
 namespace engine {

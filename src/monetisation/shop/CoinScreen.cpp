@@ -38,10 +38,7 @@ void CoinScreen::Show() {
 
 void CoinScreen::FillTable() {
     engine::Object& rows = _table->object();
-    for (const auto& row : rows.children()) {
-        row->SetActive(false);
-        row->Destroy();
-    }
+    ShopList::Clear(rows);
     counterForElementsOnDisplay = 0;
 
     int place = 0;

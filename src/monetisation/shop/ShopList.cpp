@@ -12,6 +12,13 @@ std::string ShopList::RowName(int place) {
     return fmt::format("{:03}", place);
 }
 
+void ShopList::Clear(const engine::Object& table) {
+    for (const auto& row : table.children()) {
+        row->SetActive(false);
+        row->Destroy();
+    }
+}
+
 engine::Ref<engine::Object> ShopList::AddRow(const engine::Object& prefab, engine::Object& parent, int place) {
     const auto row = prefab.Instantiate(parent);
     row->SetName(RowName(place));

@@ -12,6 +12,9 @@ namespace ShopList {
 
 std::string RowName(int place);
 
+// The rows take no more touches, and hear no more events, from this moment.
+void Clear(const engine::Object& table);
+
 engine::Ref<engine::Object> AddRow(const engine::Object& prefab, engine::Object& parent, int place);
 engine::Ref<engine::Object> AddHeader(StringID text, engine::Object& parent, int place);
 

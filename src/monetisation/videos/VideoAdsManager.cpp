@@ -180,7 +180,7 @@ void VideoAdsManager::OnProviderTakeoverBegan() {
     ExpectState(State::Initialized, "OnProviderTakeoverBegan");
     _state = State::TakeoverActive;
     if (!_gameSoundOnBeforeMute) _gameSoundOnBeforeMute = Settings::optionSound();
-    Settings::SetOptionSound(false);
+    Settings::SuspendOptionSound();
     onTakeoverBegan(*this);
 }
 

@@ -65,11 +65,12 @@ void NetworkVideoProvider::StartAvailabilityCheck() {
     Service<AvailabilityChecks>().host.Start(CheckAvailability());
 }
 
+// On real time, because the video is also offered over the upgrade shop, which stops the game clock.
 Routine NetworkVideoProvider::CheckAvailability() {
-    co_await Seconds(SECONDS_BETWEEN_CHECKS);
+    co_await RealSeconds(SECONDS_BETWEEN_CHECKS);
     for (int check = 0; check < AVAILABILITY_CHECKS; ++check) {
         if (IsVideoAvailable()) co_return ReportAvailable();
-        co_await Seconds(SECONDS_BETWEEN_CHECKS);
+        co_await RealSeconds(SECONDS_BETWEEN_CHECKS);
     }
     ReportUnavailable();
 }

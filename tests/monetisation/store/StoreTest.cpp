@@ -244,6 +244,18 @@ TEST_F(StoreTest, TheAutomaticRestoreGivesUpAfterSevenTriesAndNeverRunsAgainOnce
     }
 }
 
+TEST_F(StoreTest, OnlyARestoreThatFinishesCallsBackAndEveryEndingLetsTheScreenSleep) {
+    int refreshes = 0;
+    for (const auto ending : {&Billing::OnRestoreFailed, &Billing::OnRestoreFinished}) {
+        InAppManager::Instance().StartRestoreAndroid([&] { ++refreshes; });
+        EXPECT_TRUE(engine::Screen::IsKeptAwake());
+        (store->*ending)("0");
+        EXPECT_FALSE(engine::Screen::IsKeptAwake());
+        store->OnRestoreFinished("0");
+    }
+    EXPECT_EQ(refreshes, 1);
+}
+
 TEST_F(StoreTest, SpendingIsReportedToTheMissionsAndSaved) {
     using enum MissionTarget;
     auto& reports = engine::ProvideNew<MissionProgress, MissionReports>().reports;

@@ -1,3 +1,4 @@
+#include "engine/base/Time.h"
 #include "engine/device/PlatformMessages.h"
 #include "monetisation/videos/VideoAdsManager.h"
 #include "monetisation/videos/VungleBridge.h"
@@ -92,6 +93,13 @@ TEST_F(VideoAdsManagerTest, EqualPrioritiesComeFirstByWeightAndPriorityZeroNever
     EXPECT_EQ(adColony.fetches + flurry.fetches, 400);
 }
 
+TEST_F(VideoAdsManagerTest, AVideoIsFoundWhileTheGameClockIsStopped) {
+    network(AdNetwork::vungleclips).hasAdvert = true;
+    engine::Time::SetScale(0);
+    Start({});
+    EXPECT_EQ(videos().GetCurrentVideoState(), VideoState::Ready);
+}
+
 TEST_F(VideoAdsManagerTest, AnEmptyListDoesNothing) {
     Start({{"videoads_providerlist", ""}});
     videos().StopProvider();
@@ -116,6 +124,14 @@ TEST_F(VideoAdsManagerTest, TheSoundOptionOutlastsAVideoThatNeverBeginsOrBeginsT
         EXPECT_EQ(Settings::optionSound(), isOn);
         EXPECT_FALSE(videos().isVideoPlaying());
     }
+}
+
+TEST_F(VideoAdsManagerTest, AGameThatIsClosedDuringAVideoStartsAgainWithItsSound) {
+    Start({});
+    Say("VungleManager", {"vungleViewWillAppear"});
+    ASSERT_FALSE(Settings::optionSound());
+    Restart();
+    EXPECT_TRUE(Settings::optionSound());
 }
 
 }  // namespace
