@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +17,9 @@ namespace {
 
 constexpr const char* ICON = "art/textures/AppIcon.png";
 constexpr WindowSize SMALLEST{160, 240};
+
+// Blocks as large as a picture go back to the system when they are freed, which the allocator would soon stop doing.
+constexpr int LARGE_BLOCK_BYTES = 512 * 1024;
 
 // Leaves room for the title bar.
 constexpr float MOST_OF_THE_SCREEN = 0.92f;
@@ -52,6 +56,7 @@ SDL_Window* OpenWindow(WindowSize size, bool fullscreen) {
 
 // Left to itself, SDL falls back to a driver that shows nothing, and the game would run where nobody can see it.
 Window::Video::Video() {
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
     const char* drivers = std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");

@@ -115,6 +115,16 @@ TEST_F(DeveloperPlayTest, RunStatisticsAverageInWholeNumbers) {
     EXPECT_THAT(log, Contains(HasSubstr("Averages of 2 runs: 0.0 s, 0.0 m, 75 coins")));
 }
 
+TEST_F(DeveloperPlayTest, TheGameServiceScriptFailsOffItsPlatformAndOffersToStartAgain) {
+    Begin();
+    Press("DebugMenu/> Scripts/> Services/Game service/Init");
+    EXPECT_THAT(log, Contains("Local player is NOT authenticated"));
+    Play("wait 4.5");
+    EXPECT_THAT(State().texts, Contains("Authentication Failed"));
+    Play("wait 0.6");
+    EXPECT_THAT(State().buttons, Contains("Init"));
+}
+
 TEST_F(DeveloperPlayTest, ScreenshotsTakeFreeNamesAndTilesJoinWithoutASeam) {
     options.size = {180, 320};
     Begin();

@@ -14,6 +14,7 @@
 #include "playtest/Autoplay.h"
 #include "playtest/Hand.h"
 #include "playtest/Sight.h"
+#include "profile/PlayerInfo.h"
 #include "ui/navigation/UIScreenController.h"
 
 namespace dashmere::benchmark {
@@ -28,7 +29,6 @@ constexpr std::size_t DRAWN_FRAMES = 600;
 
 // Where frames are not being drawn, one in so many still is, so that the driver holds what it would in real play.
 constexpr int FRAMES_PER_PICTURE = 240;
-constexpr int FRAMES_PER_COUNT = 4;
 
 // What a player who is not logged in can open from the front screen.
 constexpr const char* MENU_SCREENS[] = {
@@ -80,7 +80,6 @@ std::string Figures::ToJson() const {
 
 Benchmark::Benchmark(playtest::Options options) : _options(std::move(options)), _window(_options.size, false) {
     if (_options.launch.dataFolder.empty()) _options.launch.dataFolder = _folder.path();
-    _options.profile = {"TutorialCompleted=True"};
     _options.afterFrame = [this](double workSeconds) { AfterFrame(workSeconds); };
 }
 
@@ -102,7 +101,7 @@ void Benchmark::AfterFrame(double workSeconds) {
     if (isNew && _figures.frontScreenSeconds > 0) NoteOpening(workSeconds + drawingSeconds);
     if (_noteFrame && IsAtTopSpeed()) _noteFrame(workSeconds + (_drawsEveryFrame ? drawingSeconds : 0));
 
-    if (frame % FRAMES_PER_COUNT != 0 || !IsRunning() || playtest::TopScreen() != UIScreens::INGAME_SCREEN) return;
+    if (!IsRunning() || playtest::TopScreen() != UIScreens::INGAME_SCREEN) return;
     const engine::FrameStats stats = engine::Graphics::Measure();
     _figures.mostDrawCalls = std::max(_figures.mostDrawCalls, stats.drawCalls);
     _figures.mostTriangles = std::max(_figures.mostTriangles, stats.triangles);
@@ -130,6 +129,7 @@ void Benchmark::StartUp() {
         throw std::runtime_error("the front screen did not come");
     }
     _figures.frontScreenSeconds = SecondsSinceLaunch();
+    PlayerInfo::Instance().SetTutorialCompleted(true);
     _session->Wait(1);
 }
 
@@ -144,7 +144,6 @@ void Benchmark::Do(std::function<void()> action) {
 
 void Benchmark::TourMenus() {
     for (const char* popup : MENU_POPUPS) {
-        if (!engine::Prefabs::Exists(std::string("Popups/") + popup)) continue;  // TMP
         Do([=] { Screens().QueuePopup(popup); });
         Do([] { Screens().ClosePopup(); });
     }

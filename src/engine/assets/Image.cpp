@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -11,10 +12,41 @@
 namespace engine {
 namespace {
 
+constexpr std::string_view PNG_SIGNATURE = "\x89PNG";
+constexpr unsigned LONGEST_SIDE = 8192;
+
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Surface Own(SDL_Surface* surface) {
     return {surface, &SDL_FreeSurface};
+}
+
+// Straight into the image, with no copy between, since the game's own large pictures are all of this kind.
+std::optional<Image> DecodePng(std::string_view bytes) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> reading(&png, png_image_free);
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+    if (png.width > LONGEST_SIDE || png.height > LONGEST_SIDE) return std::nullopt;
+
+    png.format = PNG_FORMAT_RGBA;
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return std::nullopt;
+    return image;
+}
+
+std::optional<Image> DecodeOther(std::string_view bytes) {
+    if (bytes.empty()) return std::nullopt;
+    const Surface decoded = Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    if (!decoded) return std::nullopt;
+    const Surface rgba = Own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba || rgba->w == 0) return std::nullopt;
+
+    Image image(rgba->w, rgba->h);
+    for (int y = 0; y < image.height; ++y) {
+        const char* row = static_cast<const char*>(rgba->pixels) + y * rgba->pitch;
+        std::memcpy(&image.At(0, y), row, image.width * sizeof(PackedColor));
+    }
+    return image;
 }
 
 std::uint8_t ToByte(float channel) {
@@ -31,18 +63,7 @@ Image::Image(int width, int height, Color fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, PackedColor::From(fill)) {}
 
 std::optional<Image> Image::Decode(std::string_view bytes) {
-    if (bytes.empty()) return std::nullopt;
-    const Surface decoded = Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    if (!decoded) return std::nullopt;
-    const Surface rgba = Own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba || rgba->w == 0) return std::nullopt;
-
-    Image image(rgba->w, rgba->h);
-    for (int y = 0; y < image.height; ++y) {
-        const char* row = static_cast<const char*>(rgba->pixels) + y * rgba->pitch;
-        std::memcpy(&image.At(0, y), row, image.width * sizeof(PackedColor));
-    }
-    return image;
+    return bytes.starts_with(PNG_SIGNATURE) ? DecodePng(bytes) : DecodeOther(bytes);
 }
 
 void Image::SavePng(const std::string& path) const {

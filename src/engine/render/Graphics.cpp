@@ -43,7 +43,10 @@ void Graphics::DrawToWindow(Rect area) {
     const auto start = std::chrono::steady_clock::now();
     Paint(static_cast<int>(area.width), static_cast<int>(area.height), samples);
     const bool wasSlow = std::chrono::steady_clock::now() - start > SLOW_FRAME;
-    if (!isTooSlow) _slowFrames = std::max(_slowFrames + (wasSlow ? 1 : -1), 0);
+    if (!isTooSlow) {
+        _slowFrames = std::max(_slowFrames + (wasSlow ? 1 : -1), 0);
+        _wantsWarmUp = _slowFrames == TOO_MANY_SLOW_FRAMES;
+    }
     Painter().CopyToWindow(static_cast<int>(area.x), static_cast<int>(area.y));
 }
 

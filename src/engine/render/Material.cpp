@@ -34,6 +34,10 @@ struct MaterialFile {
     std::map<std::string, float> numbers;
 };
 
+struct InlineMaterials {
+    std::vector<std::weak_ptr<Material>> all;
+};
+
 std::string MaterialPath(std::string_view name) {
     return fmt::format("content/materials/{}.yaml", name);
 }
@@ -80,7 +84,19 @@ bool Material::Exists(std::string_view name) {
 }
 
 std::shared_ptr<Material> Material::FromContent(const Value& value) {
-    return value.isMap() ? ReadMaterial(value, value.key()) : LoadNamed(value, Load);
+    if (!value.isMap()) return LoadNamed(value, Load);
+    const std::shared_ptr<Material> material = ReadMaterial(value, value.key());
+    Service<InlineMaterials>().all.push_back(material);
+    return material;
+}
+
+std::vector<std::shared_ptr<Material>> Material::Loaded() {
+    std::vector<std::shared_ptr<Material>> loaded;
+    for (const auto& [name, material] : AssetCache<Material>::Instance().byName) loaded.push_back(material);
+    for (const std::weak_ptr<Material>& written : Service<InlineMaterials>().all) {
+        if (auto material = written.lock()) loaded.push_back(std::move(material));
+    }
+    return loaded;
 }
 
 std::shared_ptr<Texture> Material::GetTexture(std::string_view textureName) const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Enum.h"
 #include "engine/base/Value.h"
@@ -32,6 +33,9 @@ public:
 
     // A material's name, or a map written like a material's file.
     static std::shared_ptr<Material> FromContent(const Value& value);
+
+    // All that content has named or written so far.
+    static std::vector<std::shared_ptr<Material>> Loaded();
 
     std::shared_ptr<Material> Copy() const { return std::make_shared<Material>(*this); }
 

@@ -11,6 +11,20 @@
 namespace engine {
 namespace {
 
+constexpr std::uint64_t LARGE_PICTURE = 512 * 512;
+
+// A PNG file begins with its width and height.
+std::uint64_t PixelCountOf(std::string_view png) {
+    constexpr std::size_t WIDTH_AT = 16, HEIGHT_AT = 20, HEADER_SIZE = 24;
+    if (png.size() < HEADER_SIZE) return 0;
+    const auto numberAt = [&](std::size_t start) {
+        std::uint64_t number = 0;
+        for (const unsigned char byte : png.substr(start, 4)) number = number << 8 | byte;
+        return number;
+    };
+    return numberAt(WIDTH_AT) * numberAt(HEIGHT_AT);
+}
+
 std::string TexturePath(std::string_view name) {
     return fmt::format("art/textures/{}.png", name);
 }
@@ -41,7 +55,8 @@ bool Texture::Exists(std::string_view name) {
 std::shared_ptr<Texture> Texture::FromFile(const std::string& path) {
     if (!Content::Instance().Exists(path)) throw ContentError(fmt::format("{}: is missing", path));
     auto texture = std::make_shared<Texture>();
-    texture->_name = texture->_unreadPath = path;
+    texture->_name = path;
+    texture->_file = Content::Instance().Read(path);
     return texture;
 }
 
@@ -57,15 +72,25 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
 }
 
 const Image& Texture::image() const {
-    if (_unreadPath.empty()) return _image;
-    const std::string path = std::exchange(_unreadPath, {});
-    std::optional<Image> decoded = Image::Decode(Content::Instance().Read(path));
-    if (!decoded) Log::Error("{}: is not a picture", path);
+    if (!_image.pixels.empty()) return _image;
+    std::optional<Image> decoded = _decoding.valid() ? _decoding.get() : Image::Decode(_file);
+    if (!decoded) Log::Error("{}: is not a picture", _name);
     return _image = decoded ? std::move(*decoded) : Image(1, 1, WHITE);
+}
+
+bool Texture::DecodeAheadIfLarge() {
+    if (_image.width > 0 || PixelCountOf(_file) < LARGE_PICTURE) return false;
+    if (!_decoding.valid()) _decoding = std::async(std::launch::async, [this] { return Image::Decode(_file); });
+    return true;
+}
+
+void Texture::ReleasePixels() {
+    if (!_file.empty()) _image.pixels = std::vector<PackedColor>();
 }
 
 void Texture::Write(int x, int y, const Image& patch) {
     image();
+    _file.clear();
     _image.Paste(patch, x, y);
     auto& [first, end] = _changedRows;
     first = first == end ? y : std::min(first, y);

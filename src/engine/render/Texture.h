@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -12,8 +13,8 @@
 
 namespace engine {
 
-// A picture that materials draw with; (0, 0) is its top left corner and (1, 1) its bottom right. It is decoded when
-// its pixels are first needed, and goes to the graphics driver when it is first drawn.
+// A picture that materials draw with; (0, 0) is its top left corner and (1, 1) its bottom right. A file's is kept
+// packed and is decoded when its pixels are needed. It goes to the graphics driver when it is first drawn.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     struct Sampling {
@@ -38,9 +39,15 @@ public:
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
 
     const std::string& name() const { return _name; }
-    int width() const { return image().width; }
-    int height() const { return image().height; }
+    int width() const { return (_image.width > 0 ? _image : image()).width; }
+    int height() const { return (_image.height > 0 ? _image : image()).height; }
     const Image& image() const;
+
+    // A picture that takes too long to decode within a frame is begun on another thread. False for any other.
+    bool DecodeAheadIfLarge();
+
+    // Frees the pixels if they can be decoded again.
+    void ReleasePixels();
 
     // Replaces the pixels of a rectangle whose top left corner is (x, y).
     void Write(int x, int y, const Image& patch);
@@ -56,7 +63,8 @@ public:
 
 private:
     std::string _name;
-    mutable std::string _unreadPath;
+    std::string _file;
+    mutable std::future<std::optional<Image>> _decoding;
     mutable Image _image;
     std::pair<int, int> _changedRows;
 };

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <tuple>
 
-#include "engine/assets/AssetCache.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
@@ -48,6 +50,19 @@ ShaderValues ValuesOf(const Camera& camera) {
     return values;
 }
 
+// One for each way of drawing, and those with large pictures. The rest, such as the runners that are not being worn,
+// stay packed until they are seen.
+std::vector<std::shared_ptr<Material>> MaterialsWorthWarming() {
+    std::vector<std::shared_ptr<Material>> worthy;
+    std::set<std::tuple<std::string, std::string, Material::Blend, bool>> ways;
+    for (const std::shared_ptr<Material>& material : Material::Loaded()) {
+        bool isWorthy = ways.emplace(material->shader, GlProgram::DefinesFor(*material, false), material->blend, material->depthTest).second;
+        for (const auto& [name, texture] : material->textures()) isWorthy |= texture->DecodeAheadIfLarge();
+        if (isWorthy) worthy.push_back(material);
+    }
+    return worthy;
+}
+
 }  // namespace
 
 bool GlPainter::HasContext() {
@@ -70,6 +85,7 @@ void GlPainter::BeginFrame(int width, int height, int samples) {
 }
 
 void GlPainter::WarmUp(int samples) {
+    const std::vector<std::shared_ptr<Material>> materials = MaterialsWorthWarming();
     BeginFrame(1, 1, samples);
     const auto speck = std::make_shared<Mesh>();
     speck->vertices.resize(1);
@@ -78,8 +94,9 @@ void GlPainter::WarmUp(int samples) {
     const std::vector<Mat4> matrices{Mat4(1)};
     _resources.Stream({}, matrices);
 
-    for (const auto& [name, material] : AssetCache<Material>::Instance().byName) {
+    for (const std::shared_ptr<Material>& material : materials) {
         for (const bool isSkinned : {false, true}) {
+            if (isSkinned && material->blend != Material::Blend::opaque) continue;
             Execute({.material = material.get(), .mesh = speck.get(), .indexCount = 3, .isSkinned = isSkinned},
                     matrices);
         }

@@ -66,6 +66,7 @@ void GlResources::BindTexture(Texture& texture, int unit) {
                         image.pixels.data() + firstRow * image.width);
     }
     if (texture.sampling.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    texture.ReleasePixels();
 }
 
 void GlResources::BindMesh(const Mesh& mesh) {
