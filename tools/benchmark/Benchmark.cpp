@@ -10,7 +10,6 @@
 #include "core/SpeedRamp.h"
 #include "engine/base/Time.h"
 #include "engine/render/Graphics.h"
-#include "engine/scene/Prefabs.h"
 #include "playtest/Autoplay.h"
 #include "playtest/Hand.h"
 #include "playtest/Sight.h"
@@ -148,9 +147,6 @@ void Benchmark::TourMenus() {
         Do([] { Screens().ClosePopup(); });
     }
     for (const char* screen : MENU_SCREENS) {
-        if (!engine::Prefabs::Exists(std::string("Screens/") + screen) &&
-            !engine::Prefabs::Exists(std::string("Screens/") + screen + "_offline"))
-            continue;  // TMP
         Do([=] { Screens().PushScreen(screen); });
     }
 }

@@ -56,7 +56,9 @@ std::vector<std::shared_ptr<Material>> MaterialsWorthWarming() {
     std::vector<std::shared_ptr<Material>> worthy;
     std::set<std::tuple<std::string, std::string, Material::Blend, bool>> ways;
     for (const std::shared_ptr<Material>& material : Material::Loaded()) {
-        bool isWorthy = ways.emplace(material->shader, GlProgram::DefinesFor(*material, false), material->blend, material->depthTest).second;
+        bool isWorthy = ways.emplace(material->shader, GlProgram::DefinesFor(*material, false), material->blend,
+                                     material->depthTest)
+                            .second;
         for (const auto& [name, texture] : material->textures()) isWorthy |= texture->DecodeAheadIfLarge();
         if (isWorthy) worthy.push_back(material);
     }

@@ -16,7 +16,8 @@ public:
 
     GlPainter();
 
-    // Draws in every way that the loaded materials do, where it shows nowhere: drivers finish a shader only when it is used.
+    // Draws in every way that the loaded materials do, where it shows nowhere: drivers finish a shader only when it is
+    // used.
     void WarmUp(int samples);
 
     void BeginFrame(int width, int height, int samples);

@@ -32,7 +32,7 @@ void LogMemory(std::string_view moment) {
     Log::Info("Memory Used {}: {}", moment, mallinfo2().uordblks);
 }
 
-void LogFailure(std::string_view text, const GameCenter::Error& error) {
+void LogProblem(std::string_view text, const GameCenter::Error& error) {
     Log::Info("{}{}", text, error.value_or(""));
 }
 
@@ -42,12 +42,14 @@ void LogReport(std::string_view what, const GameCenter::Error& error) {
 
 template <class T>
 void LogCount(std::string_view text, std::string_view unit, MaybeList<T> list, const GameCenter::Error& error) {
-    Log::Info("{}{}", text, list ? std::to_string(list->size()) : fmt::format("0 {}, error: {}", unit, error.value_or("")));
+    Log::Info("{}{}", text,
+              list ? std::to_string(list->size()) : fmt::format("0 {}, error: {}", unit, error.value_or("")));
 }
 
 void LogLeaderboard(const GameCenter::Leaderboard& board) {
     Log::Info("Leaderboard {} ({}), {} scores:", board.title, board.category, board.scores.size());
-    for (const GameCenter::Score& score : board.scores) Log::Info("{}. {}: {}", score.rank, score.playerID, score.value);
+    for (const GameCenter::Score& score : board.scores)
+        Log::Info("{}. {}: {}", score.rank, score.playerID, score.value);
 }
 
 }  // namespace
@@ -120,7 +122,8 @@ class GCPluginTest final : public Component, GameCenterRecords {
             Log::Info("Local player is NOT authenticated yet, but we have a login view to show");
         } else if (const LocalPlayer player = GameCenter::GetLocalPlayer(); player.authenticated) {
             Log::Info("Local player is authenticated");
-            Log::Info("playerID: {0}, alias: {1}, display name: {2}", player.playerID, player.alias, player.displayName);
+            Log::Info("playerID: {0}, alias: {1}, display name: {2}", player.playerID, player.alias,
+                      player.displayName);
             _state = Authenticated;
         } else {
             Log::Info("Local player is NOT authenticated");
@@ -143,7 +146,8 @@ class GCPluginTest final : public Component, GameCenterRecords {
         if (!players || players->empty()) return FinishFriends();
         _photosDue = players->size();
         for (const Player& player : *players) {
-            GameCenter::LoadPhoto(player.playerID, PhotoSize::Normal, PHOTO_SIZE, PHOTO_SIZE, Bind(this, &Self::OnPhoto));
+            GameCenter::LoadPhoto(player.playerID, PhotoSize::Normal, PHOTO_SIZE, PHOTO_SIZE,
+                                  Bind(this, &Self::OnPhoto));
         }
     }
 
@@ -182,33 +186,36 @@ class GCPluginTest final : public Component, GameCenterRecords {
 
     GameCenter::LoadLeaderboardCompletionHandler LogLeaderboardThen(const char* failure, State next) {
         return WhileAlive([=, this](Maybe<Leaderboard> board, const Error& error) {
-            board ? LogLeaderboard(*board) : LogFailure(failure, error);
+            board ? LogLeaderboard(*board) : LogProblem(failure, error);
             _state = next;
         });
     }
 
     void LoadFriendsLeaderboard() {
-        GameCenter::LoadLeaderboard(LEADERBOARD, LeaderboardPlayerScope::FriendsOnly, LeaderboardTimeScope::Week, 1, SCORES_A_PAGE,
-                                    LogLeaderboardThen("Failed to get friends leaderboard: ", FriendLeaderboardComplete));
+        GameCenter::LoadLeaderboard(
+            LEADERBOARD, LeaderboardPlayerScope::FriendsOnly, LeaderboardTimeScope::Week, 1, SCORES_A_PAGE,
+            LogLeaderboardThen("Failed to get friends leaderboard: ", FriendLeaderboardComplete));
     }
 
     void LoadGlobalLeaderboard() {
         constexpr int FIRST_RANK = 100;
-        GameCenter::LoadLeaderboard(LEADERBOARD, LeaderboardPlayerScope::Global, LeaderboardTimeScope::Today, FIRST_RANK, SCORES_A_PAGE,
-                                    LogLeaderboardThen("Failed to get global leaderboard: ", GlobalLeaderboardComplete));
+        GameCenter::LoadLeaderboard(
+            LEADERBOARD, LeaderboardPlayerScope::Global, LeaderboardTimeScope::Today, FIRST_RANK, SCORES_A_PAGE,
+            LogLeaderboardThen("Failed to get global leaderboard: ", GlobalLeaderboardComplete));
     }
 
     void LoadPlayersLeaderboard() { GameCenter::LoadFriends(Bind(this, &Self::LoadLeaderboardOfHalf)); }
 
     void LoadLeaderboardOfHalf(MaybeList<std::string> friends, const Error& error) {
-        if (!friends) LogFailure("Failed to get friend list (to make specific player list): ", error);
+        if (!friends) LogProblem("Failed to get friend list (to make specific player list): ", error);
         if (!friends || friends->empty()) {
             _state = PlayersLeaderboardComplete;
             return;
         }
         std::vector<std::string> half = *friends;
         half.resize(std::max<std::size_t>(half.size() / 2, 1));
-        GameCenter::LoadLeaderboardForIDs(LEADERBOARD, half, LeaderboardTimeScope::AllTime,
+        GameCenter::LoadLeaderboardForIDs(
+            LEADERBOARD, half, LeaderboardTimeScope::AllTime,
             LogLeaderboardThen("Failed to get specific players leaderboard: ", PlayersLeaderboardComplete));
     }
 
@@ -229,18 +236,20 @@ class GCPluginTest final : public Component, GameCenterRecords {
     }
 
     void ShowLeaderboard() {
-        GameCenter::ShowView(ShowViewState::LeaderBoards, LEADERBOARD, LeaderboardTimeScope::Today, Then(ShowingLeaderboardDone));
+        GameCenter::ShowView(ShowViewState::LeaderBoards, LEADERBOARD, LeaderboardTimeScope::Today,
+                             Then(ShowingLeaderboardDone));
     }
 
     void ShowAchievements() {
-        GameCenter::ShowView(ShowViewState::Achievements, "", LeaderboardTimeScope::AllTime, Then(ShowingAchievementsDone));
+        GameCenter::ShowView(ShowViewState::Achievements, "", LeaderboardTimeScope::AllTime,
+                             Then(ShowingAchievementsDone));
     }
 
     void LoadAchievements() { GameCenter::LoadAchievements(Bind(this, &Self::OnAchievements)); }
 
     void OnAchievements(MaybeList<Achievement> achievements, const Error& error) {
         _state = AchievementsLoaded;
-        if (!achievements) return LogFailure("Failed to get achievements: ", error);
+        if (!achievements) return LogProblem("Failed to get achievements: ", error);
         Log::Info("Achievements loaded:");
         for (const Achievement& each : *achievements) Log::Info("{}: {}%", each.identifier, each.percentComplete);
     }
@@ -249,19 +258,21 @@ class GCPluginTest final : public Component, GameCenterRecords {
 
     void OnDescriptions(MaybeList<AchievementDescription> descriptions, const Error& error) {
         _state = AchievementDescriptionsLoaded;
-        if (!descriptions) return LogFailure("Failed to get descriptions: ", error);
+        if (!descriptions) return LogProblem("Failed to get descriptions: ", error);
         Log::Info("Achievement Descriptions loaded:");
-        for (const auto& each : *descriptions) Log::Info("{}: {}, {} points", each.identifier, each.title, each.maximumPoints);
+        for (const auto& each : *descriptions)
+            Log::Info("{}: {}, {} points", each.identifier, each.title, each.maximumPoints);
     }
 
     void ReportAchievement() { GameCenter::LoadAchievementDescriptions(Bind(this, &Self::ChooseAchievement)); }
 
     void ChooseAchievement(MaybeList<AchievementDescription> descriptions, const Error& error) {
-        if (!descriptions) LogFailure("Failed to get descriptions: ", error);
+        if (!descriptions) LogProblem("Failed to get descriptions: ", error);
         if (!descriptions || descriptions->empty()) return EndWith("No achievements available");
-        GameCenter::LoadAchievements(WhileAlive([this, all = *descriptions](MaybeList<Achievement> begun, const Error&) {
-            CompleteFirstOpen(all, begun.value_or(std::vector<Achievement>()));
-        }));
+        GameCenter::LoadAchievements(
+            WhileAlive([this, all = *descriptions](MaybeList<Achievement> begun, const Error&) {
+                CompleteFirstOpen(all, begun.value_or(std::vector<Achievement>()));
+            }));
     }
 
     void CompleteFirstOpen(const std::vector<AchievementDescription>& all, const std::vector<Achievement>& begun) {
@@ -269,7 +280,8 @@ class GCPluginTest final : public Component, GameCenterRecords {
             const auto found = std::ranges::find(begun, description.identifier, &Achievement::identifier);
             if (found != begun.end() && found->complete()) continue;
             Log::Info("Completing achievement: {}", description.title);
-            return GameCenter::ReportAchievement(description.identifier, 100, true, LogReportThen("achievement", ReportingAchievementDone));
+            return GameCenter::ReportAchievement(description.identifier, 100, true,
+                                                 LogReportThen("achievement", ReportingAchievementDone));
         }
         EndWith("No achievements to complete");
     }
