@@ -16,6 +16,16 @@ ENGINE_COMPONENT(UIPreBragPopupHelper);
 ENGINE_COMPONENT(BragPopup);
 ENGINE_COMPONENT(UISlideInBrag);
 
+void BragButtonHelper::EnableButton() {
+    GetComponent<UIButtonOverlayOff>()->GoToNormalState();
+    buttonEnabled = true;
+}
+
+void BragButtonHelper::DisableButton() {
+    GetComponent<UIButtonOverlayOff>()->GoToNotAvailableState();
+    buttonEnabled = false;
+}
+
 void BragSendHelper::Describe(engine::Fields<BragSendHelper>& fields) {
     fields.Required("line1", &BragSendHelper::line1);
     fields.Required("line2", &BragSendHelper::line2);

@@ -9,11 +9,13 @@ class Label;
 
 namespace dashmere {
 
-// The game-over screen's way to the brag popups, which is there while there is something to brag of.
+// The game-over screen's way to the brag popups, which is grey and takes no touch unless there is something to brag of.
 class BragButtonHelper final : public engine::Component {
 public:
-    void EnableButton() { object().SetActive(true); }
-    void DisableButton() { object().SetActive(false); }
+    void EnableButton();
+    void DisableButton();
+
+    bool buttonEnabled = false;
 };
 
 // One of the two ways to brag: a button of up to three lines, which can be used once.

@@ -73,7 +73,7 @@ void FriendHandlerBrag::ClearEverything() {
     DestroyRows(OnlineBothNoBragGrid->object());
     DestroyRows(*FacebookLoginButtonParent);
     for (const auto& block : {gettingLabel, OfflineParent, OnlineBothNoBragParent}) block->SetActive(false);
-    bragButton->DisableButton();
+    bragButton->object().SetActive(false);
 }
 
 void FriendHandlerBrag::ShowGettingReadyLabel() {
@@ -110,6 +110,8 @@ void FriendHandlerBrag::ShowFriendList() {
     const int friendsAbove =
         FriendHelperHighScore::AddRanking(*friendNoBragPrefab, OnlineBothNoBragGrid->object(), friends);
     PlaceList(isLive ? LIVE_LIST_HEIGHT_CHANGE : 0, isLive ? LIVE_LIST_Y : CACHED_LIST_Y);
+    bragButton->object().SetActive(isLive);
+    bragButton->DisableButton();
     if (isLive && NotePassed(friends)) {
         bragButton->EnableButton();
         if (!GameStats::Instance().bragNotifyDone) BragNotifyFriends();
