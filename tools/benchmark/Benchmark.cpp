@@ -13,7 +13,6 @@
 #include "playtest/Autoplay.h"
 #include "playtest/Hand.h"
 #include "playtest/Sight.h"
-#include "profile/PlayerInfo.h"
 #include "ui/navigation/UIScreenController.h"
 
 namespace dashmere::benchmark {
@@ -79,6 +78,7 @@ std::string Figures::ToJson() const {
 
 Benchmark::Benchmark(playtest::Options options) : _options(std::move(options)), _window(_options.size, false) {
     if (_options.launch.dataFolder.empty()) _options.launch.dataFolder = _folder.path();
+    _options.profile = {"TutorialCompleted=True"};
     _options.afterFrame = [this](double workSeconds) { AfterFrame(workSeconds); };
 }
 
@@ -128,7 +128,6 @@ void Benchmark::StartUp() {
         throw std::runtime_error("the front screen did not come");
     }
     _figures.frontScreenSeconds = SecondsSinceLaunch();
-    PlayerInfo::Instance().SetTutorialCompleted(true);
     _session->Wait(1);
 }
 
