@@ -6,7 +6,7 @@ from kit.mesh import block, cylinder, join, lathe, panel, polygon
 from kit.space import darker
 from world.palette import BRICK, HOUSE_COLOURS, IRON, MINT, PAPER, SLATE, STONE, TEAL, TERRACOTTA
 from world.pictures import ACCENTS, FIRMS, PICTURES
-from world.shapes import beam, board, crate, disc, walls
+from world.shapes import beam, board, crate, disc, flat, walls
 
 FRONTAGE = 30
 ROOF_COLOURS = (TERRACOTTA, TERRACOTTA, SLATE, "#C9695C")
@@ -19,7 +19,7 @@ def pitched_roof(width, depth, rise, tiles, gable):
     fascia = panel((half, -1.4, -0.4), (0, 0, reach), (0, 1.4, 0)).coloured(PAPER)
     barge = panel((0, rise - 2, -0.4), (half, -rise + 0.6, 0), (0, 2, 0)).coloured(PAPER)
     end = polygon([(-width / 2, 0, 0), (0, rise - 0.5, 0), (width / 2, 0, 0)]).graded(darker(gable, 0.18), gable)
-    attic = disc(2.4, 8).moved(0, rise * 0.36, -0.3).coloured("#4C78A8")
+    attic = disc(2.5, 6).moved(0, rise * 0.36, -0.3).coloured("#4C78A8")
     front = join(end, attic, barge.with_mirror())
     return join(join(slope, fascia).with_mirror(), front, front.rotated(y=180).moved(z=depth))
 
@@ -30,7 +30,7 @@ def ridged_roof(width, depth, rise, tiles, gable):
 
 
 def _chimney():
-    return join(crate(5, 12, 4).coloured(BRICK), crate(6.2, 1.4, 5.2).coloured(STONE).moved(y=12, z=-0.6),
+    return join(walls(5, 13.4, 4, PICTURES["chimney"], PICTURES["chimney"]), flat(5, 4).coloured(STONE).moved(y=13.4),
                 crate(2, 3, 2).coloured(TERRACOTTA).moved(y=13.4, z=1))
 
 
@@ -45,18 +45,18 @@ def _shell(random, picture, colour, height):
 
 def house(random, index):
     colour, height = HOUSE_COLOURS[index], random.choice((42, 47, 53))
-    bay = join(crate(13, 13, 4, PICTURES["cabin"], PICTURES["cabin"]).moved(z=-4),
-               block((-7.5, 13, -5), (7.5, 14.5, 0)).coloured(ACCENTS[index])).moved(x=6)
+    bay = join(walls(13, 13, 4, PICTURES["cabin"], PICTURES["cabin"]).moved(z=-4),
+               crate(15, 1.5, 5).moved(y=13, z=-5).coloured(ACCENTS[index])).moved(x=6)
     return join(_shell(random, PICTURES[f"house{index}"], colour, height), bay if index % 2 == 0 else [])
 
 
 def awning(width, reach, index):
-    """A striped canopy that hangs from y = 0, with a scalloped edge."""
+    """A striped canopy that hangs from y = 0, with a toothed edge."""
     half, drop, stripe = width / 2, reach * 0.42, width / 9
     cloth = panel((-half, -drop, -reach), (width, 0, 0), (0, drop, reach), PICTURES[f"awning{index}"])
-    scallop = polygon([(0, 0, 0), (stripe, 0, 0), (stripe * 0.8, -2, 0), (stripe * 0.2, -2, 0)])
+    tooth = polygon([(0, 0, 0), (stripe, 0, 0), (stripe / 2, -2.2, 0)])
     edge = [
-        scallop.coloured(PAPER if n % 2 else ACCENTS[index]).moved(n * stripe - half, -drop, -reach) for n in range(9)
+        tooth.coloured(PAPER if n % 2 else ACCENTS[index]).moved(n * stripe - half, -drop, -reach) for n in range(9)
     ]
     cheek = polygon([(half, -drop, -reach), (half, 0, 0), (half, -drop, 0)]).coloured(ACCENTS[index])
     return join(cloth, edge, cheek.with_mirror())

@@ -1,6 +1,7 @@
 """The ground: one texture of surfaces side by side, each repeating along the track, and the strips laid with it."""
 
 from dataclasses import replace
+from itertools import product
 from random import Random
 
 import numpy as np
@@ -20,6 +21,7 @@ FAR = 400
 GAUGE = 4.6
 RAIL_HEIGHT = 0.8
 RAIL_PIXELS = 59
+DECK = "#9CC4C4"
 
 
 def _scatter(canvas, count, draw):
@@ -97,6 +99,14 @@ def _slabs(colour, width, length, radius, variety):
     return paint
 
 
+def _deck_plates(canvas):
+    """The viaduct's deck: painted steel, riveted along its seams."""
+    _slabs(DECK, 72, 192, 3, 0.12)(canvas)
+    for x in range(0, canvas.width, 72):
+        for left, y in product((x + 9, x + 63), range(12, canvas.height, 24)):
+            canvas.circle(left + 1, y + 1.5, 3.4, darker(DECK, 0.25)).circle(left, y, 3, lighter(DECK, 0.45))
+
+
 def _grass(canvas):
     def patch(random, x, y):
         canvas.ellipse((x - 22, y - 22, x + 22, y + 22), random.choice(("#B5DE6040", "#4FA84A38")))
@@ -131,7 +141,7 @@ BEDS = {
     "granite": (_gravel("#B4B6C2"), "#E4DCCB"),
     "cinders": (_gravel("#B3A39E", 7), darker(WOOD, 0.1)),
     "setts": (_slabs("#F0CFA8", 30, 38, 7, 0.2), None),
-    "decking": (_slabs("#DDB27C", 32, 384, 2, 0.2), darker(WOOD, 0.12)),
+    "decking": (_deck_plates, lighter(WOOD, 0.08)),
 }
 
 # name: (pixels across, units across, painter)
@@ -187,7 +197,13 @@ def track_bed(bed="ballast", length=STRETCH):
     shoulders = join(strip(f"{bed} shoulder", (side * 30, 0), (side * BED, 0), length) for side in (-1, 1))
     shoulders = shoulders.tinted(SHADE, (np.abs(shoulders.positions[:, 0]) > 31) * 0.9)
     lanes = [strip(f"{bed} lane", (x - 10, 0), (x + 10, 0), length) for x in LANES]
-    return join([_rail(length).moved(x + offset) for x in LANES for offset in (-GAUGE, GAUGE)], lanes, shoulders)
+    rails = join(_rail(length).moved(x + offset) for x in LANES for offset in (-GAUGE, GAUGE))
+    return join(rails.without(_is_beyond_the_lanes), lanes, shoulders)
+
+
+def _is_beyond_the_lanes(centres, normals):
+    """The outer sides of the outermost rails, which the camera never gets round."""
+    return (np.abs(centres[:, 0]) > max(LANES)) & (normals[:, 0] * np.sign(centres[:, 0]) > 0.5)
 
 
 def _rail(length):

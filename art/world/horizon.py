@@ -95,7 +95,11 @@ def cloud(random):
     xs = np.linspace(puffs[0][0] - puffs[0][1], puffs[-1][0] + puffs[-1][1], 41)
     tops = np.max([np.sqrt(np.maximum(radius ** 2 - (xs - x) ** 2, 0)) for x, radius in puffs], axis=0)
     bottoms = -0.07 * np.sqrt(tops / tops.max())
-    return surface([np.column_stack([xs, ys, xs * 0]) for ys in (bottoms, tops)]).graded("#E4EEFA", WHITE)
+    top, base = np.column_stack([xs, tops, xs * 0]), np.column_stack([xs, bottoms, xs * 0])
+    # The underside is nearly straight, so it needs only every fourth point.
+    fans = [polygon([base[start], *top[start:start + 3]]) for start in range(0, 40, 4)]
+    fans += [polygon([base[end], base[end - 4], *top[end - 2:end + 1]]) for end in range(4, 41, 4)]
+    return join(fans).graded("#E4EEFA", WHITE)
 
 
 def cloud_bank():

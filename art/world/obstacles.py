@@ -12,7 +12,7 @@ from world.palette import BRICK, GOLD, HAZARD, INK, IRON, LEAF, PAPER, RED, STON
 from world.pictures import TOWN
 from world.props import foliage
 from world.shadows import SHADOW, contact_shadow
-from world.shapes import ROW, beam, board, daylit, flat, seen_from_track, swept
+from world.shapes import ROW, beam, board, daylit, flat, fused, seen_from_track, swept
 
 OBSTACLES = Material("Obstacles", "World/Obstacles")
 HALF = 8.5
@@ -97,7 +97,8 @@ def _plank(low, high, picture="stripes", half=HALF):
 
 
 def _beacon():
-    return join(ellipsoid(1.25, 6, 4).graded("#FF9A1F", "#FFF08A").moved(y=1.3), cylinder(0.9, 0.6, 5).coloured(INK))
+    return join(lathe([(1, 0.5), (1.2, 1.8), (0, 2.6)], 6).graded("#FF9A1F", "#FFF08A"),
+                lathe([(0.9, 0), (1.05, 0.5)], 6).coloured(INK))
 
 
 def _posts(height):
@@ -127,7 +128,7 @@ def bush():
               for x, z, radius, colour in ((-4.5, 3, 4, LEAF), (4.6, 3, 3.8, "#48A862"), (0, 2.5, 5, "#7CC24E"))]
     berries = [ellipsoid(0.6, 5, 2).coloured(RED).moved(*at)
                for at in ((-5, 4.4, 0.4), (-1.5, 5.4, -0.6), (1.8, 3.4, -1.2), (0.8, 7, 0.8), (5.4, 4, 0.6))]
-    return join(leaves, berries)
+    return join(fused(*leaves), berries).without_facing((0, -1, 0))
 
 
 def power_box():

@@ -9,7 +9,7 @@ from kit.jobs import Job
 from kit.mesh import block, box, cylinder, ellipsoid, extrusion, join, lathe, torus, tube
 from kit.paint import Atlas, write_texture
 from kit.space import darker, lighter
-from world.palette import GOLD, HAZARD, INK, IRON, PAPER, RAIL, RED, TEAL, WHITE
+from world.palette import GOLD, HAZARD, INK, IRON, PAPER, RAIL, RED, TEAL, TIMBER, WHITE
 from world.shapes import SIDES, arc, board, disc
 
 PICKUPS = Material("Pickups", "World/Pickups")
@@ -17,6 +17,7 @@ DEEP_GOLD = "#E8890C"
 VIOLET = "#8E5BE0"
 BLUE = "#2F8FF0"
 GREEN = "#35C46A"
+LAGOON = "#22B0B8"
 
 
 def _star(outer, inner, points=5):
@@ -53,10 +54,20 @@ def _emblem(text, size, paper, ink, outline=None):
     return paint
 
 
+def _trunk_side(colour, mark):
+    def paint(canvas):
+        _emblem("?", 84, colour, mark, INK)(canvas)
+        for edge, corner in ((0, -8), (87, 72)):
+            canvas.rectangle((edge, 0, edge + 9, 96), GOLD).rectangle((corner, 74, corner + 32, 104), GOLD, 7)
+            canvas.circle(corner + 16 + (3 if corner < 0 else -3), 85, 3.5, DEEP_GOLD)
+
+    return paint
+
+
 PICTURES = Atlas(1024, 512, {
     "coin": (128, 128, _coin_face), "double": (128, 128, _emblem("2x", 84, BLUE, WHITE, INK)),
-    "mystery": (96, 96, _bolt), "box": (96, 96, _emblem("?", 88, TEAL, GOLD, INK)),
-    "super box": (96, 96, _emblem("?", 88, VIOLET, GOLD, INK)),
+    "mystery": (96, 96, _bolt), "box": (96, 96, _trunk_side(LAGOON, WHITE)),
+    "super box": (96, 96, _trunk_side(VIOLET, GOLD)),
     **{letter: (80, 80, _emblem(letter, 80, PAPER, INK)) for letter in ascii_uppercase}})
 
 
@@ -126,11 +137,21 @@ def pogo():
                    ellipsoid((1.2, 0.9, 1.2), 8, 4).coloured(HAZARD).moved(y=-6)).rotated(z=-16).scaled(0.9)
 
 
-def gift(picture, colour):
-    faces = [board(5.8, 5.2, PICTURES[picture]).moved(0, -0.4, -3.35).rotated(y=turn) for turn in range(0, 360, 90)]
-    bow = torus(1.2, 0.5, 8, 4).rotated(x=90).scaled(1.3, 0.9, 1.6).rotated(z=25).moved(1.5, 4.9).with_mirror()
-    return _shaded(box(6.6, 0.4).coloured(colour), faces, block((-3.8, 2.2, -3.8), (3.8, 3.9, 3.8), 0.4).coloured(GOLD),
-                   bow.coloured(RED))
+def trunk(picture, colour, crest):
+    """The mystery box as it is later opened: a strapped trunk with brass corners."""
+    faces = [board(7, 6, PICTURES[picture]).moved(0, -0.5, -3.5).rotated(y=turn) for turn in range(0, 360, 90)]
+    lid = block((-3.9, 2.2, -3.9), (3.9, 4, 3.9), 0.45).coloured(lighter(colour, 0.2))
+    straps = block((1.7, 2.1, -4), (2.8, 4.1, 4)).coloured(GOLD).with_mirror()
+    return _shaded(faces, board(7, 7).rotated(x=-90).moved(y=-3.5).coloured(colour), lid, straps, crest.moved(y=4))
+
+
+def mystery_box():
+    handle = tube([(x, y, 0) for x, y in arc(1.3, 1.6, 180, 0, 5)], 0.4, 5, capped=False)
+    return trunk("box", LAGOON, handle.coloured(TIMBER))
+
+
+def super_mystery_box():
+    return trunk("super box", VIOLET, extrusion(_star(2, 1), 0.9).coloured(GOLD).moved(y=1.5))
 
 
 def key():
@@ -146,9 +167,11 @@ def mystery_powerup():
 
 def hunt_token():
     """A scallop shell."""
-    ribs = [ellipsoid((1.15, 4, 1), 6, 5).moved(y=3.9).graded(PAPER, ("#FF8FB0", "#FFB48F")[index % 2]).rotated(z=angle)
-            for index, angle in enumerate(np.linspace(-42, 42, 7))]
-    return _shaded(ribs, box((4.4, 1.6, 1.4), 0.5).coloured(lighter("#FF8FB0", 0.5)).moved(y=0.5))
+    rib = lathe([(0.3, 0), (1.3, 6.6), (1, 7.6), (0, 8.1)], 6).scaled(1, 1, 1.15)
+    ribs = [rib.graded(PAPER, ("#FF4F8B", "#FF86AE")[index % 2]).scaled(1 - (angle / 125) ** 2).rotated(z=angle)
+            for index, angle in enumerate(np.linspace(-48, 48, 7))]
+    hinge = extrusion([(-1.9, -0.6), (1.9, -0.6), (2.6, 1.7), (-2.6, 1.7)], 1, 0.3).coloured("#FF4F8B")
+    return _shaded(ribs, hinge, ellipsoid(1.25, 8, 4).graded("#CFE6FF", WHITE).moved(y=1))
 
 
 def letter_tag(letter):
@@ -169,7 +192,7 @@ def bake_pickups(out):
     write_texture(out, PICKUPS.texture, PICTURES)
     models = {
         "Coin": coin(), "Magnet": magnet(), "Sneakers": sneaker(), "Multiplier": multiplier(), "Jetpack": jetpack(),
-        "Pogo": pogo(), "MysteryBox": gift("box", TEAL), "SuperMysteryBox": gift("super box", VIOLET), "Key": key(),
+        "Pogo": pogo(), "MysteryBox": mystery_box(), "SuperMysteryBox": super_mystery_box(), "Key": key(),
         "MysteryPowerup": mystery_powerup(), "HuntToken": hunt_token()
     }
     for name, mesh in models.items():

@@ -16,6 +16,7 @@ ACCENTS = ("#3F8F9C", "#D8645A", "#E08E45", "#4A66A8", "#5A9E72", "#D8645A")
 SHOPS = (("BAKERY", TIMBER), ("FRUIT & VEG", RED), ("FRESH FISH", SKY_BLUE), ("ICE CREAM", ROSE), ("FLOWERS", GOLD),
          ("TEA ROOM", WHITE))
 FIRMS = ("ROPE & SAIL CO.", "GOODS DEPOT")
+BLOOMS = ("#FF9CC0", "#FFE066", "#B9A8F5", "#FFF7E6", "#FF8A70")
 POSTERS = (("SAIL", "THE BAY", WATER), ("PIER", "FUN FAIR", "#E8748C"), ("HOT", "CHIPS", "#58B087"))
 
 
@@ -52,6 +53,27 @@ def _leaves(canvas):
         for x in range(-8, canvas.width + 12, 16):
             left, tone = x + random.uniform(-5, 5), random.uniform(0.92, 1)
             canvas.circle(left, y + 2.5, 10, "#D0D8D8").circle(left, y, 10, (tone, tone, tone * 0.94))
+
+
+def _blooms(colour):
+    def paint(canvas):
+        random = Random(7)
+        canvas.rectangle((0, 0, canvas.width, canvas.height), "#3F9A58")
+        for y in range(canvas.height + 4, -8, -9):
+            for x in range(0, canvas.width + 12, 12):
+                canvas.circle(x + random.uniform(-4, 4), y, 7, random.choice(("#3F9A58", "#52AE5C", "#68BE5E")))
+        for row, y in enumerate(range(10, canvas.height, 13)):
+            for x in range(8 + row % 2 * 10, canvas.width - 4, 20):
+                left, top = x + random.uniform(-3, 3), y + random.uniform(-3, 3)
+                canvas.circle(left, top + 1.5, 6, darker(colour, 0.25)).circle(left, top, 5.5, colour)
+                canvas.circle(left - 1, top - 1, 2.2, lighter(colour, 0.6))
+
+    return paint
+
+
+def _chimney(canvas):
+    masonry(canvas, BRICK, 12, 7, mortar=lighter(BRICK, 0.25))
+    canvas.rectangle((0, 0, 32, 13), darker(BRICK, 0.3)).rectangle((0, 0, 32, 10), STONE)
 
 
 def _planks(canvas):
@@ -155,6 +177,7 @@ PICTURES = Atlas(2048, 1280, {
     **{f"awning{index}": (126, 48, _awning(colour)) for index, colour in enumerate(ACCENTS)},
     **{f"warehouse{index}": (270, 252, facades.warehouse_front(name)) for index, name in enumerate(FIRMS)},
     **{f"poster{index}": (192, 112, _poster(*poster)) for index, poster in enumerate(POSTERS)},
+    **{f"blooms{index}": (160, 64, _blooms(colour)) for index, colour in enumerate(BLOOMS)},
     "flank": (180, 288, facades.flank),
     "booking hall": (270, 198, facades.booking_hall),
     "glass roof": (128, 48, _glass_roof),
@@ -168,6 +191,7 @@ PICTURES = Atlas(2048, 1280, {
     "container side": (256, 96, _container_side),
     "container end": (96, 96, _container_end),
     "leaves": (224, 112, _leaves),
+    "chimney": (32, 72, _chimney),
     "planks": (96, 96, _planks),
     "fruit": (128, 64, _fruit),
     "clock": (96, 96, _clock),

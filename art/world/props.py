@@ -6,8 +6,8 @@ from kit.mesh import block, cylinder, ellipsoid, join, lathe, panel, polygon, su
 from kit.space import darker, lighter
 from world.buildings import awning
 from world.palette import (AMBER, GOLD, HOUSE_COLOURS, IRON, LAMPLIGHT, LEAF, PAPER, RED, SLEEPER, TEAL, TIMBER, WHITE)
-from world.pictures import ACCENTS, PICTURES, POSTERS
-from world.shapes import SIDES, beam, board, crate, ribbon, sagging
+from world.pictures import ACCENTS, BLOOMS, PICTURES, POSTERS
+from world.shapes import SIDES, beam, board, crate, disc, fused, ribbon, sagging
 
 FOLIAGE = (LEAF, "#7CC24E", "#48A862", "#A3CC4E")
 BLOSSOM = "#FFC2D4"
@@ -25,15 +25,16 @@ def foliage(radii, colour, sides=7, rings=4):
 
 def tree(random, size=1.0, colour=None):
     colour = colour or random.choice(FOLIAGE)
-    trunk = lathe([(2.2, 0), (1.3, 5), (1.1, 20)], 5).coloured(lighter(SLEEPER, 0.15))
-    crown = [foliage((11, 10, 11), colour, 8, 5).moved(y=28), foliage((8, 6.5, 8), colour, 6).moved(-7, 21, -2),
-             foliage((7.5, 6.5, 7.5), colour, 6).moved(7, 22, 2)]
+    trunk = lathe([(1.9, 0), (1, 20)], 5).coloured(lighter(SLEEPER, 0.15))
+    crown = fused(foliage((11, 10, 11), colour, 8, 5).moved(y=28), foliage((8, 6.5, 8), colour, 6).moved(-7, 21, -2),
+                  foliage((7.5, 6.5, 7.5), colour, 6).moved(7, 22, 2))
     return join(trunk, crown).rotated(y=random.uniform(-40, 40)).scaled(size)
 
 
 def distant_tree(random):
     radius = random.uniform(15, 23)
-    return foliage((radius, radius * 1.1, radius), random.choice(FOLIAGE), 6, 4).moved(y=radius * 0.8)
+    crown = foliage((radius, radius * 1.1, radius), random.choice(FOLIAGE), 6, 4).moved(y=radius * 0.8)
+    return crown.without_facing((0, -1, 0))
 
 
 def pine(size):
@@ -45,7 +46,9 @@ def pine(size):
 
 def shrub(random):
     radius = random.uniform(4.5, 6.5)
-    return foliage((radius, radius * 0.8, radius), random.choice((*FOLIAGE, BLOSSOM)), 6, 3).moved(y=radius * 0.45)
+    flowers = PICTURES[f"blooms{random.randrange(len(BLOOMS))}"]
+    dome = lathe([(0.85, -0.3), (1, 0.55), (0.62, 1.15), (0, 1.35)], 5, flowers)
+    return dome.scaled(radius).graded(darker(WHITE, 0.2), WHITE)
 
 
 def lantern():
@@ -54,7 +57,7 @@ def lantern():
 
 
 def lamp_post():
-    return join(lathe([(1.3, 0), (0.55, 5), (0.45, 26)], 4).coloured(IRON), lantern().moved(y=26))
+    return join(lathe([(0.9, 0), (0.42, 26)], 4).coloured(IRON), lantern().moved(y=26))
 
 
 def bunting(random, reach, height=BUNTING_HEIGHT):
@@ -92,7 +95,7 @@ def stall(random):
 def parasol(colour):
     gores = [lathe([(8, 13), (4.5, 16), (0, 17)], 1, arc=(45 * n, 45 * n + 45)).coloured(PAPER if n % 2 else colour)
              for n in range(8)]
-    return join(gores, beam((0, 0, 0), (0, 14, 0), 0.5), cylinder(3.5, 0.7, 6).moved(y=5.5))
+    return join(gores, beam((0, 0, 0), (0, 14, 0), 0.5), disc(3.5, 6).rotated(x=90).moved(y=6))
 
 
 def packing_case(size):

@@ -23,7 +23,10 @@ SUN = (-0.62, 0.72, -0.3)
 SHADE = (0.77, 0.74, 0.88)
 
 # The corners of the space that the camera watches a point from, allowing for the bend.
-EYE_XS, EYE_YS, EYE_DISTANCES = (-25, 60), (5, 135), (0, 700)
+EYE_XS, EYE_YS, VIEW_DISTANCE = (-25, 60), (5, 135), 700
+
+# A point has left the picture before it is this many times further aside than it is ahead.
+WIDEST_VIEW = 1.6
 
 
 def daylit(*parts):
@@ -33,11 +36,28 @@ def daylit(*parts):
 def seen_from_track(mesh):
     """Without the faces that never turn towards a camera coming up the track."""
     def is_hidden(centres, normals):
-        facing = [((np.column_stack([x - centres[:, 0], y - centres[:, 1], np.full(len(centres), -distance)])
-                    * normals).sum(axis=1) > 1e-6) for x, y, distance in product(EYE_XS, EYE_YS, EYE_DISTANCES)]
+        facing = []
+        for eye in product(np.linspace(*EYE_XS, 5), np.linspace(*EYE_YS, 7)):
+            aside = eye - centres[:, :2]
+            for distance in (np.linalg.norm(aside, axis=1) / WIDEST_VIEW, VIEW_DISTANCE):
+                facing.append((aside * normals[:, :2]).sum(axis=1) - distance * normals[:, 2] > 1e-6)
         return ~np.any(facing, axis=0)
 
     return mesh.without(is_hidden)
+
+
+def fused(*solids):
+    """Convex solids as one mesh, without the faces that lie wholly inside another of them."""
+    def is_inside(points, solid):
+        a, b, c = solid.positions[solid.triangles].transpose(1, 0, 2)
+        normals = np.cross(b - a, c - a)
+        return (points @ normals.T < (a * normals).sum(axis=1)).all(axis=1)
+
+    def exposed(mesh):
+        buried = [is_inside(mesh.positions, other)[mesh.triangles].all(axis=1) for other in solids if other is not mesh]
+        return mesh.without(lambda *_: np.any(buried, axis=0))
+
+    return join(exposed(solid) for solid in solids)
 
 
 def beside(side, distance, z, mesh, y=0):

@@ -4,7 +4,7 @@ from random import Random
 
 from kit.gltf import Material, write_mesh
 from kit.jobs import Job
-from kit.mesh import block, cylinder, join, panel
+from kit.mesh import block, join, lathe, panel
 from kit.paint import Canvas, write_texture
 from kit.space import lighter
 from world import buildings, props
@@ -13,7 +13,7 @@ from world.facades import masonry
 from world.ground import BED, GROUND, level, strip, track_bed
 from world.palette import BRICK, GOLD, HAZARD, INK, PAPER, RED, STONE, TEAL, WHITE
 from world.pictures import PICTURES, TOWN
-from world.shapes import LEFT, RIGHT, SHADE, STRETCH, beside, swept
+from world.shapes import LEFT, RIGHT, SHADE, STRETCH, beside, disc, fused, swept
 
 MURAL = Material("Mural", "World/Mural")
 WALL_X, WALL_HEIGHT = -30, 18
@@ -62,8 +62,9 @@ def paint_mural():
 
 
 def _paint_tin(colour):
-    return join(cylinder(0.9, 1.9, 9).coloured("#DDE4EA"), cylinder(0.93, 1, 9).coloured(colour).moved(y=0.4),
-                cylinder(0.75, 0.05, 9).coloured(colour).moved(y=1.9)).scaled(0.75)
+    tin = join(lathe([(0.9, 0), (0.9, 1.9)], 9), disc(0.9, 9).rotated(x=90).rotated(y=90).moved(y=1.9))
+    paint = join(lathe([(0.93, 0.4), (0.93, 1.4)], 9), disc(0.75, 9).rotated(x=90).rotated(y=90).moved(y=1.95))
+    return join(tin.coloured("#DDE4EA"), paint.coloured(colour)).scaled(0.75)
 
 
 def _wall():
@@ -72,14 +73,14 @@ def _wall():
               for z in range(MURAL_START, MURAL_END, 6)]
     piers = [block((WALL_X - 4, 0, z - 1.5), (WALL_X + 1, WALL_HEIGHT + 3, z + 1.5))
              for z in (MURAL_START, MURAL_END)]
-    return [older, join(coping, piers).coloured(STONE)]
+    return [older, join(coping, join(piers).without_facing((0, -1, 0))).coloured(STONE)]
 
 
 def _overhanging_tree(random):
     """Seen from close by, so its crown is many small clumps."""
     clumps = [props.foliage(random.uniform(3.2, 4.6), random.choice(props.FOLIAGE), 8, 4)
               .moved(y=6).rotated(x=random.uniform(20, 110), y=turn) for turn in range(0, 720, 80)]
-    return join(props.foliage(7, props.FOLIAGE[0], 9, 5), clumps)
+    return fused(props.foliage(7, props.FOLIAGE[0], 9, 5), *clumps)
 
 
 def _clutter(random):

@@ -140,10 +140,15 @@ def _sides(half, low, high, picture):
     return join(right, right.rotated(y=180).moved(z=CAR))
 
 
-def _undercarriage(atlas):
+def _buffers():
+    """Only the leading car shows them."""
     buffer = join(disc(1.5, 8).coloured("#C8D0DC"),
                   crate(1.2, 1.2, 2).moved(y=-0.6, z=0.1).coloured(UNDERFRAME)).moved(5.4, 3.9, -0.6)
-    return join(_sides(7, 0.2, FLOOR + 0.5, atlas["gear"]), buffer.with_mirror(),
+    return buffer.with_mirror()
+
+
+def _undercarriage(atlas):
+    return join(_sides(7, 0.2, FLOOR + 0.5, atlas["gear"]),
                 panel((-7, 0.6, GAP), (14, 0, 0), (0, FLOOR, 0)).coloured(UNDERFRAME))
 
 
@@ -161,7 +166,7 @@ def _coach(atlas, colour):
     face = (outline - (0, FLOOR)) * (0.88, 0.96) + (0, FLOOR)
     rim = surface([[(x, y, z) for x, y in ring] for ring, z in ((face, GAP - 0.6), (outline, stations[0]))])
     end = polygon([(x, y, GAP - 0.6) for x, y in face]).projected((1, 0, 0), (0, 1, 0), atlas["end"])
-    vents = [block((-1.6, ROOF - 0.5, z), (1.6, ROOF + 0.5, z + 2.5)).coloured("#AEB8C8") for z in (4, 29)]
+    vents = [crate(3.2, 0.5, 2.5).moved(0, ROOF, z).coloured("#AEB8C8") for z in (4, 29)]
     gangway = block((-4.5, FLOOR, CAR - GAP), (4.5, ROOF - 2, CAR + GAP)).coloured(UNDERFRAME)
     body = join(wall, wall.rotated(y=180).moved(z=stations[0] + stations[-1]), shoulder.with_mirror(), top,
                 rim.coloured(lighter(colour, 0.2)), end, vents, _undercarriage(atlas))
@@ -201,7 +206,7 @@ def bake_coaches(out):
         coach, gangway = _coach(atlas, livery[0])
         lights = {HEADLIGHT: _headlights()} if look == "Express" else {}
         for cars in range(1, LONGEST + 1):
-            train = _finished([[coach.moved(z=car * CAR) for car in range(cars)],
+            train = _finished([_buffers(), [coach.moved(z=car * CAR) for car in range(cars)],
                                [gangway.moved(z=car * CAR) for car in range(cars - 1)]])
             write_mesh(out, f"Trains/{look}{cars}", {material: train, **_shadow(cars), **lights})
 
@@ -212,7 +217,8 @@ def bake_goods(out):
         write_texture(out, f"Trains/{look}", atlas)
     wagon = _wagon(atlas)
     for cars in range(1, LONGEST + 1):
-        parts = {Material(look, f"Trains/{look}"): _finished(wagon.moved(z=car * CAR) for car in range(first, cars, 2))
+        wagons = [join(wagon, _buffers()), *(wagon.moved(z=car * CAR) for car in range(1, cars))]
+        parts = {Material(look, f"Trains/{look}"): _finished(wagons[first::2])
                  for first, look in enumerate(("Vans", "Boxes")[:cars])}
         write_mesh(out, f"Trains/Goods{cars}", {**parts, **_shadow(cars)})
 
