@@ -4,6 +4,7 @@
 #include "engine/device/Clock.h"
 #include "engine/device/Device.h"
 #include "engine/device/NotificationScheduler.h"
+#include "engine/scene/Object.h"
 
 namespace dashmere {
 
@@ -14,6 +15,10 @@ namespace {
 
 bool IsAndroid() {
     return engine::Device::Instance().platform == engine::Platform::Android;
+}
+
+std::string WithContext(std::string_view message, const engine::Object* context) {
+    return context ? fmt::format("{} ({})", message, context->Path()) : std::string(message);
 }
 
 }  // namespace
@@ -33,6 +38,18 @@ void AndroidLocalNotificationsController::RemoveAllLocalNotifications() {
 
 void AndroidLocalNotificationsController::ShowLogInNotificationPlugin(bool enable) {
     if (IsAndroid()) NotificationScheduler::Instance().isLogging = enable;
+}
+
+void AndroidLocalNotificationsController::Log(std::string_view message, const engine::Object* context) {
+    engine::Log::Info(WithContext(message, context));
+}
+
+void AndroidLocalNotificationsController::LogWarning(std::string_view message, const engine::Object* context) {
+    engine::Log::Warning(WithContext(message, context));
+}
+
+void AndroidLocalNotificationsController::LogError(std::string_view message, const engine::Object* context) {
+    engine::Log::Error(WithContext(message, context));
 }
 
 void AndroidLocalNotificationsController::ScheduleLocalNotification(DateTime date, const std::string& title,

@@ -2,6 +2,10 @@
 
 #include "platform/notifications/ILocalNotificationController.h"
 
+namespace engine {
+class Object;
+}
+
 namespace dashmere {
 
 // Hands notifications to the device's scheduler. Its static operations do nothing on other platforms.
@@ -11,6 +15,14 @@ public:
                                              const std::string& message, const std::string& soundName);
     static void RemoveAllLocalNotifications();
     static void ShowLogInNotificationPlugin(bool enable);
+
+    // The scheduler needs no setting up.
+    static void CheckIfInitialized() {}
+
+    // To the game's log. The context, if there is one, is named after the message.
+    static void Log(std::string_view message, const engine::Object* context = nullptr);
+    static void LogWarning(std::string_view message, const engine::Object* context = nullptr);
+    static void LogError(std::string_view message, const engine::Object* context = nullptr);
 
     // Without a title or a message it schedules nothing.
     void ScheduleLocalNotification(engine::DateTime date, const std::string& title, const std::string& message,
