@@ -13,7 +13,9 @@ namespace engine {
 namespace {
 
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG";
-constexpr unsigned LONGEST_SIDE = 8192;
+
+// A few bytes can claim a picture of gigabytes, so its size is checked before it is decoded.
+constexpr unsigned LONGEST_SIDE = 4096;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -34,8 +36,31 @@ std::optional<Image> DecodePng(std::string_view bytes) {
     return image;
 }
 
-std::optional<Image> DecodeOther(std::string_view bytes) {
-    if (bytes.empty()) return std::nullopt;
+// Highest byte first. What lies past the end counts as nothing.
+std::uint32_t NumberAt(std::string_view bytes, std::size_t offset, std::size_t length) {
+    std::uint32_t number = 0;
+    for (const char byte : bytes.substr(std::min(offset, bytes.size()), length)) {
+        number = number << 8 | static_cast<std::uint8_t>(byte);
+    }
+    return number;
+}
+
+// Walks the segments, each a marker and a length, up to the frame's header.
+bool IsJpegThatFits(std::string_view bytes) {
+    constexpr std::uint32_t START = 0xFFD8, BASELINE_FRAME = 0xFFC0, PROGRESSIVE_FRAME = 0xFFC2;
+    constexpr std::uint32_t HUFFMAN_TABLES = 0xFFC4, QUANTISATION_TABLES = 0xFFDB, COMMENT = 0xFFFE;
+    if (NumberAt(bytes, 0, 2) != START) return false;
+    for (std::size_t segment = 2;; segment += 2 + NumberAt(bytes, segment + 2, 2)) {
+        const std::uint32_t marker = NumberAt(bytes, segment, 2);
+        if (marker >= BASELINE_FRAME && marker <= PROGRESSIVE_FRAME) {
+            return NumberAt(bytes, segment + 5, 2) <= LONGEST_SIDE && NumberAt(bytes, segment + 7, 2) <= LONGEST_SIDE;
+        }
+        if (marker != HUFFMAN_TABLES && (marker < QUANTISATION_TABLES || marker > COMMENT)) return false;
+    }
+}
+
+std::optional<Image> DecodeJpeg(std::string_view bytes) {
+    if (!IsJpegThatFits(bytes)) return std::nullopt;
     const Surface decoded = Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     if (!decoded) return std::nullopt;
     const Surface rgba = Own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -63,7 +88,7 @@ Image::Image(int width, int height, Color fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, PackedColor::From(fill)) {}
 
 std::optional<Image> Image::Decode(std::string_view bytes) {
-    return bytes.starts_with(PNG_SIGNATURE) ? DecodePng(bytes) : DecodeOther(bytes);
+    return bytes.starts_with(PNG_SIGNATURE) ? DecodePng(bytes) : DecodeJpeg(bytes);
 }
 
 void Image::SavePng(const std::string& path) const {
