@@ -1,0 +1,113 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/base/Services.h"
+#include "engine/device/FileSystem.h"
+#include "profile/PlayerInfo.h"
+#include "profile/player/ProfileFormat.h"
+#include "profile/storage/FileUtil.h"
+#include "support/app/PlayTest.h"
+
+namespace dashmere {
+namespace {
+
+using engine::DateTime;
+using Path = const std::string&;
+
+// The real disk, with a hook before each change to it and in the middle of each write.
+class InterruptedDisk final : public engine::FileSystem {
+public:
+    explicit InterruptedDisk(std::function<void()> interrupt) : _interrupt(std::move(interrupt)) {}
+
+    bool Exists(Path path) override { return _disk.Exists(path); }
+    std::string Read(Path path) override { return _disk.Read(path); }
+    std::vector<std::string> List(Path folder) override { return _disk.List(folder); }
+    DateTime WriteTime(Path path) override { return _disk.WriteTime(path); }
+    void Remove(Path path) override { _disk.Remove(path); }
+
+    void Write(Path path, std::string_view bytes) override {
+        _disk.Write(path, bytes.substr(0, bytes.size() / 2));
+        _interrupt();
+        _disk.Write(path, bytes);
+    }
+
+    void Rename(Path from, Path to) override {
+        _interrupt();
+        _disk.Rename(from, to);
+    }
+
+    void SetWriteTime(Path path, DateTime utc) override {
+        _interrupt();
+        _disk.SetWriteTime(path, utc);
+    }
+
+private:
+    engine::DiskFileSystem _disk;
+    std::function<void()> _interrupt;
+};
+
+// The player stands in the shop, one tap from buying a hoverboard.
+class InterruptedSaveTest : public PlayTest {
+protected:
+    using CoinsAndBoards = std::pair<int, int>;
+    static constexpr int PRICE = 300;
+
+    InterruptedSaveTest() {
+        options.framesPerSecond = 15;
+        options.profile = {"TutorialCompleted=True", "AmountOfCoins=1000", "hoverboard=3"};
+        Play("until FrontUI\nwait 2\npress Shop\nwait 0.5\npress 003\nwait 0.5");
+    }
+
+    static CoinsAndBoards Saved() {
+        ProfileRecord record = ProfileFormat::Read(FileUtil::Load(PlayerInfo::GetSavePath(), PlayerInfo::SECRET));
+        return {record.amountOfCoins, record.upgradeAmounts[PowerupType::hoverboard]};
+    }
+
+    // In a copy of this process, which is killed at that step of its work on the disk. False if it never gets there.
+    bool IsKilledBuying(int coins, int fatalStep) {
+        const pid_t copy = fork();
+        if (copy == 0) {
+            PlayerInfo::Instance().SetAmountOfCoins(coins);
+            engine::ProvideNew<engine::FileSystem, InterruptedDisk>([&] {
+                if (fatalStep-- == 0) raise(SIGKILL);
+            });
+            [this]() noexcept { Play("press BuyItem\nwait 0.2"); }();
+            _exit(0);
+        }
+        int status = 0;
+        EXPECT_EQ(waitpid(copy, &status, 0), copy);
+        EXPECT_TRUE(status == 0 || WTERMSIG(status) == SIGKILL) << status;
+        return WTERMSIG(status) == SIGKILL;
+    }
+};
+
+TEST_F(InterruptedSaveTest, KilledAtAnyStepAPurchaseIsWhollyThereOrNotAtAll) {
+    int step = 0;
+    for (bool isKilled = true; isKilled; ++step) {
+        const CoinsAndBoards before = Saved();
+        const int coins = 2000 + step;
+        isKilled = IsKilledBuying(coins, step);
+        EXPECT_THAT(Saved(), testing::AnyOf(before, CoinsAndBoards(coins - PRICE, 4))) << "at step " << step;
+    }
+    EXPECT_GT(step, 3);
+
+    Play("kill");
+    Quit();
+    EXPECT_EQ(State().profile.coins, 2000 + step - 1 - PRICE);
+}
+
+TEST_F(InterruptedSaveTest, AFullDiskKeepsTheOldProfileAndTheNewOneIsSavedOnceThereIsRoom) {
+    engine::ProvideNew<engine::FileSystem, InterruptedDisk>([] { throw engine::FileError("No space left on device"); });
+    Play("press BuyItem\nwait 0.2\nbackground\nforeground");
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Error saving player info")));
+    EXPECT_EQ(Saved(), CoinsAndBoards(1000, 3));
+
+    engine::ProvideNew<engine::FileSystem, engine::DiskFileSystem>();
+    Play("background");
+    EXPECT_EQ(Saved(), CoinsAndBoards(1000 - PRICE, 4));
+}
+
+}  // namespace
+}  // namespace dashmere
