@@ -153,6 +153,16 @@ TEST_F(DuelsTest, TheVersusPopupIgnoresALateAnswerAndGivesUpWithoutOne) {
     EXPECT_EQ(State().popup, "");
 }
 
+TEST_F(DuelsTest, WhatIsOpenedFromTheBoostsShowsAtOnceAndNotOverTheRun) {
+    OpenDuelsAs("robin");
+    Play("press Accept\nwait 1\npress Boosts\nwait 0.5\npress Coinbox\nuntil CoinsUI_quick 1\nwait 0.5");
+    Play("back\nuntil UpgradesUI_quick 1\nwait 0.5\npress 004\nwait 0.5");
+    Play("press Prizes\nuntil PrizeMBPopup_Keys 1\nwait 0.5");
+    Play("press Close\nuntil UpgradesUI_quick 1\nwait 0.5\nback\nuntil DuelVSPopup 1");
+    Play("wait 0.5\npress Go\nuntil IngameUI 1");
+    EXPECT_EQ(State().timeScale, 1);
+}
+
 TEST_F(DuelsTest, AnUnrulyNameIsShownAsWrittenOnOneShortLine) {
     OpenDuelsAs("robin");
     for (const FriendPtr& someone : SocialManager::Instance().FriendsSortedByScore()) {

@@ -37,12 +37,9 @@ void ForceCoinScreenButton::OpenCoinShop() {
     screens.QueuePopup(UIScreens::HOVERBOARD_POPUP);
 }
 
-// It closes last, so that the screen below does not take the queue for empty.
+// In front of the whole queue, where a duel's popup may be waiting. The upgrades return after it.
 void UpgradeCoinboxButton::OpenCoinShop() {
-    UIScreenController& screens = UIScreenController::Instance();
-    screens.QueuePopup(UIScreens::COINS_POPUP);
-    screens.QueuePopup(UIScreens::UPGRADE_POPUP);
-    screens.ClosePopup();
+    UIScreenController::Instance().PushPopup(UIScreens::COINS_POPUP);
 }
 
 }  // namespace dashmere

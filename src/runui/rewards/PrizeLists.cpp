@@ -32,11 +32,11 @@ void PrizeListPopup::ClosePrizeList() {
     if (popup == UIScreens::MYSTERYBOX_POPUP) return object().parent()->Send("ClosePrizeList");
 
     const std::string screen = screens.GetTopScreenName();
-    const bool isFromQuickShop = screen == UIScreens::GAMEOVER_SCREEN;
+    const bool isFromQuickShop = screen == UIScreens::GAMEOVER_SCREEN || screen == UIScreens::DUELS_SCREEN;
     if (!isFromQuickShop && screen != UIScreens::UPGRADE_SCREEN)
         engine::Log::Warning("unhandled case, {} {}", popup, screen);
     screens.ClosePopup();
-    if (isFromQuickShop) screens.QueuePopup(UIScreens::UPGRADE_POPUP);
+    if (isFromQuickShop) screens.PushPopup(UIScreens::UPGRADE_POPUP);
 }
 
 void PrizeJackpot::Describe(engine::Fields<PrizeJackpot>& fields) {

@@ -58,7 +58,9 @@ void DescriptionButtonHelper::Send() {
     UIScreenController& screens = UIScreenController::Instance();
     const bool isQuickShop = screens.GetCurrentPopupName() == UIScreens::UPGRADE_POPUP;
     if (isQuickShop) screens.ClosePopup();
-    screens.QueuePopup(UIScreens::PRIZE_MB_POPUP_KEYS);
+
+    // In front of a duel's popup, or it would wait for that to close and then cover the run.
+    screens.PushPopup(UIScreens::PRIZE_MB_POPUP_KEYS);
     Flurry::LogEventWithAParameter(Flurry::EVENT_BOOST_MYSTERYBOX_VIEW_PRIZES, Flurry::EVENT_ARGKEY_UI_SCREENNAME,
                                    isQuickShop ? "QuickBoost" : "Boost");
 }
