@@ -1,9 +1,9 @@
 #include "duels/service/PendingResults.h"
 #include "engine/assets/Content.h"
 #include "engine/base/Text.h"
-#include "engine/device/NativeAlerts.h"
 #include "engine/device/PlatformMessages.h"
 #include "engine/net/ScriptedHttp.h"
+#include "engine/scene/Scene.h"
 #include "monetisation/store/Billing.h"
 #include "play/sturdiness/Mutator.h"
 #include "profile/OnlineSettings.h"
@@ -41,6 +41,15 @@ protected:
         }
     }
 
+    // Those of an alert, and those of the sandbox about an advert.
+    void AnswerQuestions() {
+        for (int left = 10; left > 0; --left) {
+            for (const std::string button : {"AlertButton1", "Choice"}) {
+                if (std::ranges::count(State().buttons, button)) Play("press " + button + "\nwait 1");
+            }
+        }
+    }
+
     void VisitEveryMenu() {
         for (const char* id :
              {UIScreens::LEADERBOARD_SCREEN, UIScreens::FRIENDS_SCREEN, UIScreens::DUELS_SCREEN,
@@ -57,8 +66,9 @@ protected:
 
     void ExpectAWorkingGame() {
         VisitEveryMenu();
-        while (engine::NativeAlerts::Instance().current()) Play("press AlertButton1\nwait 0.3");
-        Play("wait 1\npress Start\nwait 3");
+        Play("wait 1");
+        AnswerQuestions();
+        Play("press Start\nwait 3");
         EXPECT_EQ(State().run.state, "running");
         session().Close();
 
@@ -163,13 +173,12 @@ TEST_F(DamagedGameTest, MessagesFromNativeServices) {
         {"GCMPluginRegistration", "OnNotificationReceived", R"({"type": "duel1", "message": "Your turn"})"},
         {"GCMPluginRegistration", "OnGCMRegistrationComplete", "token1"},
         {"VungleManager", "vungleMoviePlayed", "15"},
-        {"AdColonyAndroidReceiver", "OnAdColonyV4VCResultSuccess", "coins|100"},
-        {"FlurryAdsReceiver", "videoCompleted", "space1"},
         {"NativeXBridgeReceiver", "callback_didCreateSession", "12345"},
-        {"ChartboostBridgeReceiver", "callback_didDismissInterstitial", "place1"},
     };
     LogIn();
     ClosePopups();
+    for (const Message& message : MESSAGES)
+        ASSERT_TRUE(engine::Scene::FindObject(message.receiver)) << message.receiver;
     for (int round = 0; round < 20; ++round) {
         for (const auto& [receiver, name, text] : MESSAGES) {
             engine::PlatformMessages::Post(receiver, name, mutator.Mutate(text));
