@@ -62,6 +62,14 @@ TEST_F(AdvertsPlayTest, WithNoNetworkTheRowsSaySoAndALinkStillPays) {
     EXPECT_THAT(State().texts, Not(Contains("Tavrel on Facebook")));
 }
 
+TEST_F(AdvertsPlayTest, ALinkUsedInTheCoinPopupLeavesTheScreenBehindItToo) {
+    OpenEarnCoins();
+    Play("press Coinbox\nwait 0.5\ndrag 0.3 0.7 0.3 0.2\nwait 1\ndrag 0.3 0.7 0.3 0.2\nwait 1");
+    Play("press Tavrel on Facebook\nwait 0.2\nback\nwait 0.5");
+    EXPECT_EQ(State().profile.coins, 300);
+    EXPECT_THAT(State().texts, Not(Contains("Tavrel on Facebook")));
+}
+
 TEST_F(AdvertsPlayTest, AnInterstitialGreetsThePlayerOnTheFrontScreenOnlyOnALaterDay) {
     Play("until FrontUI\nwait 3");
     EXPECT_THAT(State().texts, Not(Contains("Advert")));

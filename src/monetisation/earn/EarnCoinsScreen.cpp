@@ -11,6 +11,7 @@
 #include "monetisation/offerwall/W3iImagesDownloader.h"
 #include "monetisation/shop/ShopList.h"
 #include "monetisation/videos/VideoAdsManager.h"
+#include "ui/navigation/UIScreenController.h"
 #include "ui/widgets/Footer.h"
 
 namespace dashmere {
@@ -79,12 +80,16 @@ void EarnCoinsScreen::Subscribe() {
     W3iImagesDownloader::Instance().onImageDownloaded.Add(this, &EarnCoinsScreen::LetWidgetsChange);
     OfferWallManager::Instance().OnOffersDownloadedComplete.Add(this, &EarnCoinsScreen::FillTable);
     OfferWallManager::Instance().OnCreatingSessionCompleted.Add(this, &EarnCoinsScreen::SessionDownloadComplete);
+
+    // The coin shop's popup has the same links, and one may have been used up there.
+    UIScreenController::Instance().OnLastPopupClosed.Add(this, &EarnCoinsScreen::FillTable);
 }
 
 void EarnCoinsScreen::Unsubscribe() {
     W3iImagesDownloader::Instance().onImageDownloaded.RemoveAll(this);
     OfferWallManager::Instance().OnOffersDownloadedComplete.RemoveAll(this);
     OfferWallManager::Instance().OnCreatingSessionCompleted.RemoveAll(this);
+    UIScreenController::Instance().OnLastPopupClosed.RemoveAll(this);
 }
 
 void EarnCoinsScreen::FillTable() {
