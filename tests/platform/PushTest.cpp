@@ -1,13 +1,13 @@
 #include "engine/device/PlatformMessages.h"
 #include "platform/push/NotificationsObserver.h"
 #include "platform/push/RemoteNotificationControl.h"
-#include "support/meta/SocialTest.h"
+#include "support/meta/FriendsTest.h"
 
 namespace dashmere {
 namespace {
 
 using namespace testing;
-using PushTest = SocialTest;
+using PushTest = FriendsTest;
 
 TEST_F(PushTest, PayloadsArriveAfterTheRegistrationAndTheTokenIsNotLogged) {
     const engine::Tracked listener;

@@ -1,11 +1,11 @@
 #include "engine/assets/Content.h"
-#include "support/meta/SocialTest.h"
+#include "support/meta/FriendsTest.h"
 
 namespace dashmere {
 namespace {
 
 using namespace testing;
-using FacebookTest = SocialTest;
+using FacebookTest = FriendsTest;
 using FacebookState = SocialManager::FacebookState;
 
 TEST_F(FacebookTest, ALoginTimesOutOnlyOverFramesThatWerePlayed) {

@@ -3,7 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "social/gamecenter/GameCenterPlugin.h"
 #include "social/gamecenter/SocialManagerIOS.h"
-#include "support/meta/SocialTest.h"
+#include "support/meta/FriendsTest.h"
 
 namespace dashmere {
 namespace {
@@ -25,7 +25,7 @@ struct SignedInPlugin final : GameCenterPlugin {
 };
 
 // The contexts count the requests from 0.
-class GameCenterTest : public SocialTest {
+class GameCenterTest : public FriendsTest {
 protected:
     GameCenterTest() {
         engine::Device::Instance().platform = engine::Platform::IPhone;
@@ -40,7 +40,7 @@ protected:
     SocialManagerIOS& service = SocialManagerIOS::Instance();
 };
 
-TEST_F(SocialTest, OffIosTheGameServiceRefusesAtOnce) {
+TEST_F(FriendsTest, OffIosTheGameServiceRefusesAtOnce) {
     social().InitGameCenter();
     EXPECT_TRUE(social().gamecenterIsLoggedOut());
     std::string outcome;

@@ -2,7 +2,7 @@
 #include "profile/online/GameServer.h"
 #include "profile/storage/FileUtil.h"
 #include "social/friends/CachedLeaderboard.h"
-#include "support/meta/SocialTest.h"
+#include "support/meta/FriendsTest.h"
 
 namespace dashmere {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 using namespace testing;
 using engine::DateTime;
 using engine::TimeSpan;
-using SocialFilesTest = SocialTest;
+using SocialFilesTest = FriendsTest;
 
 TEST_F(SocialFilesTest, CashInsAndPokeClocksSurviveARestart) {
     LogIn();

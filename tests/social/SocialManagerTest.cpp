@@ -1,6 +1,6 @@
 #include "platform/push/RemoteNotificationControl.h"
 #include "social/friends/CachedLeaderboard.h"
-#include "support/meta/SocialTest.h"
+#include "support/meta/FriendsTest.h"
 
 namespace dashmere {
 namespace {
@@ -18,7 +18,7 @@ std::string User(const std::string& score) {
     return "[userid]7[score]" + score + "[meters]0[games]0[rank]0";
 }
 
-TEST_F(SocialTest, ALoginRegistersThePlayerAndMatchesTheFriendsWhoHaveTheGame) {
+TEST_F(FriendsTest, ALoginRegistersThePlayerAndMatchesTheFriendsWhoHaveTheGame) {
     clock().utcOffset = TimeSpan::FromHours(-3.5);
     player().SetHighestScore(250);
     EXPECT_EQ(LogIn(), true);
@@ -35,7 +35,7 @@ TEST_F(SocialTest, ALoginRegistersThePlayerAndMatchesTheFriendsWhoHaveTheGame) {
     EXPECT_EQ(social().FindFriend(2)->gamesToCashIn(), 0);
 }
 
-TEST_F(SocialTest, TheServerIsAskedAgainOnlyAfterAnHourOrAChange) {
+TEST_F(FriendsTest, TheServerIsAskedAgainOnlyAfterAnHourOrAChange) {
     const auto registrationsAtLogin = [&] {
         http().requests.clear();
         LogIn();
@@ -51,7 +51,7 @@ TEST_F(SocialTest, TheServerIsAskedAgainOnlyAfterAnHourOrAChange) {
     EXPECT_EQ(registrationsAtLogin(), 1);
 }
 
-TEST_F(SocialTest, ABadRegistrationReplyLeavesTheProfileAlone) {
+TEST_F(FriendsTest, ABadRegistrationReplyLeavesTheProfileAlone) {
     const std::pair<std::string, std::string> cases[] = {
         {User("1") + "[checksum]0123", "corrupted or tampered"},
         {User("1"), "Error parsing"},
@@ -68,7 +68,7 @@ TEST_F(SocialTest, ABadRegistrationReplyLeavesTheProfileAlone) {
     }
 }
 
-TEST_F(SocialTest, BadFriendRowsAreSkippedAndABadSignatureKeepsTheOldList) {
+TEST_F(FriendsTest, BadFriendRowsAreSkippedAndABadSignatureKeepsTheOldList) {
     replies["friends2"] = Signed({{"friendslist", "(1;;a;100;10;5);(2;;b);(3;;c;99999999999;0;0);(4;;x;1;1;1)"}});
     LogIn();
     EXPECT_THAT(TakeErrors(), ElementsAre("Malformed friend: (2;;b)", StartsWith("Friend parse error"),
@@ -82,7 +82,7 @@ TEST_F(SocialTest, BadFriendRowsAreSkippedAndABadSignatureKeepsTheOldList) {
     EXPECT_THAT(ScoresOf(social().FriendsSortedByScore()), ElementsAre(100));
 }
 
-TEST_F(SocialTest, ASlowReplyThatComesAfterTheLogOutBringsNoFriendsBack) {
+TEST_F(FriendsTest, ASlowReplyThatComesAfterTheLogOutBringsNoFriendsBack) {
     const std::string reply = replies.extract("friends2").mapped();
     LogIn();
     social().FacebookLogout();
@@ -95,7 +95,7 @@ TEST_F(SocialTest, ASlowReplyThatComesAfterTheLogOutBringsNoFriendsBack) {
     EXPECT_THAT(social().FriendsSortedByScore(), SizeIs(3));
 }
 
-TEST_F(SocialTest, ScoresAreRefreshedEveryTwoMinutesAndUpToTheFirstBadRow) {
+TEST_F(FriendsTest, ScoresAreRefreshedEveryTwoMinutesAndUpToTheFirstBadRow) {
     LogIn();
     std::vector<bool> outcomes;
     const auto refreshAfter = [&](int seconds) {
@@ -116,7 +116,7 @@ TEST_F(SocialTest, ScoresAreRefreshedEveryTwoMinutesAndUpToTheFirstBadRow) {
     EXPECT_THAT(ScoresOf(social().FriendsSortedByScore()), ElementsAre(950, 500, 150));
 }
 
-TEST_F(SocialTest, GamesAreReportedWithANewBestByTheFiveOrAfterTwentyMinutes) {
+TEST_F(FriendsTest, GamesAreReportedWithANewBestByTheFiveOrAfterTwentyMinutes) {
     const auto play = [&](int games, bool isNewBest = false) {
         for (; games > 0; --games) social().ReportScore(30, isNewBest, 1);
         Step(3);
@@ -134,7 +134,7 @@ TEST_F(SocialTest, GamesAreReportedWithANewBestByTheFiveOrAfterTwentyMinutes) {
     EXPECT_THAT(play(1, true), ElementsAre(EndsWith("games=3"))) << "the last report had no answer";
 }
 
-TEST_F(SocialTest, MessagesToFriendsCarryTheirFieldsInOrder) {
+TEST_F(FriendsTest, MessagesToFriendsCarryTheirFieldsInOrder) {
     LogIn();
     player().SetHighestScore(100);
     player().BragCompleted();
@@ -153,7 +153,7 @@ TEST_F(SocialTest, MessagesToFriendsCarryTheirFieldsInOrder) {
     EXPECT_EQ(social().FindFriend(3)->status->lastPokeTime, engine::DateTime::Min());
 }
 
-TEST_F(SocialTest, MessagesAreSwitchedOnOnlyWhenAskedAndNeverStayLocked) {
+TEST_F(FriendsTest, MessagesAreSwitchedOnOnlyWhenAskedAndNeverStayLocked) {
     replies["unregisterdevice"] = "";
     LogIn();
     social().UpdateRemoteNotificationControl(false);
@@ -176,7 +176,7 @@ TEST_F(SocialTest, MessagesAreSwitchedOnOnlyWhenAskedAndNeverStayLocked) {
     EXPECT_FALSE(social().requestInvolvingDevicetokenInProgress()) << "no registration was due";
 }
 
-TEST_F(SocialTest, AChangedTokenUnregistersTheOldOne) {
+TEST_F(FriendsTest, AChangedTokenUnregistersTheOldOne) {
     EXPECT_EQ(RemoteNotificationControl::CacheTokenAndGetOldIfChanged("old"), std::nullopt);
     social();
     Step(2);

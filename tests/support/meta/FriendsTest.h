@@ -28,9 +28,9 @@ public:
 
 // The social manager with a push token, a network on which the player "me" has the friends a, b and c, and a game
 // server that answers from `replies` and is silent about the rest.
-class SocialTest : public ProfileTest {
+class FriendsTest : public ProfileTest {
 protected:
-    SocialTest() { Connect(); }
+    FriendsTest() { Connect(); }
 
     static SocialManager& social() { return SocialManager::Instance(); }
     static ScriptedNetwork& network() { return static_cast<ScriptedNetwork&>(FacebookNative::Instance()); }

@@ -1,4 +1,4 @@
-#include "support/meta/SocialTest.h"
+#include "support/meta/FriendsTest.h"
 
 #include "engine/device/Config.h"
 #include "engine/device/PlatformMessages.h"
@@ -39,7 +39,7 @@ bool ScriptedNetwork::ShowDialog(Text, Text parameters, int) {
     return true;
 }
 
-void SocialTest::Connect() {
+void FriendsTest::Connect() {
     ProvideNew<PushService, WorkingPush>();
     ProvideNew<FacebookNative, ScriptedNetwork>().results = {
         {"me", R"({"id": "me", "name": "Robin Quayle", "first_name": "Robin"})"},
@@ -56,12 +56,12 @@ void SocialTest::Connect() {
     };
 }
 
-void SocialTest::RestartSocial() {
+void FriendsTest::RestartSocial() {
     Restart();
     Connect();
 }
 
-std::string SocialTest::Signed(const Form& values) {
+std::string FriendsTest::Signed(const Form& values) {
     std::string reply, signedText;
     for (const auto& [key, value] : values) {
         reply += '[' + key + ']' + value;
@@ -70,14 +70,14 @@ std::string SocialTest::Signed(const Form& values) {
     return reply + "[checksum]" + GameServer::GetChecksum(signedText);
 }
 
-std::optional<bool> SocialTest::LogIn() {
+std::optional<bool> FriendsTest::LogIn() {
     const auto outcome = std::make_shared<std::optional<bool>>();
     social().FacebookLogin([outcome](bool success) { *outcome = success; });
     Step(FRAMES_FOR_A_LOGIN);
     return *outcome;
 }
 
-std::vector<std::string> SocialTest::TakePosts(std::string_view script) {
+std::vector<std::string> FriendsTest::TakePosts(std::string_view script) {
     std::vector<std::string> posts;
     std::erase_if(http().requests, [&](const HttpRequest& request) {
         if (!IsFor(request, script)) return false;
