@@ -3,7 +3,7 @@
 #include "engine/base/time/Time.h"
 #include "engine/device/NativeAlerts.h"
 #include "engine/scene/Scene.h"
-#include "playtest/Script.h"
+#include "playtest/script/Script.h"
 #include "profile/PlayerInfo.h"
 #include "support/app/PlayTest.h"
 

@@ -12,7 +12,7 @@
 #include "engine/input/InputQueue.h"
 #include "engine/net/CurlHttp.h"
 #include "engine/net/ScriptedHttp.h"
-#include "playtest/ProfileChanges.h"
+#include "playtest/script/ProfileChanges.h"
 #include "server/InProcessServer.h"
 
 namespace dashmere::playtest {

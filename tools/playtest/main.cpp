@@ -4,9 +4,9 @@
 
 #include "app/host/CommandLine.h"
 #include "engine/device/storage/FileSystem.h"
-#include "playtest/Script.h"
 #include "playtest/Session.h"
 #include "playtest/TemporaryFolder.h"
+#include "playtest/script/Script.h"
 
 namespace dashmere::playtest {
 namespace {

@@ -1,4 +1,4 @@
-#include "playtest/RoutePlanner.h"
+#include "playtest/players/RoutePlanner.h"
 
 #include <algorithm>
 #include <cmath>

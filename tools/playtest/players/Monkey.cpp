@@ -1,4 +1,4 @@
-#include "playtest/Monkey.h"
+#include "playtest/players/Monkey.h"
 
 #include "engine/device/NativeAlerts.h"
 #include "engine/device/Screen.h"

@@ -1,4 +1,4 @@
-#include "playtest/Autoplay.h"
+#include "playtest/players/Autoplay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +11,8 @@
 #include "core/character/Running.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
-#include "playtest/RoutePlanner.h"
 #include "playtest/Session.h"
+#include "playtest/players/RoutePlanner.h"
 #include "world/powerups/SuperSneakers.h"
 #include "world/powerups/hoverboard/Hoverboard.h"
 #include "world/track/Track.h"

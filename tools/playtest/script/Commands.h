@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "playtest/Call.h"
+#include "playtest/script/Call.h"
 
 namespace dashmere::playtest {
 

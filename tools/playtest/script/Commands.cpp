@@ -1,4 +1,4 @@
-#include "playtest/Commands.h"
+#include "playtest/script/Commands.h"
 
 #include <fmt/format.h>
 
@@ -6,13 +6,13 @@
 
 #include "engine/base/Services.h"
 #include "engine/render/Graphics.h"
-#include "playtest/Autoplay.h"
 #include "playtest/Hand.h"
-#include "playtest/Monkey.h"
 #include "playtest/Recording.h"
 #include "playtest/Session.h"
 #include "playtest/Sight.h"
 #include "playtest/State.h"
+#include "playtest/players/Autoplay.h"
+#include "playtest/players/Monkey.h"
 #include "server/InProcessServer.h"
 
 namespace dashmere::playtest {

@@ -1,4 +1,4 @@
-#include "playtest/Script.h"
+#include "playtest/script/Script.h"
 
 #include <fmt/core.h>
 
@@ -6,8 +6,8 @@
 #include <istream>
 #include <stdexcept>
 
-#include "playtest/Commands.h"
 #include "playtest/Session.h"
+#include "playtest/script/Commands.h"
 
 namespace dashmere::playtest {
 namespace {

@@ -1,4 +1,4 @@
-#include "playtest/Call.h"
+#include "playtest/script/Call.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "playtest/ProfileChanges.h"
+#include "playtest/script/ProfileChanges.h"
 
 #include <fmt/core.h>
 
