@@ -88,8 +88,8 @@ protected:
     // Each launch an hour after the one before, as a player comes back to the game.
     std::string NextLaunch(const std::string& arguments) {
         const int launch = _launches++;
-        return fmt::format("--seed {} --clock 2014-03-{:02}T{:02}:00:00 {}", TestSeed() + launch, 10 + launch / 24,
-                           launch % 24, arguments);
+        return fmt::format("--seed {} --clock 2014-03-{:02}T{:02}:00:00 {} {}", TestSeed() + launch, 10 + launch / 24,
+                           launch % 24, services, arguments);
     }
 
     struct Life {
@@ -110,13 +110,21 @@ protected:
 
     const std::string& folder() const { return _folder.path(); }
 
+    // The options of every launch that say which services it has.
+    std::string services;
+
 private:
     playtest::TemporaryFolder _folder;
     int _launches = 0;
 };
 
+class KilledWhileSavingTest : public KilledProgramTest, public WithParamInterface<const char*> {
+protected:
+    KilledWhileSavingTest() { services = GetParam(); }
+};
+
 // A save cut short costs at most what it was saving, so a high score once loaded is never lost.
-TEST_F(KilledProgramTest, KilledAtRandomMomentsTheProfileIsWholeEachTime) {
+TEST_P(KilledWhileSavingTest, KilledAtRandomMomentsTheProfileIsWholeEachTime) {
     constexpr int KILLS = 8;
     constexpr int LONGEST_LIFE_MS = 2500;
     PlayToTheEnd(RICH_PLAYER, "until FrontUI\nstate\nwait 1\n");
@@ -138,6 +146,8 @@ TEST_F(KilledProgramTest, KilledAtRandomMomentsTheProfileIsWholeEachTime) {
     EXPECT_EQ(state.Int("errors"), 0);
     EXPECT_GE(HighScoreOf(state), highScore);
 }
+
+INSTANTIATE_TEST_SUITE_P(OfflineAndInTheSandbox, KilledWhileSavingTest, Values("", "--sandbox --local-server"));
 
 // A disk of its own, so small that a filler can leave no room at all.
 class FullDisk {
