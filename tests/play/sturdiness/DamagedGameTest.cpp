@@ -147,6 +147,23 @@ TEST_F(DamagedGameTest, TheServersReplies) {
     ExpectAWorkingGame();
 }
 
+// The local server hears a damaged copy of each request before the request itself, as from a game gone wrong.
+TEST_F(DamagedGameTest, TheLocalServerHearsDamagedRequests) {
+    session();
+    auto& responder = dynamic_cast<engine::ScriptedHttp&>(engine::Http::Instance()).responder;
+    responder = [this, server = responder](const engine::HttpRequest& request) {
+        engine::HttpRequest damaged = request;
+        damaged.url = mutator.Mutate(damaged.url);
+        if (damaged.body) damaged.body = mutator.Mutate(*damaged.body);
+        EXPECT_NO_THROW(server(damaged)) << PrintToString(damaged.url);
+        return server(request);
+    };
+    LogIn();
+    VisitEveryMenu();
+    Play("background\nwait 60\nforeground");
+    ExpectAWorkingGame();
+}
+
 TEST_F(DamagedGameTest, OnlineSettingsThatAreSignedButWrong) {
     std::string settings;
     for (const char* file : {"online_settings.txt", "events/sale.txt", "events/jackpot.txt"}) {
