@@ -17,11 +17,11 @@ public:
     std::string Mutate(std::string bytes);
 
     bool OneIn(int chances) { return _luck.Range(0, chances) == 0; }
+    std::size_t Below(std::size_t limit) { return static_cast<std::size_t>(_luck.Range(0, static_cast<int>(limit))); }
 
 private:
     void Edit(std::string& bytes);
     void ReplaceNextNumber(std::string& bytes, std::size_t from);
-    std::size_t Below(std::size_t limit) { return static_cast<std::size_t>(_luck.Range(0, static_cast<int>(limit))); }
 
     engine::RandomGenerator _luck{TestSeed()};
 };

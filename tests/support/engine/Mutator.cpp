@@ -1,4 +1,4 @@
-#include "play/sturdiness/Mutator.h"
+#include "support/engine/Mutator.h"
 
 #include <gtest/gtest.h>
 
