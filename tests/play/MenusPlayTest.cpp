@@ -77,12 +77,14 @@ TEST_F(MenusPlayTest, PopupsWaitTheirTurnAndAPushedOneGoesFirst) {
     screens().PushPopup("SettingsPopup");
     screens().QueuePopup("HoverboardPopup");
     screens().QueuePopup("NoSuchPopup");
+    screens().QueuePopup("PrivacyPolicyPopup");
     screens().PushScreen("");
     screens().PushPopup("RatingPopup");
     Play("back\nback\nback");
     EXPECT_THAT(
         shown, ElementsAre("SettingsPopup", "RatingPopup", "SettingsPopup", "HoverboardPopup", "FrontUI", "none left"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NoSuchPopup"), HasSubstr("no screen")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NoSuchPopup"), HasSubstr("PrivacyPolicyPopup\" is neither"),
+                                          HasSubstr("no screen")));
 }
 
 TEST_F(MenusPlayTest, BannersFollowEachOtherOnRealTimeAndOverlappingMessagesAllEnd) {

@@ -19,7 +19,7 @@ ENGINE_COMPONENT(TakeScreenshot);
 
 namespace {
 
-constexpr const char* INTERFACE_LAYERS[] = {"2DGUI", "2DOVERLAY", "2DCLIP"};
+constexpr const char* INTERFACE_LAYERS[] = {"2DGUI", "2DOVERLAY", "2DOVERLAYCLIP"};
 constexpr int TILE_RESOLUTION_FACTOR = 2;
 
 bool DrawsInterface(const Ref<Camera>& camera) {

@@ -58,10 +58,17 @@ bool ShowsLiveScene(std::string_view id) {
     return id == UIScreens::FRONT_SCREEN || id == UIScreens::INGAME_SCREEN;
 }
 
-bool CheckExists(const std::string& prefab) {
-    const bool exists = engine::Prefabs::Exists(prefab);
-    if (!exists) engine::Log::Error("There is no screen or popup \"{}\".", prefab);
-    return exists;
+// A prefab that is no screen would be shown as nothing, and would keep every popup behind it waiting.
+bool IsScreenPrefab(const std::string& prefab) {
+    if (!engine::Prefabs::Exists(prefab)) {
+        engine::Log::Error("There is no screen or popup \"{}\".", prefab);
+        return false;
+    }
+    if (!engine::Prefabs::Load(prefab)->GetComponent<UIScreen>()) {
+        engine::Log::Error("\"{}\" is neither a screen nor a popup.", prefab);
+        return false;
+    }
+    return true;
 }
 
 std::string TargetOfButton(const engine::Object& sender) {
@@ -254,7 +261,7 @@ engine::Ref<UIScreen> UIScreenController::LoadScreen(std::string_view id) {
 }
 
 bool UIScreenController::IsPopup(std::string_view id) {
-    return CheckExists(std::string(POPUP_RESOURCE_PATH) + std::string(id));
+    return IsScreenPrefab(std::string(POPUP_RESOURCE_PATH) + std::string(id));
 }
 
 engine::Ref<UIScreen> UIScreenController::LoadPopup(std::string_view id) {
@@ -265,7 +272,7 @@ engine::Ref<UIScreen> UIScreenController::LoadScreenToCache(std::string_view id,
                                                             engine::Object& anchor) {
     if (auto cached = GetScreenFromCache(id)) return cached;
     const std::string path = std::string(folder) + std::string(id);
-    if (!CheckExists(path)) return nullptr;
+    if (!IsScreenPrefab(path)) return nullptr;
     auto screen = engine::Prefabs::Instantiate(path, anchor)->GetComponent<UIScreen>();
     _cachedScreens.emplace(id, screen);
     screen->Init();
