@@ -162,6 +162,29 @@ TEST_F(MissionsPlayTest, OnlyTheFirstLessonThatIsDueIsOffered) {
     Play("press Missions\nuntil TutorialMissionPopup 1\nwait 0.5\npress Ok\nuntil Mission_popup 1");
 }
 
+// The lessons that a new player has not earned yet, found where a player would find them.
+TEST_F(MissionsPlayTest, TheLessonsForLaterOpenFromTheFront) {
+    GoToFront();
+    player().SetShouldShowMission2Popup(true);
+    Play(
+        "press Shop\nwait 1\npress Front\nuntil TutorialEndGameMissionsPopup 3\nwait 0.5\npress Ok\nuntil "
+        "Mission_popup 1");
+    Play("back\nwait 0.5");
+
+    using Flag = void (PlayerInfo::*)(bool);
+    for (const auto& [due, popup] :
+         {std::pair<Flag, std::string>{&PlayerInfo::SetShouldShowFacebookPopup, "TutorialFacebookPopup"},
+          {&PlayerInfo::SetShouldShowCollectPopup, "TutorialCollectFromFriendsPopup"}}) {
+        (player().*due)(true);
+        Play("press Shop\nwait 1\npress Front\nwait 2\npress FriendsLesson\nuntil " + popup +
+             " 1\nwait 0.5\npress Close");
+        Play("wait 0.5");
+        EXPECT_EQ(State().screen, "FriendsUI_offline") << popup;
+        EXPECT_EQ(State().popup, "") << popup;
+        Play("press Front\nwait 1");
+    }
+}
+
 class EventPlayTest : public MissionsPlayTest {
 protected:
     EventPlayTest() {
