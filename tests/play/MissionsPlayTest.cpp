@@ -67,7 +67,10 @@ protected:
     }
 };
 
-TEST_F(MissionsPlayTest, ANewPlayerWhoDoesAsTheTutorialSaysNeverCrashes) {
+// How long a new player takes to answer each prompt of the tutorial, quick or slow.
+class TutorialReactionTest : public MissionsPlayTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(TutorialReactionTest, ANewPlayerWhoDoesAsTheTutorialSaysNeverCrashes) {
     options.profile.clear();
     GoToFront();
     Play("press Start");
@@ -77,12 +80,19 @@ TEST_F(MissionsPlayTest, ANewPlayerWhoDoesAsTheTutorialSaysNeverCrashes) {
     };
     for (const auto& [prompt, answer] : lessons) {
         ASSERT_TRUE(Shows(prompt)) << prompt;
-        Play("wait 0.7\n" + std::string(answer));
+        Play("wait " + std::to_string(GetParam()) + "\n" + answer);
+        // A crash stops the runner where it hit.
+        for (int step = 0; step < 10; ++step) {
+            const float z = State().run.z;
+            Play("wait 0.1");
+            ASSERT_GT(State().run.z, z) << prompt;
+        }
     }
-    Play("wait 0.5");
     EXPECT_EQ(Achievements::Instance().GetNumberOfHoverboardsUsed(), 1);
     EXPECT_TRUE(session().WaitUntil([] { return player().tutorialCompleted(); }, 4));
 }
+
+INSTANTIATE_TEST_SUITE_P(Reactions, TutorialReactionTest, ::testing::Values(0.2, 0.6));
 
 TEST_F(MissionsPlayTest, RealRunsFinishTheFirstSetAndRaiseTheMultiplier) {
     GoToFront();
