@@ -134,6 +134,10 @@ private:
         if (node.skin >= 0) ReadJoints(_file.skins.at(node.skin), *mesh);
         for (const tinygltf::Primitive& primitive : _file.meshes.at(node.mesh).primitives) AddPart(primitive, *mesh);
         mesh->RecalculateBounds();
+        // Meshes stay in memory for the whole game, so the room that their lists grew into is given back.
+        mesh->vertices.shrink_to_fit();
+        mesh->indices.shrink_to_fit();
+        mesh->influences.shrink_to_fit();
         return mesh;
     }
 

@@ -32,6 +32,9 @@ struct Image {
     PackedColor& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
     PackedColor At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 
+    // Whether no pixel lets anything through.
+    bool IsOpaque() const;
+
     // Copies all of `patch`, which must fit, with its top left corner at (x, y).
     void Paste(const Image& patch, int x, int y);
 

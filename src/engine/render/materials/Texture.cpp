@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/Content.h"
@@ -66,6 +67,14 @@ std::shared_ptr<Texture> Texture::Create(Image image) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::CreateCoverage(int width, int height) {
+    auto texture = std::make_shared<Texture>();
+    texture->_image.width = width;
+    texture->_image.height = height;
+    texture->_coverage.resize(static_cast<std::size_t>(width) * height);
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
     std::optional<Image> image = Image::Decode(bytes);
     return image ? Create(std::move(*image)) : nullptr;
@@ -92,15 +101,24 @@ void Texture::Write(int x, int y, const Image& patch) {
     image();
     _file.clear();
     _image.Paste(patch, x, y);
-    auto& [first, end] = _changedRows;
-    first = first == end ? y : std::min(first, y);
-    end = std::max(end, y + patch.height);
+    NoteChangedRows(y, y + patch.height);
 }
 
 void Texture::WriteCoverage(int x, int y, int width, int height, std::span<const std::uint8_t> coverage) {
-    Image patch(width, height, WHITE);
-    for (std::size_t i = 0; i < patch.pixels.size(); ++i) patch.pixels[i].a = coverage[i];
-    Write(x, y, patch);
+    if (!isCoverage()) throw std::logic_error("Only a coverage texture takes coverage.");
+    if (x < 0 || y < 0 || x + width > _image.width || y + height > _image.height) {
+        throw std::out_of_range("A patch does not fit its picture.");
+    }
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(coverage.begin() + row * width, width, _coverage.begin() + (y + row) * _image.width + x);
+    }
+    NoteChangedRows(y, y + height);
+}
+
+void Texture::NoteChangedRows(int first, int end) {
+    auto& [changedFirst, changedEnd] = _changedRows;
+    changedFirst = changedFirst == changedEnd ? first : std::min(changedFirst, first);
+    changedEnd = std::max(changedEnd, end);
 }
 
 }  // namespace engine
