@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/Image.h"
 #include "engine/base/Value.h"
@@ -43,7 +44,12 @@ public:
     int height() const { return (_image.height > 0 ? _image : image()).height; }
     const Image& image() const;
 
-    // A picture that takes too long to decode within a frame is begun on another thread. False for any other.
+    // The picture at each smaller size down to one pixel, as drawing it shrunk needs when it has mipmaps. Those made
+    // with a decoding ahead are handed over once; otherwise they are made now.
+    std::vector<Image> TakeMipmaps() const;
+
+    // A picture that takes too long to decode within a frame is begun on another thread, with its mipmaps. False for
+    // any other.
     bool DecodeAheadIfLarge();
 
     // Frees the pixels if they can be decoded again.
@@ -62,10 +68,16 @@ public:
     Sampling sampling;
 
 private:
+    struct Decoded {
+        std::optional<Image> picture;
+        std::vector<Image> mipmaps;
+    };
+
     std::string _name;
     std::string _file;
-    mutable std::future<std::optional<Image>> _decoding;
+    mutable std::future<Decoded> _decoding;
     mutable Image _image;
+    mutable std::vector<Image> _mipmaps;
     std::pair<int, int> _changedRows;
 };
 

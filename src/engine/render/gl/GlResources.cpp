@@ -31,6 +31,15 @@ void SetSampling(Texture::Sampling sampling) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
+void Upload(const Image& image, GLint level) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+}
+
+void UploadMipmaps(const std::vector<Image>& mipmaps) {
+    for (std::size_t level = 0; level < mipmaps.size(); ++level) Upload(mipmaps[level], static_cast<GLint>(level + 1));
+}
+
 }  // namespace
 
 GlResources::GlResources() {
@@ -59,13 +68,13 @@ void GlResources::BindTexture(Texture& texture, int unit) {
     if (isNew) {
         entry->second.source = texture.weak_from_this();
         SetSampling(texture.sampling);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.pixels.data());
+        Upload(image, 0);
+        if (texture.sampling.hasMipmaps) UploadMipmaps(texture.TakeMipmaps());
     } else {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, image.width, endRow - firstRow, GL_RGBA, GL_UNSIGNED_BYTE,
                         image.pixels.data() + firstRow * image.width);
+        if (texture.sampling.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     }
-    if (texture.sampling.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     texture.ReleasePixels();
 }
 
