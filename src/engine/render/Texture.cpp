@@ -93,14 +93,18 @@ std::vector<Image> Texture::TakeMipmaps() const {
     return _mipmaps.empty() ? MipmapsOf(picture) : std::exchange(_mipmaps, {});
 }
 
-bool Texture::DecodeAheadIfLarge() {
-    if (_image.width > 0 || PixelCountOf(_file) < LARGE_PICTURE) return false;
-    if (_decoding.valid()) return true;
+void Texture::DecodeAhead() {
+    if (_image.width > 0 || _file.empty() || _decoding.valid()) return;
     _decoding = std::async(std::launch::async, [this, hasMipmaps = sampling.hasMipmaps] {
         Decoded decoded{Image::Decode(_file)};
         if (decoded.picture && hasMipmaps) decoded.mipmaps = MipmapsOf(*decoded.picture);
         return decoded;
     });
+}
+
+bool Texture::DecodeAheadIfLarge() {
+    if (_image.width > 0 || PixelCountOf(_file) < LARGE_PICTURE) return false;
+    DecodeAhead();
     return true;
 }
 

@@ -48,8 +48,10 @@ public:
     // with a decoding ahead are handed over once; otherwise they are made now.
     std::vector<Image> TakeMipmaps() const;
 
-    // A picture that takes too long to decode within a frame is begun on another thread, with its mipmaps. False for
-    // any other.
+    // Begins decoding a picture from a file on another thread, with its mipmaps, unless it has been decoded already.
+    void DecodeAhead();
+
+    // The same for a picture that takes too long to decode within a frame. False for any other.
     bool DecodeAheadIfLarge();
 
     // Frees the pixels if they can be decoded again.
