@@ -112,4 +112,22 @@ void Image::Paste(const Image& patch, int x, int y) {
     }
 }
 
+Image Image::HalfSize() const {
+    Image half(std::max(width / 2, 1), std::max(height / 2, 1));
+    const auto mean = [](PackedColor a, PackedColor b, PackedColor c, PackedColor d,
+                         std::uint8_t PackedColor::*channel) {
+        return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
+    };
+    for (int y = 0; y < half.height; ++y) {
+        const int top = std::min(2 * y, height - 1), bottom = std::min(2 * y + 1, height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int left = std::min(2 * x, width - 1), right = std::min(2 * x + 1, width - 1);
+            const PackedColor a = At(left, top), b = At(right, top), c = At(left, bottom), d = At(right, bottom);
+            half.At(x, y) = {mean(a, b, c, d, &PackedColor::r), mean(a, b, c, d, &PackedColor::g),
+                             mean(a, b, c, d, &PackedColor::b), mean(a, b, c, d, &PackedColor::a)};
+        }
+    }
+    return half;
+}
+
 }  // namespace engine

@@ -38,6 +38,10 @@ struct Image {
     // Copies all of `patch`, which must fit, with its top left corner at (x, y).
     void Paste(const Image& patch, int x, int y);
 
+    // Half as wide and half as high, rounded down but never below one pixel. Each pixel is the mean of the two by two
+    // that it covers; a last odd row or column is left out, as a driver's mipmaps leave it.
+    Image HalfSize() const;
+
     int width = 0;
     int height = 0;
     std::vector<PackedColor> pixels;

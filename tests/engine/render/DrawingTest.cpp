@@ -115,6 +115,33 @@ TEST_F(DrawingTest, PicturesKeepTheirColoursInEveryLayoutTheDriverHolds) {
     EXPECT_EQ(Pixel(), RED);
 }
 
+// Stripes four pixels wide, red and green, in a picture large enough to be decoded ahead.
+std::string StripedPng() {
+    Image stripes(512, 512);
+    for (int y = 0; y < stripes.height; ++y) {
+        for (int x = 0; x < stripes.width; ++x) stripes.At(x, y) = x / 4 % 2 ? GREEN : RED;
+    }
+    const std::string path = testing::TempDir() + "/Stripes.png";
+    stripes.SavePng(path);
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST_F(DrawingTest, AShrunkPictureShowsTheMeanOfItsPixelsWhereverItWasDecoded) {
+    Content::Instance().Override("art/textures/Stripes.png", StripedPng());
+    for (const bool decodesAhead : {false, true}) {
+        Texture::Unload("Stripes");
+        const std::shared_ptr<Texture> texture = Texture::Load("Stripes");
+        if (decodesAhead) EXPECT_TRUE(texture->DecodeAheadIfLarge());
+        const float x = decodesAhead ? 5 : -5;
+        Square({x, 0, 10}, 1, WHITE)->material()->SetMainTexture(texture);
+        // An opaque picture reaches the driver in two bytes a pixel, with five bits of red.
+        const PackedColor mean = Pixel(decodesAhead ? 48 : 16);
+        EXPECT_NEAR(mean.r, 128, 5) << "decoded ahead: " << decodesAhead;
+        EXPECT_NEAR(mean.g, 128, 2) << "decoded ahead: " << decodesAhead;
+    }
+}
+
 TEST_F(DrawingTest, ASkinFollowsItsBone) {
     const auto mesh = std::make_shared<Mesh>(*Mesh::Load("Quad"));
     mesh->joints = {{"Bone"}};

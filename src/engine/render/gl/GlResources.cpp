@@ -57,6 +57,26 @@ std::vector<std::uint16_t> SixteenBitRows(const Image& image, int firstRow, int 
     return packed;
 }
 
+// The smaller sizes of a new picture, in its own layout. Those of glyphs, and of rows written since, the driver makes.
+void SendMipmaps(Texture& texture, GlResources::PixelLayout layout, bool isNew) {
+    if (!isNew || layout == GlResources::PixelLayout::coverage) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
+    const std::vector<Image> mipmaps = texture.TakeMipmaps();
+    for (std::size_t index = 0; index < mipmaps.size(); ++index) {
+        const Image& image = mipmaps[index];
+        const auto level = static_cast<GLint>(index + 1);
+        if (layout == GlResources::PixelLayout::opaqueColor) {
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGB565, image.width, image.height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                         SixteenBitRows(image, 0, image.height).data());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         image.pixels.data());
+        }
+    }
+}
+
 }  // namespace
 
 GlResources::GlResources() {
@@ -90,7 +110,7 @@ void GlResources::BindTexture(Texture& texture, int unit) {
         std::tie(firstRow, endRow) = std::pair(0, texture.height());
     }
     SendRows(texture, picture.layout, firstRow, endRow, isNew);
-    if (texture.sampling.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (texture.sampling.hasMipmaps) SendMipmaps(texture, picture.layout, isNew);
     texture.ReleasePixels();
 }
 

@@ -27,6 +27,7 @@ public:
 
     const GlProgram& ProgramFor(const Material& material, bool isSkinned);
     void BindTexture(Texture& texture, int unit);
+    bool HasCopyOf(const Texture& texture) const { return _textures.contains(&texture); }
     void BindMesh(const Mesh& mesh);
 
     // Replaces the quads and the instances' matrices that the following draws use.

@@ -30,6 +30,15 @@ std::string TexturePath(std::string_view name) {
     return fmt::format("art/textures/{}.png", name);
 }
 
+// Made here rather than by the driver, which may take a software renderer's frame or more over a large picture.
+std::vector<Image> MipmapsOf(const Image& picture) {
+    std::vector<Image> mipmaps;
+    for (const Image* larger = &picture; larger->width > 1 || larger->height > 1; larger = &mipmaps.back()) {
+        mipmaps.push_back(larger->HalfSize());
+    }
+    return mipmaps;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Load(std::string_view name) {
@@ -82,14 +91,29 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
 
 const Image& Texture::image() const {
     if (!_image.pixels.empty()) return _image;
-    std::optional<Image> decoded = _decoding.valid() ? _decoding.get() : Image::Decode(_file);
-    if (!decoded) Log::Error("{}: is not a picture", _name);
-    return _image = decoded ? std::move(*decoded) : Image(1, 1, WHITE);
+    Decoded decoded = _decoding.valid() ? _decoding.get() : Decoded{Image::Decode(_file)};
+    if (!decoded.picture) Log::Error("{}: is not a picture", _name);
+    _mipmaps = std::move(decoded.mipmaps);
+    return _image = decoded.picture ? std::move(*decoded.picture) : Image(1, 1, WHITE);
+}
+
+std::vector<Image> Texture::TakeMipmaps() const {
+    const Image& picture = image();
+    return _mipmaps.empty() ? MipmapsOf(picture) : std::exchange(_mipmaps, {});
+}
+
+void Texture::DecodeAhead() {
+    if (_image.width > 0 || _file.empty() || _decoding.valid()) return;
+    _decoding = std::async(std::launch::async, [this, hasMipmaps = sampling.hasMipmaps] {
+        Decoded decoded{Image::Decode(_file)};
+        if (decoded.picture && hasMipmaps) decoded.mipmaps = MipmapsOf(*decoded.picture);
+        return decoded;
+    });
 }
 
 bool Texture::DecodeAheadIfLarge() {
     if (_image.width > 0 || PixelCountOf(_file) < LARGE_PICTURE) return false;
-    if (!_decoding.valid()) _decoding = std::async(std::launch::async, [this] { return Image::Decode(_file); });
+    DecodeAhead();
     return true;
 }
 
@@ -100,6 +124,7 @@ void Texture::ReleasePixels() {
 void Texture::Write(int x, int y, const Image& patch) {
     image();
     _file.clear();
+    _mipmaps.clear();
     _image.Paste(patch, x, y);
     NoteChangedRows(y, y + patch.height);
 }

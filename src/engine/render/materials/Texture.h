@@ -54,7 +54,14 @@ public:
     // Whether it is still a file's bytes, which nothing has written over.
     bool isPacked() const { return !_file.empty(); }
 
-    // A picture that takes too long to decode within a frame is begun on another thread. False for any other.
+    // The picture at each smaller size down to one pixel, as drawing it shrunk needs when it has mipmaps. Those made
+    // with a decoding ahead are handed over once; otherwise they are made now.
+    std::vector<Image> TakeMipmaps() const;
+
+    // Begins decoding a picture from a file on another thread, with its mipmaps, unless it has been decoded already.
+    void DecodeAhead();
+
+    // The same for a picture that takes too long to decode within a frame. False for any other.
     bool DecodeAheadIfLarge();
 
     // Frees the pixels if they can be decoded again.
@@ -73,13 +80,19 @@ public:
     Sampling sampling;
 
 private:
+    struct Decoded {
+        std::optional<Image> picture;
+        std::vector<Image> mipmaps;
+    };
+
     void NoteChangedRows(int first, int end);
 
     std::string _name;
     std::string _file;
-    mutable std::future<std::optional<Image>> _decoding;
+    mutable std::future<Decoded> _decoding;
     mutable Image _image;
     std::vector<std::uint8_t> _coverage;
+    mutable std::vector<Image> _mipmaps;
     std::pair<int, int> _changedRows;
 };
 
