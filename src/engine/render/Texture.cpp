@@ -33,7 +33,7 @@ std::string TexturePath(std::string_view name) {
 
 std::shared_ptr<Texture> Texture::Load(std::string_view name) {
     return AssetCache<Texture>::Instance().Get(name, [&] {
-        const std::shared_ptr<Texture> texture = FromFile(TexturePath(name));
+        std::shared_ptr<Texture> texture = FromFile(TexturePath(name));
         texture->_name = name;
         texture->sampling = {.repeats = true, .hasMipmaps = true};
         return texture;
