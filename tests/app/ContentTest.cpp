@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Content.h"
-#include "engine/scene/Prefabs.h"
+#include "engine/scene/content/Prefabs.h"
 #include "engine/widgets/Atlas.h"
 #include "profile/catalogues/Characters.h"
 #include "profile/catalogues/Hoverboards.h"

@@ -1,3 +1,7 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/device/Screen.h"
+#include "engine/input/InputQueue.h"
+#include "engine/scene/Scene.h"
 #include "profile/PlayerInfo.h"
 #include "runui/rewards/RewardManager.h"
 #include "support/app/PlayTest.h"
@@ -118,6 +122,23 @@ TEST_F(CelebrationPlayTest, ThePrizeListCoversTheBoxUntilItIsClosed) {
         EXPECT_THAT(State().texts, Contains("Tap to open"));
         EXPECT_THAT(State().buttons, Contains("Open"));
     }
+}
+
+TEST_F(CelebrationPlayTest, AHeldBoxWindsUpAndLettingGoWindsDown) {
+    Celebrate({CoinBox(700)});
+    Play("wait 0.4");
+    const auto loop = engine::Scene::FindObject("Turntable")->GetComponent<engine::AudioSource>();
+    const engine::Vec2 centre = engine::Screen::Size() / 2.0f;
+
+    engine::InputQueue::Instance().FingerDown(0, centre);
+    Play("wait 1");
+    EXPECT_TRUE(loop->isPlaying());
+    EXPECT_GT(loop->volume, 0.5f);
+    engine::InputQueue::Instance().FingerUp(0, centre);
+    Play("wait 0.1");
+    EXPECT_TRUE(loop->isPlaying());
+    Play("wait 0.6");
+    EXPECT_FALSE(loop->isPlaying());
 }
 
 }  // namespace

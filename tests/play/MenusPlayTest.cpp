@@ -1,9 +1,9 @@
 #include <fstream>
 
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
-#include "engine/device/Preferences.h"
+#include "engine/device/storage/Preferences.h"
 #include "engine/widgets/layout/WidgetRoot.h"
 #include "profile/Globals.h"
 #include "profile/OnlineSettings.h"
@@ -77,12 +77,14 @@ TEST_F(MenusPlayTest, PopupsWaitTheirTurnAndAPushedOneGoesFirst) {
     screens().PushPopup("SettingsPopup");
     screens().QueuePopup("HoverboardPopup");
     screens().QueuePopup("NoSuchPopup");
+    screens().QueuePopup("PrivacyPolicyPopup");
     screens().PushScreen("");
     screens().PushPopup("RatingPopup");
     Play("back\nback\nback");
     EXPECT_THAT(
         shown, ElementsAre("SettingsPopup", "RatingPopup", "SettingsPopup", "HoverboardPopup", "FrontUI", "none left"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NoSuchPopup"), HasSubstr("no screen")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NoSuchPopup"), HasSubstr("PrivacyPolicyPopup\" is neither"),
+                                          HasSubstr("no screen")));
 }
 
 TEST_F(MenusPlayTest, BannersFollowEachOtherOnRealTimeAndOverlappingMessagesAllEnd) {

@@ -1,12 +1,12 @@
 #include <fstream>
 
-#include "core/Character.h"
 #include "core/Game.h"
 #include "core/GameStats.h"
+#include "core/character/Character.h"
 #include "engine/assets/Content.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "missions/sets/MissionsManager.h"
 #include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
@@ -67,7 +67,10 @@ protected:
     }
 };
 
-TEST_F(MissionsPlayTest, ANewPlayerWhoDoesAsTheTutorialSaysNeverCrashes) {
+// How long a new player takes to answer each prompt of the tutorial, quick or slow.
+class TutorialReactionTest : public MissionsPlayTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(TutorialReactionTest, ANewPlayerWhoDoesAsTheTutorialSaysNeverCrashes) {
     options.profile.clear();
     GoToFront();
     Play("press Start");
@@ -77,12 +80,19 @@ TEST_F(MissionsPlayTest, ANewPlayerWhoDoesAsTheTutorialSaysNeverCrashes) {
     };
     for (const auto& [prompt, answer] : lessons) {
         ASSERT_TRUE(Shows(prompt)) << prompt;
-        Play("wait 0.7\n" + std::string(answer));
+        Play("wait " + std::to_string(GetParam()) + "\n" + answer);
+        // A crash stops the runner where it hit.
+        for (int step = 0; step < 10; ++step) {
+            const float z = State().run.z;
+            Play("wait 0.1");
+            ASSERT_GT(State().run.z, z) << prompt;
+        }
     }
-    Play("wait 0.5");
     EXPECT_EQ(Achievements::Instance().GetNumberOfHoverboardsUsed(), 1);
     EXPECT_TRUE(session().WaitUntil([] { return player().tutorialCompleted(); }, 4));
 }
+
+INSTANTIATE_TEST_SUITE_P(Reactions, TutorialReactionTest, ::testing::Values(0.2, 0.6));
 
 TEST_F(MissionsPlayTest, RealRunsFinishTheFirstSetAndRaiseTheMultiplier) {
     GoToFront();
@@ -160,6 +170,29 @@ TEST_F(MissionsPlayTest, OnlyTheFirstLessonThatIsDueIsOffered) {
     player().SetShouldShowHoverboardPopup(false);
     Relaunch(DateTime::Now());
     Play("press Missions\nuntil TutorialMissionPopup 1\nwait 0.5\npress Ok\nuntil Mission_popup 1");
+}
+
+// The lessons that a new player has not earned yet, found where a player would find them.
+TEST_F(MissionsPlayTest, TheLessonsForLaterOpenFromTheFront) {
+    GoToFront();
+    player().SetShouldShowMission2Popup(true);
+    Play(
+        "press Shop\nwait 1\npress Front\nuntil TutorialEndGameMissionsPopup 3\nwait 0.5\npress Ok\nuntil "
+        "Mission_popup 1");
+    Play("back\nwait 0.5");
+
+    using Flag = void (PlayerInfo::*)(bool);
+    for (const auto& [due, popup] :
+         {std::pair<Flag, std::string>{&PlayerInfo::SetShouldShowFacebookPopup, "TutorialFacebookPopup"},
+          {&PlayerInfo::SetShouldShowCollectPopup, "TutorialCollectFromFriendsPopup"}}) {
+        (player().*due)(true);
+        Play("press Shop\nwait 1\npress Front\nwait 2\npress FriendsLesson\nuntil " + popup +
+             " 1\nwait 0.5\npress Close");
+        Play("wait 0.5");
+        EXPECT_EQ(State().screen, "FriendsUI_offline") << popup;
+        EXPECT_EQ(State().popup, "") << popup;
+        Play("press Front\nwait 1");
+    }
 }
 
 class EventPlayTest : public MissionsPlayTest {

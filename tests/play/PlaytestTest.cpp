@@ -1,9 +1,9 @@
 #include "app/startup/LoadLevelCtrl.h"
-#include "engine/base/DateTime.h"
-#include "engine/base/Time.h"
+#include "engine/base/time/DateTime.h"
+#include "engine/base/time/Time.h"
 #include "engine/device/NativeAlerts.h"
 #include "engine/scene/Scene.h"
-#include "playtest/Script.h"
+#include "playtest/script/Script.h"
 #include "profile/PlayerInfo.h"
 #include "support/app/PlayTest.h"
 

@@ -1,23 +1,24 @@
 #include <set>
 
-#include "core/Character.h"
 #include "core/Game.h"
 #include "core/GameStats.h"
+#include "core/character/Character.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Graphics.h"
-#include "engine/scene/Prefabs.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/content/Prefabs.h"
 #include "presentation/runner/CharacterModel.h"
 #include "presentation/runner/CharacterRendering.h"
 #include "profile/PlayerInfo.h"
 #include "support/app/PlayTest.h"
-#include "world/powerups/DoubleCoins.h"
-#include "world/powerups/DoubleJump.h"
-#include "world/powerups/Hoverboard.h"
-#include "world/powerups/Jetpack.h"
-#include "world/powerups/PlusMultiplier.h"
-#include "world/powerups/PogoStick.h"
+#include "world/powerups/flight/Jetpack.h"
+#include "world/powerups/flight/PogoStick.h"
+#include "world/powerups/hoverboard/Hoverboard.h"
+#include "world/powerups/mystery/DoubleCoins.h"
+#include "world/powerups/mystery/DoubleJump.h"
+#include "world/powerups/mystery/PlusMultiplier.h"
+#include "world/scenery/motion/CopyTransform.h"
 #include "world/track/TrackObject.h"
 
 namespace dashmere {
@@ -153,6 +154,23 @@ TEST_F(PowerupsPlayTest, NoEffectOutlastsARevive) {
     Play("until SaveMePopup 5\nwait 0.3\npress SaveMe\nwait 0.3");
     EXPECT_EQ(State().run.state, "running");
     EXPECT_THAT(Traces(), IsEmpty());
+}
+
+// The stick stands beside the bone that the runner's clips move, and copies it only while a ride lasts.
+TEST_F(PowerupsPlayTest, ThePogoStickFollowsItsBoneThroughTheRideOnly) {
+    const CharacterModel& model = *Character::Instance().characterModel;
+    const engine::Ref<CopyTransform> constraint = model.meshPogostick->GetComponent<CopyTransform>();
+    ASSERT_TRUE(constraint);
+    EXPECT_FALSE(constraint->enabled());
+
+    Collect("Pogo");
+    ASSERT_TRUE(PogoStick::Instance().isActive);
+    EXPECT_TRUE(constraint->enabled());
+    const engine::Object& stick = model.meshPogostick->object();
+    EXPECT_LT(glm::distance(stick.position(), stick.parent()->Find("Pogo")->position()), 0.01f);
+    Play("wait 12");
+    ASSERT_FALSE(PogoStick::Instance().isActive);
+    EXPECT_FALSE(constraint->enabled());
 }
 
 TEST_F(PowerupsPlayTest, ARunIsHeardAndStaysWithinTheDrawingBudget) {

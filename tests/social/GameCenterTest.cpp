@@ -1,8 +1,9 @@
 #include "engine/device/Device.h"
-#include "engine/render/Texture.h"
+#include "engine/render/materials/Texture.h"
 #include "engine/scene/Scene.h"
 #include "social/gamecenter/GameCenterPlugin.h"
 #include "social/gamecenter/SocialManagerIOS.h"
+#include "support/engine/Mutator.h"
 #include "support/meta/FriendsTest.h"
 
 namespace dashmere {
@@ -115,6 +116,43 @@ TEST_F(GameCenterTest, OnlyProgressBeyondWhatTheServiceHasIsReported) {
     social().ReportAchievement("jumps", 60);
     EXPECT_THAT(plugin.calls, ElementsAre("photo G:1", "jumps 75"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("invalid value: 101")));
+}
+
+// The game's own requests, each context answered by every kind of answer, of which one fits. Most are damaged.
+TEST_F(GameCenterTest, DamagedAnswersAreRefusedWithAReasonAndGoodOnesStillHeard) {
+    constexpr std::pair<const char*, const char*> ANSWERS[] = {
+        {"LoadFriendsComplete", "||G:2|G:3"},
+        {"LoadPlayersComplete", "||G:2|Ann&#124;A||true|G:3|Bo||false"},
+        {"LoadPhotoComplete", "||64|64"},
+        {"RequestComplete", "|"},
+        {"LoadLeaderboardComplete", "||Top||9|G:1|1|5|5|0|0|G:2|2|4|4|0|0|G:3|3|3|3|0|0"},
+        {"LoadAchievementsComplete", "||jumps|50|0"},
+        {"LoadAchievementDescriptionsComplete", "||jumps|Jumper|Jump&#124;high|Jumped|10|false|true|"},
+    };
+    constexpr int ROUNDS = 40, CONTEXTS_IN_A_ROUND = 6;
+    Mutator mutator;
+    const auto damaged = [&](const std::string& text) { return mutator.OneIn(3) ? text : mutator.Mutate(text); };
+    social().InitGameCenter();
+    for (int round = 0; round < ROUNDS; ++round) {
+        Answer("AuthenticationEvent", damaged("false|"));
+        service.LoadFriends();
+        social().ReportAchievement("jumps", 2.5f * static_cast<float>(round));
+        for (int context = round * CONTEXTS_IN_A_ROUND; context < (round + 1) * CONTEXTS_IN_A_ROUND; ++context) {
+            for (const auto& [message, rest] : ANSWERS) Answer(message, damaged(std::to_string(context) + rest));
+        }
+        Answer("ViewDismissed", damaged("0|best|1"));
+        Step(2);
+    }
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("GameCenter")));
+
+    int heard = 0;
+    GameCenter::LoadLeaderboardForIDs("best", {"G:2"}, GameCenter::LeaderboardTimeScope::Week,
+                                      [&](const auto& leaderboard, const auto&) { heard += leaderboard.has_value(); });
+    for (int context = 0; context <= 2 * ROUNDS * CONTEXTS_IN_A_ROUND; ++context) {
+        Answer("LoadLeaderboardComplete", std::to_string(context) + ANSWERS[4].second);
+    }
+    EXPECT_EQ(heard, 1);
+    TakeErrors();
 }
 
 }  // namespace

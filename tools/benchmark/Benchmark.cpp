@@ -8,11 +8,11 @@
 #include "benchmark/Process.h"
 #include "core/Game.h"
 #include "core/SpeedRamp.h"
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "engine/render/Graphics.h"
-#include "playtest/Autoplay.h"
 #include "playtest/Hand.h"
 #include "playtest/Sight.h"
+#include "playtest/players/Autoplay.h"
 #include "ui/navigation/UIScreenController.h"
 
 namespace dashmere::benchmark {

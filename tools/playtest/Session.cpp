@@ -7,12 +7,12 @@
 
 #include "app/Boot.h"
 #include "engine/base/Log.h"
-#include "engine/base/Text.h"
+#include "engine/base/text/Text.h"
 #include "engine/device/Clock.h"
 #include "engine/input/InputQueue.h"
 #include "engine/net/CurlHttp.h"
 #include "engine/net/ScriptedHttp.h"
-#include "playtest/ProfileChanges.h"
+#include "playtest/script/ProfileChanges.h"
 #include "server/InProcessServer.h"
 
 namespace dashmere::playtest {

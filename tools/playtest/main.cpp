@@ -3,10 +3,10 @@
 #include <sstream>
 
 #include "app/host/CommandLine.h"
-#include "engine/device/FileSystem.h"
-#include "playtest/Script.h"
+#include "engine/device/storage/FileSystem.h"
 #include "playtest/Session.h"
 #include "playtest/TemporaryFolder.h"
+#include "playtest/script/Script.h"
 
 namespace dashmere::playtest {
 namespace {

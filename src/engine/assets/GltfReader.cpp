@@ -9,9 +9,9 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/Content.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/Texture.h"
+#include "engine/render/materials/Material.h"
+#include "engine/render/materials/Texture.h"
+#include "engine/render/meshes/Mesh.h"
 
 namespace engine {
 namespace {
@@ -134,6 +134,10 @@ private:
         if (node.skin >= 0) ReadJoints(_file.skins.at(node.skin), *mesh);
         for (const tinygltf::Primitive& primitive : _file.meshes.at(node.mesh).primitives) AddPart(primitive, *mesh);
         mesh->RecalculateBounds();
+        // Meshes stay in memory for the whole game, so the room that their lists grew into is given back.
+        mesh->vertices.shrink_to_fit();
+        mesh->indices.shrink_to_fit();
+        mesh->influences.shrink_to_fit();
         return mesh;
     }
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Maths.h"
+#include "engine/base/maths/Maths.h"
 
 namespace engine {
 
@@ -34,6 +34,9 @@ struct Image {
     std::size_t IndexOf(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
     }
+
+    // Whether no pixel lets anything through.
+    bool IsOpaque() const;
 
     // Copies all of `patch`, which must fit, with its top left corner at (x, y).
     void Paste(const Image& patch, int x, int y);

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "common/Flurry.h"
+#include "common/analytics/Flurry.h"
 #include "core/Game.h"
 #include "engine/base/Log.h"
-#include "engine/base/Text.h"
-#include "engine/base/Time.h"
+#include "engine/base/text/Text.h"
+#include "engine/base/time/Time.h"
 #include "engine/device/Device.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Prefabs.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/content/Prefabs.h"
 #include "engine/widgets/layout/WidgetRoot.h"
 #include "engine/widgets/touch/TouchArea.h"
 #include "missions/sets/MissionsManager.h"
@@ -33,9 +33,9 @@
 #include "ui/notices/UIMessageHelper.h"
 #include "ui/screens/FrontScreen.h"
 #include "ui/screens/Prompts.h"
-#include "ui/widgets/CoinLabelSizer.h"
-#include "world/powerups/Hoverboard.h"
-#include "world/scenery/ThemeManager.h"
+#include "ui/widgets/amounts/CoinLabelSizer.h"
+#include "world/powerups/hoverboard/Hoverboard.h"
+#include "world/scenery/theme/ThemeManager.h"
 
 namespace dashmere {
 namespace {
@@ -58,10 +58,17 @@ bool ShowsLiveScene(std::string_view id) {
     return id == UIScreens::FRONT_SCREEN || id == UIScreens::INGAME_SCREEN;
 }
 
-bool CheckExists(const std::string& prefab) {
-    const bool exists = engine::Prefabs::Exists(prefab);
-    if (!exists) engine::Log::Error("There is no screen or popup \"{}\".", prefab);
-    return exists;
+// A prefab that is no screen would be shown as nothing, and would keep every popup behind it waiting.
+bool IsScreenPrefab(const std::string& prefab) {
+    if (!engine::Prefabs::Exists(prefab)) {
+        engine::Log::Error("There is no screen or popup \"{}\".", prefab);
+        return false;
+    }
+    if (!engine::Prefabs::Load(prefab)->GetComponent<UIScreen>()) {
+        engine::Log::Error("\"{}\" is neither a screen nor a popup.", prefab);
+        return false;
+    }
+    return true;
 }
 
 std::string TargetOfButton(const engine::Object& sender) {
@@ -254,7 +261,7 @@ engine::Ref<UIScreen> UIScreenController::LoadScreen(std::string_view id) {
 }
 
 bool UIScreenController::IsPopup(std::string_view id) {
-    return CheckExists(std::string(POPUP_RESOURCE_PATH) + std::string(id));
+    return IsScreenPrefab(std::string(POPUP_RESOURCE_PATH) + std::string(id));
 }
 
 engine::Ref<UIScreen> UIScreenController::LoadPopup(std::string_view id) {
@@ -265,7 +272,7 @@ engine::Ref<UIScreen> UIScreenController::LoadScreenToCache(std::string_view id,
                                                             engine::Object& anchor) {
     if (auto cached = GetScreenFromCache(id)) return cached;
     const std::string path = std::string(folder) + std::string(id);
-    if (!CheckExists(path)) return nullptr;
+    if (!IsScreenPrefab(path)) return nullptr;
     auto screen = engine::Prefabs::Instantiate(path, anchor)->GetComponent<UIScreen>();
     _cachedScreens.emplace(id, screen);
     screen->Init();

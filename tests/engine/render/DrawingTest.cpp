@@ -1,14 +1,17 @@
+#include <fstream>
+#include <iterator>
+
 #include "engine/assets/Content.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/render/Texture.h"
 #include "engine/render/gl/GlPainter.h"
 #include "engine/render/gl/OffscreenContext.h"
+#include "engine/render/materials/Texture.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "support/engine/EngineTest.h"
 
 namespace engine {
@@ -88,6 +91,28 @@ TEST_F(DrawingTest, BlendedThingsGoBackToFrontAndQuadsAreClipped) {
 
     texture->Write(0, 0, Image(1, 1, {0, 0, 1}));
     EXPECT_EQ(Pixel(40), BLUE);
+}
+
+// A picture with nothing to see through, and glyphs' coverage, reach the driver in smaller layouts of their own.
+TEST_F(DrawingTest, PicturesKeepTheirColoursInEveryLayoutTheDriverHolds) {
+    const std::string file = testing::TempDir() + "orange.png";
+    Image(1, 1, {1, 0.5f, 0.25f}).SavePng(file);
+    std::ifstream png(file, std::ios::binary);
+    Content::Instance().Override("art/textures/Orange.png", {std::istreambuf_iterator<char>(png), {}});
+    const Ref<MeshRenderer> square = Square({0, 0, 10}, 10, WHITE);
+    square->material()->SetMainTexture(Texture::Load("Orange"));
+    const PackedColor orange = Pixel();
+    EXPECT_EQ(orange.r, 255);
+    EXPECT_NEAR(orange.g, 128, 2);
+    EXPECT_NEAR(orange.b, 64, 4);
+
+    const auto coverage = Texture::CreateCoverage(1, 1);
+    square->material()->SetMainTexture(coverage);
+    square->material()->SetColor("_MainColor", {1, 0, 0});
+    square->material()->blend = Material::Blend::alpha;
+    EXPECT_EQ(Pixel(), BLUE);
+    coverage->WriteCoverage(0, 0, 1, 1, std::vector<std::uint8_t>{255});
+    EXPECT_EQ(Pixel(), RED);
 }
 
 TEST_F(DrawingTest, ASkinFollowsItsBone) {

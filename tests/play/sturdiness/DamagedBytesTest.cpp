@@ -3,11 +3,11 @@
 #include "common/StringUtility.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/Image.h"
-#include "engine/device/FileSystem.h"
-#include "play/sturdiness/Mutator.h"
+#include "engine/device/storage/FileSystem.h"
 #include "profile/player/ProfileFormat.h"
 #include "profile/storage/FileUtil.h"
 #include "sandbox/People.h"
+#include "support/engine/Mutator.h"
 #include "support/profile/ProfileTest.h"
 
 namespace dashmere {

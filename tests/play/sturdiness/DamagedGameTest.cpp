@@ -1,16 +1,18 @@
 #include "duels/service/PendingResults.h"
 #include "engine/assets/Content.h"
-#include "engine/base/Text.h"
+#include "engine/base/text/Text.h"
 #include "engine/device/PlatformMessages.h"
 #include "engine/net/ScriptedHttp.h"
 #include "engine/scene/Scene.h"
+#include "monetisation/interstitials/InterstitialProviders.h"
 #include "monetisation/store/Billing.h"
-#include "play/sturdiness/Mutator.h"
+#include "monetisation/videos/VideoProviders.h"
 #include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
 #include "profile/online/GameServer.h"
 #include "profile/storage/FileUtil.h"
 #include "support/app/PlayTest.h"
+#include "support/engine/Mutator.h"
 #include "ui/navigation/UIScreenController.h"
 #include "ui/navigation/UIScreens.h"
 
@@ -43,10 +45,11 @@ protected:
 
     // Those of an alert, and those of the sandbox about an advert.
     void AnswerQuestions() {
-        for (int left = 10; left > 0; --left) {
-            for (const std::string button : {"AlertButton1", "Choice"}) {
-                if (std::ranges::count(State().buttons, button)) Play("press " + button + "\nwait 1");
-            }
+        for (int left = 100; left > 0; --left) {
+            const std::vector<std::string> buttons = State().buttons;
+            const auto question = std::ranges::find_first_of(buttons, std::array{"AlertButton1", "Choice"});
+            if (question == buttons.end()) return;
+            Play("press " + *question + "\nwait 1");
         }
     }
 
@@ -144,6 +147,23 @@ TEST_F(DamagedGameTest, TheServersReplies) {
     ExpectAWorkingGame();
 }
 
+// The local server hears a damaged copy of each request before the request itself, as from a game gone wrong.
+TEST_F(DamagedGameTest, TheLocalServerHearsDamagedRequests) {
+    session();
+    auto& responder = dynamic_cast<engine::ScriptedHttp&>(engine::Http::Instance()).responder;
+    responder = [this, server = responder](const engine::HttpRequest& request) {
+        engine::HttpRequest damaged = request;
+        damaged.url = mutator.Mutate(damaged.url);
+        if (damaged.body) damaged.body = mutator.Mutate(*damaged.body);
+        EXPECT_NO_THROW(server(damaged)) << PrintToString(damaged.url);
+        return server(request);
+    };
+    LogIn();
+    VisitEveryMenu();
+    Play("background\nwait 60\nforeground");
+    ExpectAWorkingGame();
+}
+
 TEST_F(DamagedGameTest, OnlineSettingsThatAreSignedButWrong) {
     std::string settings;
     for (const char* file : {"online_settings.txt", "events/sale.txt", "events/jackpot.txt"}) {
@@ -160,6 +180,20 @@ TEST_F(DamagedGameTest, OnlineSettingsThatAreSignedButWrong) {
     ExpectAWorkingGame();
 }
 
+// As the online settings may ask for any of them.
+void StartEveryAdvertNetwork() {
+    for (VideoAdProvider* videos : std::initializer_list<VideoAdProvider*>{
+             &AdColonyProvider::Instance(), &VungleClipsProvider::Instance(), &FlurryVideoAdsProvider::Instance()}) {
+        videos->Init();
+    }
+    for (ScreenAdProvider* interstitials : std::initializer_list<ScreenAdProvider*>{
+             &ChartboostAdsProvider::Instance(), &InmobiAdsProvider::Instance(), &MillennialAdsProvider::Instance(),
+             &NativexAdsProvider::Instance()}) {
+        interstitials->Init();
+    }
+}
+
+// Every message that the services of an Android phone send, each with a text that they might send.
 TEST_F(DamagedGameTest, MessagesFromNativeServices) {
     struct Message {
         const char* receiver;
@@ -172,19 +206,57 @@ TEST_F(DamagedGameTest, MessagesFromNativeServices) {
         {"FacebookSession", "OnFacebookSessionDialogComplete", R"({"cookie": 3, "result": {"post_id": "1"}})"},
         {"GCMPluginRegistration", "OnNotificationReceived", R"({"type": "duel1", "message": "Your turn"})"},
         {"GCMPluginRegistration", "OnGCMRegistrationComplete", "token1"},
+        {"GCMPluginRegistration", "OnGCMRegistrationError", "SERVICE_NOT_AVAILABLE"},
+        {"VungleManager", "vungleViewWillAppear", ""},
+        {"VungleManager", "vungleViewDidDisappear", ""},
         {"VungleManager", "vungleMoviePlayed", "15"},
-        {"NativeXBridgeReceiver", "callback_didCreateSession", "12345"},
+        {"AdColonyAndroidReceiver", "OnAdColonyVideoStarted", "zone1"},
+        {"AdColonyAndroidReceiver", "OnAdColonyVideoFinished", "zone1"},
+        {"AdColonyAndroidReceiver", "OnAdColonyV4VCResultSuccess", "zone1"},
+        {"AdColonyAndroidReceiver", "OnAdColonyV4VCResultFailed", "zone1"},
+        {"FlurryAdsReceiver", "spaceDidReceiveAd", "video"},
+        {"FlurryAdsReceiver", "spaceDidFailToReceiveAd", "video"},
+        {"FlurryAdsReceiver", "adOpened", "video"},
+        {"FlurryAdsReceiver", "videoCompleted", "video"},
+        {"FlurryAdsReceiver", "adClosed", "video"},
+        {"FlurryAdsReceiver", "renderFailed", "video"},
+        {"InAppManager", "NativePurchaseInappPack", "Buy"},
+        {"InAppManager", "NativePurchaseFail", "Ok"},
     };
+    constexpr const char* INTERSTITIAL_RECEIVERS[] = {"ChartboostBridgeReceiver", "InmobiBridgeReceiver",
+                                                      "NativeXBridgeReceiver", "MillennialBridgeReceiver"};
+    constexpr const char* INTERSTITIAL_MESSAGES[] = {
+        "callback_didCreateSession",          "callback_didFailToCreateSession",    "callback_didCacheInterstitial",
+        "callback_didFailToLoadInterstitial", "callback_didFailToShowInterstitial", "callback_didDismissInterstitial",
+        "callback_didCloseInterstitial",      "callback_didClickInterstitial",      "callback_willLeaveApplication"};
+
     LogIn();
     ClosePopups();
+    StartEveryAdvertNetwork();
+    Billing& store = Billing::Instance();
+    const std::pair<engine::Event<const std::string&>*, const char*> storeAnswers[] = {
+        {&store.OnRequestSuccessful, "com.tavrel.dashmere.coinstier1"},
+        {&store.OnConfirmationFailed, "com.tavrel.dashmere.coinstier1"},
+        {&store.OnRequestFailed, "The payment was declined"},
+        {&store.OnRequestCancelled, "Cancelled"},
+        {&store.OnPurchased, "1001,com.tavrel.dashmere.coinstier1"},
+        {&store.OnCancelled, "1002,com.tavrel.dashmere.coinstier2"},
+        {&store.OnRefunded, "1001,com.tavrel.dashmere.coinstier1"},
+        {&store.OnRestoreFinished, "0"},
+        {&store.OnRestoreFailed, "6"},
+    };
     for (const Message& message : MESSAGES)
         ASSERT_TRUE(engine::Scene::FindObject(message.receiver)) << message.receiver;
+    for (const char* receiver : INTERSTITIAL_RECEIVERS) ASSERT_TRUE(engine::Scene::FindObject(receiver)) << receiver;
     for (int round = 0; round < 20; ++round) {
         for (const auto& [receiver, name, text] : MESSAGES) {
             engine::PlatformMessages::Post(receiver, name, mutator.Mutate(text));
         }
-        EXPECT_NO_THROW(Billing::Instance().OnPurchased(mutator.Mutate("1001,com.tavrel.dashmere.coinstier1")));
-        EXPECT_NO_THROW(Billing::Instance().OnRefunded(mutator.Mutate("1001,com.tavrel.dashmere.coinstier1")));
+        for (const char* receiver : INTERSTITIAL_RECEIVERS) {
+            const char* name = INTERSTITIAL_MESSAGES[mutator.Below(std::size(INTERSTITIAL_MESSAGES))];
+            engine::PlatformMessages::Post(receiver, name, mutator.Mutate("12345"));
+        }
+        for (const auto& [event, text] : storeAnswers) EXPECT_NO_THROW((*event)(mutator.Mutate(text)));
         Play("wait 0.2");
     }
     ExpectAWorkingGame();

@@ -1,5 +1,5 @@
-#include "play/sturdiness/Mutator.h"
 #include "support/app/PlayTest.h"
+#include "support/engine/Mutator.h"
 
 namespace dashmere {
 namespace {

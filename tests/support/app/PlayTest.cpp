@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "playtest/Script.h"
+#include "playtest/script/Script.h"
 
 namespace dashmere {
 
