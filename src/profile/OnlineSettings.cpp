@@ -121,7 +121,7 @@ void OnlineSettings::Receive(const engine::Transfer& transfer) {
     const std::string& reply = transfer.text();
     if (transfer.error()) {
         Log::Warning("OnlineSettings download failed: {}", *transfer.error());
-    } else if (reply.find("<html") != reply.npos) {
+    } else if (reply.find("<html") != std::string::npos) {
         Log::Error("OnlineSettings download failed: {}", reply.substr(0, LONGEST_LOGGED_REPLY));
     } else if (!ValidateChecksum(reply)) {
         Log::Error("OnlineSettings checksum verification failed");
@@ -133,7 +133,7 @@ void OnlineSettings::Receive(const engine::Transfer& transfer) {
 
 bool OnlineSettings::ValidateChecksum(std::string_view response) {
     const std::size_t lineEnd = response.find_first_of(LINEBREAK_CHARS);
-    return lineEnd != response.npos &&
+    return lineEnd != std::string_view::npos &&
            GameServer::IsChecksumOf(response.substr(0, lineEnd), engine::Trim(response.substr(lineEnd)));
 }
 

@@ -35,7 +35,7 @@ protected:
         std::vector<std::string> forms;
         for (const engine::HttpRequest& request : http().requests) {
             const std::string form = request.body.value_or("");
-            if (form.find("&result=") != form.npos) forms.push_back(form.substr(form.find("duelid=")));
+            if (form.find("&result=") != std::string::npos) forms.push_back(form.substr(form.find("duelid=")));
         }
         return forms;
     }

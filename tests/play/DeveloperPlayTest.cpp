@@ -143,7 +143,7 @@ TEST_F(DeveloperPlayTest, ScreenshotsTakeFreeNamesAndTilesJoinWithoutASeam) {
         const engine::Mat4 tile = camera->projectionMatrix();
         camera->ResetProjectionMatrix();
         engine::SceneInstance<engine::GuiCanvas>()->object().SetActive(false);
-        const Image picture = engine::Graphics::Instance().Capture(4);
+        Image picture = engine::Graphics::Instance().Capture(4);
         camera->SetProjectionMatrix(tile);
         return picture;
     }();

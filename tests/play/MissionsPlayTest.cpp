@@ -106,7 +106,7 @@ TEST_F(MissionsPlayTest, RealRunsFinishTheFirstSetAndRaiseTheMultiplier) {
 }
 
 TEST_F(MissionsPlayTest, BannersThatWaitCountTheMultiplierUpToItsTop) {
-    options.profile.push_back("CurrentMissionSet=27");
+    options.profile.emplace_back("CurrentMissionSet=27");
     GoToFront();
     for (int mission = 0; mission < 6; ++mission) MissionsManager::Instance().SkipMission(mission % 3);
     ASSERT_EQ(player().rawMultiplier(), 30);
@@ -136,7 +136,7 @@ TEST_F(MissionsPlayTest, TheDailyWordPaysMoreEachDayUntilADayIsMissed) {
 }
 
 TEST_F(MissionsPlayTest, AHuntPeriodIsWonAcrossARestartAndPaidAtTheFront) {
-    options.profile.push_back("SpecialChallengeData=2014-02-01 00:00:00,0,8,0,0");
+    options.profile.emplace_back("SpecialChallengeData=2014-02-01 00:00:00,0,8,0,0");
     GoToFront();
     RunUntil([] { return player().weeklyChallangeData().ends_with(",9,0,0"); }, "HuntToken");
     Relaunch(DateTime::Now());

@@ -25,7 +25,7 @@ protected:
 
     static PlayerInfo& player() { return PlayerInfo::Instance(); }
 
-    void Give(int coins) { options.profile.push_back("AmountOfCoins=" + std::to_string(coins)); }
+    void Give(int coins) { options.profile.emplace_back("AmountOfCoins=" + std::to_string(coins)); }
 
     void Serve(const std::string& onlineSettings) {
         options.localServer = true;
@@ -110,7 +110,7 @@ TEST_F(ShopPlayTest, AMysteryBoxIsOpenedAndTheClockRunsAgainAfterTheShop) {
 
 TEST_F(ShopPlayTest, ARunnerAnOutfitAndABoardAreBoughtFromTheCarousels) {
     Give(1'000'000);
-    options.profile.push_back("AmountOfKeys=100");
+    options.profile.emplace_back("AmountOfKeys=100");
     GoToFront();
     Press("Me");
     const auto shown = [] { return UIModelController::Instance().currentlyShownModel(); };

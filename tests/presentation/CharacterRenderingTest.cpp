@@ -14,7 +14,6 @@
 namespace dashmere {
 namespace {
 
-using engine::Ref;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::StartsWith;

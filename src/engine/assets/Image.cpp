@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -75,7 +76,7 @@ std::optional<Image> DecodeJpeg(std::string_view bytes) {
 }
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
 }
 
 }  // namespace

@@ -29,8 +29,11 @@ struct Image {
     // Throws when the file cannot be written.
     void SavePng(const std::string& path) const;
 
-    PackedColor& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
-    PackedColor At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    PackedColor& At(int x, int y) { return pixels[IndexOf(x, y)]; }
+    PackedColor At(int x, int y) const { return pixels[IndexOf(x, y)]; }
+    std::size_t IndexOf(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    }
 
     // Whether no pixel lets anything through.
     bool IsOpaque() const;

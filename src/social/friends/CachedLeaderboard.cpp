@@ -57,7 +57,7 @@ std::string Payload(const Friends& friends) {
 
 // "name,score,games,origin", where the name may have commas of its own.
 FriendPtr ParseFriend(std::string_view entry) {
-    const auto someone = std::make_shared<Friend>();
+    auto someone = std::make_shared<Friend>();
     const std::vector<std::string> parts = Split(entry, ',');
     if (parts.size() < 4) {
         Log::Error("Parsed friend's values incorrect.");

@@ -42,7 +42,7 @@ protected:
     static Ref<MeshRenderer> Square(Vec3 position, float size, Color color) {
         const Ref<Object> square = Build("components: {MeshRenderer: {mesh: Quad}}");
         square->SetLocalPose(position, NO_ROTATION, Vec3(size));
-        const auto renderer = square->GetComponent<MeshRenderer>();
+        auto renderer = square->GetComponent<MeshRenderer>();
         renderer->material()->SetColor("_MainColor", color);
         return renderer;
     }

@@ -160,8 +160,7 @@ void GlPainter::Execute(const DrawCall& call, std::span<const Mat4> matrices) {
     _resources.SelectInstances(call.firstMatrix);
     if (call.isSkinned) program->SetJoints(matrices.subspan(call.firstMatrix, call.matrixCount));
     glDrawElementsInstanced(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(call.firstIndex * sizeof(std::uint32_t)),
-                            call.instanceCount());
+                            BufferOffset(call.firstIndex * sizeof(std::uint32_t)), call.instanceCount());
 }
 
 const GlProgram* GlPainter::Use(const Material& material, bool isSkinned) {

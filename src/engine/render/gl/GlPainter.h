@@ -25,7 +25,7 @@ public:
     void EndFrame() const { _target->Resolve(); }
 
     // The frame that has ended.
-    static void Finish() { glFinish(); }
+    void Finish() const { glFinish(); }
     void CopyToWindow(int x, int y) const { _target->CopyToWindow(x, y); }
     Image ReadPixels() const { return _target->ReadPixels(); }
 

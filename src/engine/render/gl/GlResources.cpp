@@ -18,7 +18,7 @@ enum Attribute : GLuint { POSITION, UV, COLOR, JOINTS, WEIGHTS, MATRIX };
 
 void Point(GLuint attribute, int size, GLenum type, bool isNormalized, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, size, type, isNormalized, stride, reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(attribute, size, type, isNormalized, stride, BufferOffset(offset));
 }
 
 template <class List>

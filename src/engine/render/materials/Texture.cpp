@@ -43,7 +43,7 @@ std::vector<Image> MipmapsOf(const Image& picture) {
 
 std::shared_ptr<Texture> Texture::Load(std::string_view name) {
     return AssetCache<Texture>::Instance().Get(name, [&] {
-        const std::shared_ptr<Texture> texture = FromFile(TexturePath(name));
+        std::shared_ptr<Texture> texture = FromFile(TexturePath(name));
         texture->_name = name;
         texture->sampling = {.repeats = true, .hasMipmaps = true};
         return texture;
