@@ -7,8 +7,8 @@
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/base/OrderedMap.h"
-#include "engine/base/Text.h"
-#include "engine/base/TextFormat.h"
+#include "engine/base/text/Text.h"
+#include "engine/base/text/TextFormat.h"
 
 namespace dashmere {
 

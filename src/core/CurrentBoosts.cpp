@@ -2,8 +2,8 @@
 
 #include "core/GameStats.h"
 #include "world/pickups/MysteryPowerup.h"
-#include "world/powerups/Hoverboard.h"
-#include "world/powerups/PlusMultiplier.h"
+#include "world/powerups/hoverboard/Hoverboard.h"
+#include "world/powerups/mystery/PlusMultiplier.h"
 
 namespace dashmere {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/SmoothDamp.h"
-#include "core/Character.h"
+#include "common/motion/SmoothDamp.h"
+#include "core/character/Character.h"
 
 namespace engine {
 class Animation;

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "common/Variable.h"
-#include "core/CharacterModifierCollection.h"
-#include "core/CharacterState.h"
+#include "core/character/CharacterModifierCollection.h"
+#include "core/character/CharacterState.h"
 #include "profile/catalogues/PowerupType.h"
 
 namespace engine {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/Game.h"
-#include "engine/base/Numbers.h"
 #include "engine/base/Services.h"
-#include "engine/base/Time.h"
+#include "engine/base/text/Numbers.h"
+#include "engine/base/time/Time.h"
 #include "profile/PlayerInfo.h"
 #include "profile/ports/MissionProgress.h"
-#include "world/powerups/Hoverboard.h"
+#include "world/powerups/hoverboard/Hoverboard.h"
 
 namespace dashmere {
 

@@ -1,9 +1,9 @@
 #include "core/SpeedRamp.h"
 
-#include "common/pTween.h"
-#include "core/CharacterCamera.h"
+#include "common/motion/pTween.h"
 #include "core/Game.h"
-#include "core/Running.h"
+#include "core/camera/CharacterCamera.h"
+#include "core/character/Running.h"
 #include "engine/render/Camera.h"
 
 namespace dashmere {

@@ -4,7 +4,7 @@
 #include "profile/PlayerInfo.h"
 #include "profile/text/Strings.h"
 #include "ui/navigation/UIScreenController.h"
-#include "ui/widgets/CoinLabelSizer.h"
+#include "ui/widgets/amounts/CoinLabelSizer.h"
 
 namespace dashmere {
 namespace {

@@ -1,10 +1,10 @@
 #include "profile/OnlineSettings.h"
 
-#include "common/DeviceUtility.h"
 #include "common/StringUtility.h"
+#include "common/device/DeviceUtility.h"
 #include "engine/base/Log.h"
-#include "engine/base/Numbers.h"
 #include "engine/base/Services.h"
+#include "engine/base/text/Numbers.h"
 #include "engine/device/Clock.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Component.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/DateTime.h"
 #include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Routine.h"
+#include "engine/base/time/DateTime.h"
 
 namespace engine {
 class Object;

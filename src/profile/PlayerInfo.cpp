@@ -1,8 +1,8 @@
 #include "profile/PlayerInfo.h"
 
-#include "common/DeviceUtility.h"
+#include "common/device/DeviceUtility.h"
 #include "engine/base/Log.h"
-#include "engine/base/Numbers.h"
+#include "engine/base/text/Numbers.h"
 #include "engine/device/Device.h"
 #include "profile/player/ProfileFormat.h"
 #include "profile/storage/FileUtil.h"

@@ -1,7 +1,7 @@
 #include "profile/Settings.h"
 
 #include "engine/audio/AudioListener.h"
-#include "engine/device/Preferences.h"
+#include "engine/device/storage/Preferences.h"
 #include "profile/PlayerInfo.h"
 #include "profile/ports/SocialStatus.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/base/Maths.h"
-#include "engine/base/Numbers.h"
+#include "engine/base/maths/Maths.h"
+#include "engine/base/text/Numbers.h"
 
 namespace dashmere {
 

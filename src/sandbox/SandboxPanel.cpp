@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/input/InputQueue.h"
-#include "engine/scene/Prefabs.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/content/Prefabs.h"
 #include "engine/widgets/Label.h"
 #include "ui/navigation/NavigationButtons.h"
 

@@ -1,6 +1,6 @@
 #include "social/SocialManager.h"
 
-#include "common/Flurry.h"
+#include "common/analytics/Flurry.h"
 #include "platform/Bridge.h"
 #include "platform/push/RemoteNotificationControl.h"
 #include "profile/PlayerInfo.h"

@@ -1,5 +1,5 @@
 #include "engine/assets/Content.h"
-#include "engine/scene/Prefabs.h"
+#include "engine/scene/content/Prefabs.h"
 #include "engine/widgets/Atlas.h"
 #include "profile/catalogues/Characters.h"
 #include "profile/catalogues/Hoverboards.h"

@@ -1,13 +1,13 @@
 #include <climits>
 
-#include "common/SmoothDamp.h"
 #include "common/TransformUtility.h"
 #include "common/Utility.h"
 #include "common/Utils.h"
 #include "common/Variable.h"
 #include "common/VariableBool.h"
-#include "common/pTween.h"
-#include "engine/base/Time.h"
+#include "common/motion/SmoothDamp.h"
+#include "common/motion/pTween.h"
+#include "engine/base/time/Time.h"
 #include "support/engine/EngineTest.h"
 
 namespace dashmere {

@@ -1,15 +1,15 @@
-#include "core/CharacterCamera.h"
 #include "core/FollowingGuard.h"
 #include "core/ReviveState.h"
 #include "core/RunScreens.h"
-#include "core/Running.h"
+#include "core/camera/CharacterCamera.h"
+#include "core/character/Running.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/InputQueue.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "support/run/RunnerTest.h"
-#include "world/powerups/Hoverboard.h"
 #include "world/powerups/SuperSneakers.h"
+#include "world/powerups/hoverboard/Hoverboard.h"
 
 namespace dashmere {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "missions/MissionPorts.h"
 #include "missions/events/DZEventsLabelTimer.h"
 #include "missions/events/DZEventsManager.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
-#include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/scene/Prefabs.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
+#include "engine/scene/content/Prefabs.h"
 #include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
 #include "profile/text/Strings.h"

@@ -1,11 +1,11 @@
 #include "core/Game.h"
 #include "core/GameStats.h"
 #include "engine/base/Log.h"
-#include "engine/base/Text.h"
+#include "engine/base/text/Text.h"
 #include "engine/device/Device.h"
-#include "engine/device/FileSystem.h"
 #include "engine/device/NotificationScheduler.h"
-#include "engine/device/Preferences.h"
+#include "engine/device/storage/FileSystem.h"
+#include "engine/device/storage/Preferences.h"
 #include "engine/gui/GuiCanvas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -14,7 +14,7 @@
 #include "profile/PlayerInfo.h"
 #include "profile/Settings.h"
 #include "support/app/PlayTest.h"
-#include "world/scenery/ThemeManager.h"
+#include "world/scenery/theme/ThemeManager.h"
 
 namespace dashmere {
 namespace {

@@ -1,9 +1,9 @@
 #include <fstream>
 
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
-#include "engine/device/Preferences.h"
+#include "engine/device/storage/Preferences.h"
 #include "engine/widgets/layout/WidgetRoot.h"
 #include "profile/Globals.h"
 #include "profile/OnlineSettings.h"

@@ -1,12 +1,12 @@
 #include <fstream>
 
-#include "core/Character.h"
 #include "core/Game.h"
 #include "core/GameStats.h"
+#include "core/character/Character.h"
 #include "engine/assets/Content.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "missions/sets/MissionsManager.h"
 #include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"

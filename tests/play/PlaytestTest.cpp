@@ -1,6 +1,6 @@
 #include "app/startup/LoadLevelCtrl.h"
-#include "engine/base/DateTime.h"
-#include "engine/base/Time.h"
+#include "engine/base/time/DateTime.h"
+#include "engine/base/time/Time.h"
 #include "engine/device/NativeAlerts.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Script.h"

@@ -1,13 +1,13 @@
-#include "core/Character.h"
 #include "core/Game.h"
-#include "engine/base/Time.h"
+#include "core/character/Character.h"
+#include "engine/base/time/Time.h"
 #include "engine/scene/Scene.h"
 #include "profile/PlayerInfo.h"
 #include "runui/hud/MultiplierLabel.h"
 #include "runui/revive/SaveMeManager.h"
 #include "social/SocialManager.h"
 #include "support/app/PlayTest.h"
-#include "world/powerups/PlusMultiplier.h"
+#include "world/powerups/mystery/PlusMultiplier.h"
 
 namespace dashmere {
 namespace {

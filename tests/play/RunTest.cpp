@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
-#include "core/Character.h"
 #include "core/Game.h"
 #include "core/ReviveState.h"
+#include "core/character/Character.h"
 #include "profile/PlayerInfo.h"
 #include "support/app/PlayTest.h"
 #include "world/track/Track.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/device/FileSystem.h"
+#include "engine/device/storage/FileSystem.h"
 #include "profile/PlayerInfo.h"
 #include "support/app/PlayTest.h"
 #include "ui/models/UIModelController.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "engine/render/Texture.h"
-#include "engine/scene/Prefabs.h"
+#include "engine/render/materials/Texture.h"
+#include "engine/scene/content/Prefabs.h"
 #include "presentation/PresentationHooks.h"
 #include "presentation/avatars/AvatarEyeAnimation.h"
 #include "presentation/runner/CharacterCustomization.h"

@@ -8,8 +8,8 @@
 #include "presentation/runner/CharacterRendering.h"
 #include "presentation/runner/CharacterRenderingEffects.h"
 #include "support/run/WorldTest.h"
-#include "world/powerups/Hoverboard.h"
-#include "world/powerups/Jetpack.h"
+#include "world/powerups/flight/Jetpack.h"
+#include "world/powerups/hoverboard/Hoverboard.h"
 
 namespace dashmere {
 namespace {

@@ -1,12 +1,12 @@
 #include "engine/animation/Animation.h"
-#include "engine/base/Time.h"
-#include "engine/scene/Prefabs.h"
+#include "engine/base/time/Time.h"
+#include "engine/scene/content/Prefabs.h"
 #include "presentation/runner/CharacterPickupParticles.h"
-#include "presentation/sound/AnimationSoundPlayer.h"
-#include "presentation/sound/AudioStateLoop.h"
-#include "presentation/sound/DynamicBgMusic.h"
 #include "presentation/sound/ScoreCounterSoundPlayer.h"
 #include "presentation/sound/So.h"
+#include "presentation/sound/keyframes/AnimationSoundPlayer.h"
+#include "presentation/sound/music/AudioStateLoop.h"
+#include "presentation/sound/music/DynamicBgMusic.h"
 #include "support/engine/EngineTest.h"
 
 namespace dashmere {

@@ -1,5 +1,5 @@
 #include "engine/device/Device.h"
-#include "engine/render/Texture.h"
+#include "engine/render/materials/Texture.h"
 #include "engine/scene/Scene.h"
 #include "social/gamecenter/GameCenterPlugin.h"
 #include "social/gamecenter/SocialManagerIOS.h"

@@ -1,4 +1,4 @@
-#include "engine/device/Preferences.h"
+#include "engine/device/storage/Preferences.h"
 #include "profile/online/GameServer.h"
 #include "profile/storage/FileUtil.h"
 #include "social/friends/CachedLeaderboard.h"

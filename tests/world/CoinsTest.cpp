@@ -1,7 +1,7 @@
 #include "support/run/WorldTest.h"
 #include "world/coins/CoinLineManager.h"
 #include "world/coins/CoinPool.h"
-#include "world/powerups/DoubleCoins.h"
+#include "world/powerups/mystery/DoubleCoins.h"
 #include "world/track/TrackObject.h"
 
 namespace dashmere {

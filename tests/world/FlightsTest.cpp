@@ -1,9 +1,9 @@
 #include "engine/physics/CharacterController.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "support/run/WorldTest.h"
-#include "world/powerups/Jetpack.h"
-#include "world/powerups/PogoStick.h"
+#include "world/powerups/flight/Jetpack.h"
+#include "world/powerups/flight/PogoStick.h"
 #include "world/track/Track.h"
 #include "world/track/TrackChunk.h"
 

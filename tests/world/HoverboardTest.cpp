@@ -2,9 +2,9 @@
 #include "presentation/runner/CharacterModel.h"
 #include "presentation/runner/CharacterRendering.h"
 #include "support/run/WorldTest.h"
-#include "world/powerups/Hoverboard.h"
-#include "world/powerups/HoverboardManager.h"
 #include "world/powerups/SuperSneakers.h"
+#include "world/powerups/hoverboard/Hoverboard.h"
+#include "world/powerups/hoverboard/HoverboardManager.h"
 #include "world/track/Track.h"
 #include "world/track/TrackChunk.h"
 

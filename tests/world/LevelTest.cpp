@@ -7,12 +7,12 @@
 #include "support/run/RouteSearch.h"
 #include "world/coins/CoinLine.h"
 #include "world/pickups/Pickup.h"
-#include "world/pickups/SpawnPoint.h"
-#include "world/track/MovingTrain.h"
-#include "world/track/SelectionPass.h"
+#include "world/pickups/spawning/SpawnPoint.h"
 #include "world/track/SnapObject.h"
 #include "world/track/Track.h"
 #include "world/track/TrackChunk.h"
+#include "world/track/oncoming/MovingTrain.h"
+#include "world/track/selection/SelectionPass.h"
 
 namespace dashmere {
 namespace {

@@ -1,16 +1,16 @@
 #include "engine/physics/Collider.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "profile/ports/Rewards.h"
 #include "profile/ports/SpecialEvents.h"
 #include "profile/ports/WeeklyHunt.h"
 #include "support/run/WorldTest.h"
 #include "world/pickups/MysteryPowerup.h"
-#include "world/pickups/PickupManager.h"
 #include "world/pickups/PickupVisuals.h"
-#include "world/pickups/SpawnPointManager.h"
-#include "world/powerups/DoubleCoins.h"
-#include "world/powerups/Hoverboard.h"
+#include "world/pickups/spawning/PickupManager.h"
+#include "world/pickups/spawning/SpawnPointManager.h"
+#include "world/powerups/hoverboard/Hoverboard.h"
+#include "world/powerups/mystery/DoubleCoins.h"
 
 namespace dashmere {
 namespace {

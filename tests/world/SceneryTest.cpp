@@ -1,12 +1,12 @@
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/Texture.h"
+#include "engine/render/materials/Texture.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "support/run/WorldTest.h"
-#include "world/scenery/EnvironmentBackground.h"
-#include "world/scenery/ThemeManager.h"
-#include "world/scenery/TwoGradientToTexture.h"
+#include "world/scenery/horizon/EnvironmentBackground.h"
+#include "world/scenery/theme/ThemeManager.h"
+#include "world/scenery/theme/TwoGradientToTexture.h"
 
 namespace dashmere {
 namespace {

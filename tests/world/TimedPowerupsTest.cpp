@@ -1,14 +1,14 @@
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "presentation/runner/CharacterModel.h"
 #include "support/run/WorldTest.h"
 #include "world/powerups/CoinMagnet.h"
-#include "world/powerups/DoubleCoins.h"
-#include "world/powerups/DoubleJump.h"
 #include "world/powerups/DoubleScoreMultiplier.h"
-#include "world/powerups/PlusMultiplier.h"
 #include "world/powerups/SuperSneakers.h"
-#include "world/powerups/SwapCharacter.h"
+#include "world/powerups/mystery/DoubleCoins.h"
+#include "world/powerups/mystery/DoubleJump.h"
+#include "world/powerups/mystery/PlusMultiplier.h"
+#include "world/powerups/mystery/SwapCharacter.h"
 
 namespace dashmere {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "support/run/WorldTest.h"
-#include "world/powerups/Hoverboard.h"
-#include "world/track/MovingTrain.h"
+#include "world/powerups/hoverboard/Hoverboard.h"
 #include "world/track/Track.h"
+#include "world/track/oncoming/MovingTrain.h"
 
 namespace dashmere {
 namespace {

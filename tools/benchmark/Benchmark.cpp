@@ -8,7 +8,7 @@
 #include "benchmark/Process.h"
 #include "core/Game.h"
 #include "core/SpeedRamp.h"
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "engine/render/Graphics.h"
 #include "playtest/Autoplay.h"
 #include "playtest/Hand.h"

@@ -6,15 +6,15 @@
 
 #include "common/Layers.h"
 #include "core/ActivePowerup.h"
-#include "core/Character.h"
 #include "core/Game.h"
-#include "core/Running.h"
+#include "core/character/Character.h"
+#include "core/character/Running.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "playtest/RoutePlanner.h"
 #include "playtest/Session.h"
-#include "world/powerups/Hoverboard.h"
 #include "world/powerups/SuperSneakers.h"
+#include "world/powerups/hoverboard/Hoverboard.h"
 #include "world/track/Track.h"
 
 namespace dashmere::playtest {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/base/Enum.h"
-#include "engine/base/Maths.h"
+#include "engine/base/maths/Maths.h"
 
 namespace dashmere::playtest {
 

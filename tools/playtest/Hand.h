@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Enum.h"
-#include "engine/base/Maths.h"
+#include "engine/base/maths/Maths.h"
 #include "engine/input/Input.h"
 
 namespace dashmere::playtest {

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "engine/base/Numbers.h"
+#include "engine/base/text/Numbers.h"
 #include "profile/PlayerInfo.h"
 #include "profile/player/ProfileFormat.h"
 #include "profile/storage/FileUtil.h"

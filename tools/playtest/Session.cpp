@@ -7,7 +7,7 @@
 
 #include "app/Boot.h"
 #include "engine/base/Log.h"
-#include "engine/base/Text.h"
+#include "engine/base/text/Text.h"
 #include "engine/device/Clock.h"
 #include "engine/input/InputQueue.h"
 #include "engine/net/CurlHttp.h"

@@ -9,7 +9,7 @@
 #include "app/LaunchOptions.h"
 #include "app/host/DataFolder.h"
 #include "app/host/WindowSize.h"
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "engine/scene/Application.h"
 
 namespace engine {

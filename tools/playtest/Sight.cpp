@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/Text.h"
+#include "engine/base/text/Text.h"
 #include "engine/gui/GuiCanvas.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Maths.h"
+#include "engine/base/maths/Maths.h"
 
 // What a player sees of the interface now.
 namespace dashmere::playtest {

@@ -1,9 +1,9 @@
 #include "playtest/State.h"
 
-#include "core/Character.h"
 #include "core/Game.h"
 #include "core/GameStats.h"
-#include "engine/base/Time.h"
+#include "core/character/Character.h"
+#include "engine/base/time/Time.h"
 #include "playtest/Session.h"
 #include "playtest/Sight.h"
 #include "profile/PlayerInfo.h"

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "app/host/CommandLine.h"
-#include "engine/device/FileSystem.h"
+#include "engine/device/storage/FileSystem.h"
 #include "playtest/Script.h"
 #include "playtest/Session.h"
 #include "playtest/TemporaryFolder.h"

@@ -1,8 +1,8 @@
 #include "server/InProcessServer.h"
 
 #include "engine/base/Services.h"
-#include "engine/base/Text.h"
-#include "engine/base/Time.h"
+#include "engine/base/text/Text.h"
+#include "engine/base/time/Time.h"
 #include "engine/device/Config.h"
 #include "engine/net/ScriptedHttp.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/Numbers.h"
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
+#include "engine/base/text/Numbers.h"
 #include "profile/catalogues/Characters.h"
 #include "server/Players.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/base/Numbers.h"
+#include "engine/base/text/Numbers.h"
 #include "sandbox/People.h"
 #include "server/LocalServer.h"
 #include "server/StoredTime.h"

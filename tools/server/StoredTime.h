@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/base/DateTime.h"
+#include "engine/base/time/DateTime.h"
 
 // In the server's state files a time is its ticks.
 template <>

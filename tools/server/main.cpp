@@ -5,7 +5,7 @@
 
 #include "engine/base/Services.h"
 #include "engine/device/Config.h"
-#include "engine/device/FileSystem.h"
+#include "engine/device/storage/FileSystem.h"
 #include "server/LocalServer.h"
 
 namespace dashmere::server {

@@ -6,9 +6,9 @@
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/scene/Prefabs.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
+#include "engine/scene/content/Prefabs.h"
 #include "engine/widgets/Label.h"
 
 namespace dashmere::sheets {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/base/Maths.h"
+#include "engine/base/maths/Maths.h"
 
 namespace dashmere {
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "common/Flurry.h"
-#include "engine/base/DateTime.h"
-#include "engine/base/Numbers.h"
+#include "common/analytics/Flurry.h"
+#include "engine/base/text/Numbers.h"
+#include "engine/base/time/DateTime.h"
 #include "profile/PlayerInfo.h"
 #include "profile/Settings.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/base/DateTime.h"
+#include "engine/base/time/DateTime.h"
 
 namespace dashmere {
 

@@ -1,10 +1,10 @@
 #include "app/Version.h"
 #include "app/wiring/Wiring.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
-#include "engine/device/FileSystem.h"
+#include "engine/device/storage/FileSystem.h"
 #include "engine/input/InputQueue.h"
 
 namespace dashmere {

@@ -2,7 +2,7 @@
 #include "profile/ports/Rewards.h"
 #include "runui/rewards/RewardManager.h"
 #include "ui/navigation/UIScreenController.h"
-#include "ui/widgets/CoinLabelSizer.h"
+#include "ui/widgets/amounts/CoinLabelSizer.h"
 
 namespace dashmere {
 

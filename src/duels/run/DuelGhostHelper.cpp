@@ -1,9 +1,9 @@
 #include "duels/run/DuelGhostHelper.h"
 
-#include "common/pTween.h"
+#include "common/motion/pTween.h"
 #include "core/Game.h"
 #include "duels/run/DuelRunKeeper.h"
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 

@@ -1,8 +1,8 @@
 #include "duels/run/DuelRunKeeper.h"
 
-#include "core/Character.h"
 #include "core/Game.h"
 #include "core/GameStats.h"
+#include "core/character/Character.h"
 #include "duels/service/DuelManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"

@@ -1,6 +1,6 @@
 #include "duels/screens/DuelIntroductionPopup.h"
 
-#include "common/Flurry.h"
+#include "common/analytics/Flurry.h"
 #include "duels/widgets/DuelStage.h"
 #include "ui/navigation/UIScreenController.h"
 

@@ -13,7 +13,7 @@
 #include "social/SocialManager.h"
 #include "ui/navigation/UIScreenController.h"
 #include "ui/widgets/GlobalColors.h"
-#include "ui/widgets/UIButtonOverlayOff.h"
+#include "ui/widgets/buttons/UIButtonOverlayOff.h"
 
 namespace dashmere {
 namespace {

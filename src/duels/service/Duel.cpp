@@ -1,7 +1,7 @@
 #include "duels/service/Duel.h"
 
 #include "common/StringUtility.h"
-#include "engine/base/Numbers.h"
+#include "engine/base/text/Numbers.h"
 #include "profile/OnlineSettings.h"
 
 namespace dashmere {

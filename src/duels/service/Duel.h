@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "duels/service/DuelTypes.h"
-#include "engine/base/DateTime.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/base/time/DateTime.h"
 
 namespace dashmere {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "common/ComponentMessageHelper.h"
-#include "common/DeviceUtility.h"
-#include "common/Flurry.h"
+#include "common/analytics/Flurry.h"
+#include "common/device/DeviceUtility.h"
 #include "duels/service/DuelReply.h"
 #include "engine/base/Log.h"
-#include "engine/base/Numbers.h"
 #include "engine/base/Services.h"
-#include "engine/base/Text.h"
-#include "engine/base/Time.h"
+#include "engine/base/text/Numbers.h"
+#include "engine/base/text/Text.h"
+#include "engine/base/time/Time.h"
 #include "platform/push/NotificationsObserver.h"
 #include "profile/OnlineSettings.h"
 

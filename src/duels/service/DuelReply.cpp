@@ -1,8 +1,8 @@
 #include "duels/service/DuelReply.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Numbers.h"
-#include "engine/base/Text.h"
+#include "engine/base/text/Numbers.h"
+#include "engine/base/text/Text.h"
 
 namespace dashmere {
 namespace {

@@ -1,6 +1,6 @@
 #include "duels/service/PendingResults.h"
 
-#include "common/DeviceUtility.h"
+#include "common/device/DeviceUtility.h"
 #include "engine/base/Log.h"
 #include "engine/base/TypeName.h"
 #include "profile/storage/FileUtil.h"

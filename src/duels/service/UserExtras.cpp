@@ -2,7 +2,7 @@
 
 #include "common/StringUtility.h"
 #include "duels/service/Duel.h"
-#include "engine/base/Numbers.h"
+#include "engine/base/text/Numbers.h"
 
 namespace dashmere {
 namespace {

@@ -1,11 +1,11 @@
 // What moves behind a duel's result. Each starts afresh whenever it is enabled.
 
-#include "common/pTween.h"
-#include "engine/base/Random.h"
-#include "engine/base/Time.h"
-#include "engine/render/Texture.h"
+#include "common/motion/pTween.h"
+#include "engine/base/maths/Random.h"
+#include "engine/base/time/Time.h"
+#include "engine/render/materials/Texture.h"
 #include "engine/scene/Component.h"
-#include "runui/celebration/SpeedStripe.h"
+#include "runui/celebration/background/SpeedStripe.h"
 #include "ui/widgets/GlobalColors.h"
 
 namespace dashmere {

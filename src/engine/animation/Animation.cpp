@@ -7,7 +7,7 @@
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/Model.h"
 #include "engine/base/Log.h"
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "engine/scene/Application.h"
 
 namespace engine {

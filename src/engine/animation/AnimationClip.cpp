@@ -6,7 +6,7 @@
 
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/Model.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/content/Fields.h"
 
 namespace engine {
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/Content.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/Texture.h"
+#include "engine/render/materials/Material.h"
+#include "engine/render/materials/Texture.h"
+#include "engine/render/meshes/Mesh.h"
 
 namespace engine {
 namespace {

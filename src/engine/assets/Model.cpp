@@ -8,7 +8,7 @@
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/GltfReader.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/meshes/Mesh.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "engine/scene/Application.h"
 
 namespace engine {

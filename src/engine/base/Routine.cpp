@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "engine/base/Services.h"
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 
 namespace engine {
 

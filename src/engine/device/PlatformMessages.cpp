@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/Maths.h"
+#include "engine/base/maths/Maths.h"
 
 namespace engine {
 

@@ -6,11 +6,11 @@
 
 #include "engine/assets/Content.h"
 #include "engine/base/Services.h"
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Texture.h"
+#include "engine/render/materials/Texture.h"
 #include "engine/widgets/touch/TouchRouter.h"
 
 namespace engine {

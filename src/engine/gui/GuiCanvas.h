@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/meshes/Mesh.h"
 
 struct ImDrawData;
 struct ImGuiContext;

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "engine/base/Enum.h"
-#include "engine/base/Maths.h"
+#include "engine/base/maths/Maths.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <utility>
 
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "engine/device/NativeAlerts.h"
 #include "engine/device/Screen.h"
 #include "engine/scene/Application.h"

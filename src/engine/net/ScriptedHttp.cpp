@@ -1,6 +1,6 @@
 #include "engine/net/ScriptedHttp.h"
 
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include <charconv>
 
-#include "engine/base/Text.h"
+#include "engine/base/text/Text.h"
 
 namespace engine {
 namespace {

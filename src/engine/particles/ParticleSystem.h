@@ -4,9 +4,9 @@
 
 #include "engine/animation/Gradient.h"
 #include "engine/animation/KeyframeCurve.h"
-#include "engine/base/Random.h"
-#include "engine/render/Mesh.h"
+#include "engine/base/maths/Random.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/meshes/Mesh.h"
 
 namespace engine {
 

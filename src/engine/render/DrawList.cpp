@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
+#include "engine/render/materials/Material.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/Mesh.h"
+#include "engine/render/meshes/Mesh.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/Material.h"
+#include "engine/render/materials/Material.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

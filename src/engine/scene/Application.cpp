@@ -1,7 +1,7 @@
 #include "engine/scene/Application.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoop.h"
 

@@ -6,9 +6,9 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Routine.h"
-#include "engine/scene/ComponentType.h"
-#include "engine/scene/Fields.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/content/ComponentType.h"
+#include "engine/scene/content/Fields.h"
 
 namespace engine {
 

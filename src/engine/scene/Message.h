@@ -4,8 +4,8 @@
 #include <string_view>
 #include <variant>
 
-#include "engine/base/Maths.h"
 #include "engine/base/Ref.h"
+#include "engine/base/maths/Maths.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/TreeBuilder.h"
+#include "engine/scene/content/TreeBuilder.h"
 
 namespace engine {
 

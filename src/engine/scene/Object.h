@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Maths.h"
 #include "engine/base/Ref.h"
-#include "engine/scene/ComponentType.h"
+#include "engine/base/maths/Maths.h"
 #include "engine/scene/Message.h"
+#include "engine/scene/content/ComponentType.h"
 
 namespace engine {
 

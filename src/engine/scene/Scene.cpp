@@ -2,7 +2,7 @@
 
 #include "engine/assets/Content.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/TreeBuilder.h"
+#include "engine/scene/content/TreeBuilder.h"
 
 namespace engine {
 namespace {

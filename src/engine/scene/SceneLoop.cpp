@@ -1,7 +1,7 @@
 #include "engine/scene/SceneLoop.h"
 
 #include "engine/base/Services.h"
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Content.h"
 #include "engine/base/Services.h"
-#include "engine/render/Texture.h"
+#include "engine/render/materials/Texture.h"
 #include "engine/widgets/Widget.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/meshes/Mesh.h"
 #include "engine/widgets/Widget.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/widgets/Picture.h"
 
-#include "engine/render/Material.h"
-#include "engine/render/Texture.h"
+#include "engine/render/materials/Material.h"
+#include "engine/render/materials/Texture.h"
 
 namespace engine {
 

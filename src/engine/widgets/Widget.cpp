@@ -1,6 +1,6 @@
 #include "engine/widgets/Widget.h"
 
-#include "engine/render/Material.h"
+#include "engine/render/materials/Material.h"
 #include "engine/widgets/Panel.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "missions/daily/DailyLabels.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Numbers.h"
-#include "engine/base/TextFormat.h"
+#include "engine/base/text/Numbers.h"
+#include "engine/base/text/TextFormat.h"
 #include "profile/PlayerInfo.h"
 
 namespace dashmere {

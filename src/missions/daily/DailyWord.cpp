@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/base/Numbers.h"
-#include "engine/base/Random.h"
 #include "engine/base/Sha1.h"
-#include "engine/base/Text.h"
+#include "engine/base/maths/Random.h"
+#include "engine/base/text/Numbers.h"
+#include "engine/base/text/Text.h"
 #include "engine/device/Config.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Scene.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/DateTime.h"
+#include "engine/base/time/DateTime.h"
 #include "engine/scene/Component.h"
 #include "profile/catalogues/DailyWordRewards.h"
 

@@ -1,6 +1,6 @@
 #include "missions/events/DZEventsLabelTimer.h"
 
-#include "engine/base/DateTime.h"
+#include "engine/base/time/DateTime.h"
 #include "engine/widgets/Label.h"
 #include "missions/events/DZEventsManager.h"
 #include "profile/text/Strings.h"

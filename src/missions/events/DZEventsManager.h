@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "engine/base/Log.h"
-#include "engine/base/Numbers.h"
-#include "engine/base/Text.h"
 #include "engine/base/TypeName.h"
+#include "engine/base/text/Numbers.h"
+#include "engine/base/text/Text.h"
 #include "profile/ports/SpecialEvents.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "missions/events/DZEventsPopup.h"
 
-#include "common/Flurry.h"
+#include "common/analytics/Flurry.h"
 #include "engine/animation/Animation.h"
 #include "missions/events/DZEventsManager.h"
 #include "profile/PlayerInfo.h"

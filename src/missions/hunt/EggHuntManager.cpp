@@ -1,9 +1,9 @@
 #include "missions/hunt/EggHuntManager.h"
 
-#include "common/Flurry.h"
-#include "engine/base/Numbers.h"
+#include "common/analytics/Flurry.h"
 #include "engine/base/Services.h"
-#include "engine/base/Text.h"
+#include "engine/base/text/Numbers.h"
+#include "engine/base/text/Text.h"
 #include "profile/PlayerInfo.h"
 #include "profile/text/Strings.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <map>
 
-#include "common/Flurry.h"
+#include "common/analytics/Flurry.h"
 #include "engine/base/Log.h"
-#include "engine/base/Numbers.h"
-#include "engine/base/Text.h"
+#include "engine/base/text/Numbers.h"
+#include "engine/base/text/Text.h"
 #include "profile/PlayerInfo.h"
 #include "profile/records/MysteryBoxType.h"
 #include "runui/rewards/MysteryBox.h"

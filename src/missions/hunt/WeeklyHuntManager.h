@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/base/DateTime.h"
+#include "engine/base/time/DateTime.h"
 #include "profile/ports/WeeklyHunt.h"
 #include "profile/records/CelebrationReward.h"
 

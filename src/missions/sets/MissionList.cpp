@@ -4,7 +4,7 @@
 
 #include "core/Game.h"
 #include "core/GameStats.h"
-#include "engine/base/Numbers.h"
+#include "engine/base/text/Numbers.h"
 #include "missions/sets/MissionsManager.h"
 #include "profile/text/Strings.h"
 #include "ui/navigation/UIScreenController.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "common/Flurry.h"
-#include "core/Character.h"
+#include "common/analytics/Flurry.h"
 #include "core/GameStats.h"
+#include "core/character/Character.h"
 #include "engine/base/Log.h"
-#include "engine/base/Numbers.h"
-#include "engine/base/Time.h"
+#include "engine/base/text/Numbers.h"
+#include "engine/base/time/Time.h"
 #include "engine/scene/Scene.h"
 #include "profile/PlayerInfo.h"
 #include "profile/ports/Rewards.h"

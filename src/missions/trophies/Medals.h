@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "missions/PopupModel.h"
 
 namespace dashmere {

@@ -1,9 +1,9 @@
 #include "missions/tutorial/TutorialPopups.h"
 
-#include "common/Flurry.h"
+#include "common/analytics/Flurry.h"
 #include "missions/sets/Achievements.h"
 #include "missions/tutorial/TutorialButton.h"
-#include "monetisation/shop/DoubleCoinUpgradeHelper.h"
+#include "monetisation/shop/coins/DoubleCoinUpgradeHelper.h"
 #include "profile/PlayerInfo.h"
 #include "social/SocialManager.h"
 #include "ui/navigation/UIScreenController.h"

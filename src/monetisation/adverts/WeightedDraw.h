@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/base/Numbers.h"
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
+#include "engine/base/text/Numbers.h"
 
 namespace dashmere {
 

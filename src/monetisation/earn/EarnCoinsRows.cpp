@@ -1,7 +1,7 @@
 #include "monetisation/earn/EarnCoinsRows.h"
 
-#include "common/Flurry.h"
-#include "engine/scene/Prefabs.h"
+#include "common/analytics/Flurry.h"
+#include "engine/scene/content/Prefabs.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/motion/Tween.h"

@@ -1,6 +1,6 @@
 #include "monetisation/earn/EarnCoinsScreen.h"
 
-#include "common/Flurry.h"
+#include "common/analytics/Flurry.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/layout/Arrangement.h"
 #include "engine/widgets/motion/ScrollView.h"

@@ -5,7 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Services.h"
-#include "engine/base/Text.h"
+#include "engine/base/text/Text.h"
 #include "monetisation/interstitials/ScreenAdProvider.h"
 #include "profile/OnlineSettings.h"
 

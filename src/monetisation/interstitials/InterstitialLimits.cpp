@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "common/Flurry.h"
-#include "engine/base/Numbers.h"
-#include "engine/device/Preferences.h"
+#include "common/analytics/Flurry.h"
+#include "engine/base/text/Numbers.h"
+#include "engine/device/storage/Preferences.h"
 #include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/base/DateTime.h"
 #include "engine/base/Enum.h"
+#include "engine/base/time/DateTime.h"
 #include "ui/navigation/UIScreens.h"
 
 namespace dashmere {

@@ -1,8 +1,8 @@
 #include "monetisation/interstitials/ScreenAdsManager.h"
 
-#include "common/DeviceUtility.h"
-#include "common/Flurry.h"
-#include "engine/base/TextFormat.h"
+#include "common/analytics/Flurry.h"
+#include "common/device/DeviceUtility.h"
+#include "engine/base/text/TextFormat.h"
 #include "engine/device/Device.h"
 #include "engine/device/Screen.h"
 #include "monetisation/adverts/WeightedDraw.h"

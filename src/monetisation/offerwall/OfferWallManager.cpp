@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "common/DeviceInfo.h"
-#include "common/Flurry.h"
+#include "common/analytics/Flurry.h"
+#include "common/device/DeviceInfo.h"
 #include "engine/base/Log.h"
-#include "engine/base/Numbers.h"
+#include "engine/base/text/Numbers.h"
 #include "engine/device/Device.h"
 #include "monetisation/earn/EarnCurrencyInfo.h"
 #include "monetisation/interstitials/InterstitialProviders.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/base/DateTime.h"
+#include "engine/base/time/DateTime.h"
 #include "monetisation/offerwall/W3iRecords.h"
 #include "ui/navigation/UIScreens.h"
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
-#include "engine/base/Numbers.h"
+#include "engine/base/text/Numbers.h"
 #include "engine/device/Config.h"
 #include "engine/net/Http.h"
 #include "monetisation/adverts/RoutineHost.h"

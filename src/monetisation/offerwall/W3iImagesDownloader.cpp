@@ -2,7 +2,7 @@
 
 #include "engine/device/Device.h"
 #include "engine/net/Http.h"
-#include "engine/render/Texture.h"
+#include "engine/render/materials/Texture.h"
 
 namespace dashmere {
 

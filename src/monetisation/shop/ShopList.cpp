@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/scene/Prefabs.h"
+#include "engine/scene/content/Prefabs.h"
 #include "engine/widgets/Label.h"
 #include "profile/text/Strings.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/Numbers.h"
+#include "engine/base/text/Numbers.h"
 #include "profile/OnlineSettings.h"
 
 namespace dashmere {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/DateTime.h"
+#include "engine/base/time/DateTime.h"
 #include "monetisation/store/InAppData.h"
 
 namespace dashmere {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/base/Text.h"
+#include "engine/base/text/Text.h"
 
 namespace dashmere {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "common/DeviceUtility.h"
+#include "common/device/DeviceUtility.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Log.h"
-#include "engine/base/Numbers.h"
-#include "engine/base/Text.h"
-#include "engine/device/Preferences.h"
+#include "engine/base/text/Numbers.h"
+#include "engine/base/text/Text.h"
 #include "engine/device/Screen.h"
+#include "engine/device/storage/Preferences.h"
 #include "monetisation/store/Billing.h"
 #include "monetisation/store/DiscountHelper.h"
 #include "monetisation/store/PurchaseAnalytics.h"

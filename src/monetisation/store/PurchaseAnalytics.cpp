@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "common/Flurry.h"
+#include "common/analytics/Flurry.h"
 #include "monetisation/store/InAppData.h"
 #include "profile/PlayerInfo.h"
 #include "ui/navigation/UIScreenController.h"

@@ -1,8 +1,8 @@
 #include "monetisation/videos/AdColonyAndroid.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Numbers.h"
-#include "engine/base/Text.h"
+#include "engine/base/text/Numbers.h"
+#include "engine/base/text/Text.h"
 #include "engine/device/Device.h"
 #include "monetisation/adverts/AdvertPlugin.h"
 

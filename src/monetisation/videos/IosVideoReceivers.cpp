@@ -1,9 +1,9 @@
 #include "monetisation/videos/IosVideoReceivers.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Numbers.h"
 #include "engine/base/Services.h"
-#include "engine/base/Text.h"
+#include "engine/base/text/Numbers.h"
+#include "engine/base/text/Text.h"
 #include "platform/Bridge.h"
 
 namespace dashmere {

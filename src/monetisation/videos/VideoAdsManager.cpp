@@ -2,11 +2,11 @@
 
 #include <map>
 
-#include "common/Flurry.h"
+#include "common/analytics/Flurry.h"
 #include "engine/base/Log.h"
 #include "engine/base/Services.h"
-#include "engine/base/Text.h"
-#include "engine/base/TextFormat.h"
+#include "engine/base/text/Text.h"
+#include "engine/base/text/TextFormat.h"
 #include "monetisation/adverts/WeightedDraw.h"
 #include "monetisation/videos/VideoProviders.h"
 #include "profile/OnlineSettings.h"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/base/DateTime.h"
 #include "engine/base/Enum.h"
+#include "engine/base/time/DateTime.h"
 #include "monetisation/videos/VideoAdProvider.h"
 
 namespace dashmere {

@@ -1,13 +1,13 @@
 #include "platform/developer/DebugAids.h"
 
-#include "common/DeviceInfo.h"
-#include "core/Character.h"
+#include "common/device/DeviceInfo.h"
+#include "core/character/Character.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Picture.h"
 #include "engine/widgets/layout/Anchor.h"
-#include "world/scenery/ThemeManager.h"
+#include "world/scenery/theme/ThemeManager.h"
 
 namespace dashmere {
 

@@ -4,9 +4,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Services.h"
-#include "engine/base/Text.h"
-#include "engine/device/Preferences.h"
+#include "engine/base/text/Text.h"
 #include "engine/device/Screen.h"
+#include "engine/device/storage/Preferences.h"
 #include "engine/gui/Gui.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Application.h"

@@ -1,7 +1,7 @@
 #include <map>
 
-#include "core/Character.h"
-#include "core/CharacterCamera.h"
+#include "core/camera/CharacterCamera.h"
+#include "core/character/Character.h"
 #include "engine/render/Camera.h"
 #include "platform/developer/DebugAids.h"
 #include "platform/developer/DebugMenu.h"

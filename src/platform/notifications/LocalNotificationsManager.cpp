@@ -1,7 +1,7 @@
 #include "platform/notifications/LocalNotificationsManager.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Numbers.h"
+#include "engine/base/text/Numbers.h"
 #include "engine/device/Device.h"
 #include "platform/notifications/LocalNotificationControllers.h"
 #include "profile/OnlineSettings.h"

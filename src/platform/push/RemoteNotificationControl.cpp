@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/device/Device.h"
-#include "engine/device/Preferences.h"
+#include "engine/device/storage/Preferences.h"
 #include "platform/push/GCMPlugin.h"
 #include "profile/PlayerInfo.h"
 

@@ -1,8 +1,8 @@
 #include "presentation/avatars/AvatarAnimations.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
-#include "engine/base/Time.h"
+#include "engine/base/maths/Random.h"
+#include "engine/base/time/Time.h"
 
 namespace dashmere {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "common/pTween.h"
+#include "common/motion/pTween.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
-#include "engine/base/Time.h"
+#include "engine/base/maths/Random.h"
+#include "engine/base/time/Time.h"
 
 namespace dashmere {
 

@@ -4,7 +4,7 @@
 
 #include "engine/base/Services.h"
 #include "presentation/PresentationHooks.h"
-#include "world/scenery/TwoGradientToTexture.h"
+#include "world/scenery/theme/TwoGradientToTexture.h"
 
 namespace dashmere {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 
 namespace dashmere {
 

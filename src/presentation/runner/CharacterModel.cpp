@@ -1,8 +1,8 @@
 #include "presentation/runner/CharacterModel.h"
 
-#include "common/pMath.h"
+#include "common/motion/pMath.h"
 #include "engine/base/Log.h"
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "presentation/avatars/AvatarAnimations.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/animation/Animation.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "presentation/avatars/ModelScreen.h"
 
 namespace dashmere {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/pTween.h"
-#include "engine/base/Random.h"
+#include "common/motion/pTween.h"
+#include "engine/base/maths/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "presentation/sound/So.h"
-#include "world/powerups/Jetpack.h"
+#include "world/powerups/flight/Jetpack.h"
 
 namespace dashmere {
 

@@ -12,11 +12,11 @@
 #include "presentation/avatars/Character2D.h"
 #include "presentation/runner/CharacterModel.h"
 #include "presentation/runner/CharacterRenderingEffects.h"
-#include "world/powerups/Hoverboard.h"
-#include "world/powerups/HoverboardRendering.h"
-#include "world/powerups/Jetpack.h"
-#include "world/powerups/PogoStick.h"
 #include "world/powerups/SuperSneakers.h"
+#include "world/powerups/flight/Jetpack.h"
+#include "world/powerups/flight/PogoStick.h"
+#include "world/powerups/hoverboard/Hoverboard.h"
+#include "world/powerups/hoverboard/HoverboardRendering.h"
 
 namespace dashmere {
 

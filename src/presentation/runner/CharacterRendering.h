@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Character.h"
+#include "core/character/Character.h"
 #include "engine/animation/Animation.h"
 #include "presentation/runner/RunnerClips.h"
 

@@ -1,9 +1,9 @@
 #include "presentation/runner/CharacterRenderingEffects.h"
 
-#include "common/pTween.h"
-#include "core/CharacterCamera.h"
+#include "common/motion/pTween.h"
+#include "core/camera/CharacterCamera.h"
 #include "presentation/runner/CharacterModel.h"
-#include "world/scenery/ParticleFollow.h"
+#include "world/scenery/motion/ParticleFollow.h"
 
 namespace dashmere {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "presentation/sound/KeyFrameAction.h"
+#include "presentation/sound/keyframes/KeyFrameAction.h"
 
 namespace engine {
 class ParticleSystem;

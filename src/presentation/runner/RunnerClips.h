@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/content/Fields.h"
 
 // The runner's clips: the sets that content lists, and the table of those now in use.
 namespace dashmere::runner_clips {

@@ -2,18 +2,18 @@
 
 #include <tuple>
 
-#include "common/pTween.h"
-#include "core/CharacterCamera.h"
+#include "common/motion/pTween.h"
 #include "core/Game.h"
-#include "engine/base/Time.h"
+#include "core/camera/CharacterCamera.h"
+#include "engine/base/time/Time.h"
 #include "engine/physics/CharacterController.h"
 #include "presentation/runner/CharacterModel.h"
 #include "presentation/runner/CharacterRendering.h"
 #include "presentation/runner/CharacterRenderingEffects.h"
-#include "world/powerups/Hoverboard.h"
-#include "world/powerups/Jetpack.h"
-#include "world/powerups/PogoStick.h"
 #include "world/powerups/SuperSneakers.h"
+#include "world/powerups/flight/Jetpack.h"
+#include "world/powerups/flight/PogoStick.h"
+#include "world/powerups/hoverboard/Hoverboard.h"
 
 namespace dashmere {
 

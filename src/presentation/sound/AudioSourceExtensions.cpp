@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 
 namespace dashmere {
 

@@ -2,10 +2,10 @@
 
 #include "common/Utils.h"
 #include "core/Game.h"
-#include "presentation/sound/AudioStateLoop.h"
 #include "presentation/sound/So.h"
-#include "world/powerups/Hoverboard.h"
-#include "world/powerups/Jetpack.h"
+#include "presentation/sound/music/AudioStateLoop.h"
+#include "world/powerups/flight/Jetpack.h"
+#include "world/powerups/hoverboard/Hoverboard.h"
 
 namespace dashmere {
 

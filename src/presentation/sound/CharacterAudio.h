@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Character.h"
+#include "core/character/Character.h"
 #include "presentation/sound/AudioClipInfo.h"
 
 namespace dashmere {

@@ -1,6 +1,6 @@
 #include "presentation/sound/So.h"
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "engine/scene/Scene.h"
 
 namespace dashmere {

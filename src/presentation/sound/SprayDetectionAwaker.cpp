@@ -2,7 +2,7 @@
 
 #include "common/Utils.h"
 #include "presentation/PresentationHooks.h"
-#include "presentation/sound/RunnerAnimPlayer.h"
+#include "presentation/sound/keyframes/RunnerAnimPlayer.h"
 
 namespace dashmere {
 

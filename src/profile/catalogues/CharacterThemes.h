@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Maths.h"
+#include "engine/base/maths/Maths.h"
 #include "profile/catalogues/Characters.h"
 
 namespace dashmere {

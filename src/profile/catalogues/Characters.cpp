@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/base/Text.h"
+#include "engine/base/text/Text.h"
 #include "profile/text/Strings.h"
 
 namespace dashmere {

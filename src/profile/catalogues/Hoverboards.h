@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/DateTime.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/base/time/DateTime.h"
 #include "profile/text/StringID.h"
 
 namespace dashmere {

@@ -1,12 +1,12 @@
 #include "profile/online/GameServer.h"
 
-#include "common/DeviceUtility.h"
-#include "engine/base/DateTime.h"
+#include "common/device/DeviceUtility.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/base/Services.h"
 #include "engine/base/Sha1.h"
-#include "engine/base/Text.h"
+#include "engine/base/maths/Random.h"
+#include "engine/base/text/Text.h"
+#include "engine/base/time/DateTime.h"
 #include "engine/device/Config.h"
 #include "engine/net/Http.h"
 

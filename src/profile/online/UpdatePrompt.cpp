@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "common/DeviceUtility.h"
 #include "common/Utility.h"
+#include "common/device/DeviceUtility.h"
 #include "engine/base/Log.h"
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"

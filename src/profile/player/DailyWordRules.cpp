@@ -1,5 +1,5 @@
-#include "common/Flurry.h"
-#include "engine/base/Numbers.h"
+#include "common/analytics/Flurry.h"
+#include "engine/base/text/Numbers.h"
 #include "profile/PlayerInfo.h"
 #include "profile/catalogues/DailyWordRewards.h"
 #include "profile/ports/MissionProgress.h"

@@ -1,4 +1,4 @@
-#include "engine/base/Numbers.h"
+#include "engine/base/text/Numbers.h"
 #include "profile/PlayerInfo.h"
 #include "profile/ports/MissionProgress.h"
 #include "profile/ports/SocialStatus.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "engine/base/Numbers.h"
+#include "engine/base/text/Numbers.h"
 #include "profile/PlayerInfo.h"
 #include "profile/catalogues/CharacterThemes.h"
 

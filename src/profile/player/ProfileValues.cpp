@@ -1,7 +1,7 @@
 #include "profile/player/ProfileValues.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Numbers.h"
+#include "engine/base/text/Numbers.h"
 
 namespace dashmere {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/base/Numbers.h"
-#include "engine/base/Text.h"
+#include "engine/base/text/Numbers.h"
+#include "engine/base/text/Text.h"
 #include "profile/PlayerInfo.h"
 
 namespace dashmere {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/device/FileSystem.h"
+#include "engine/device/storage/FileSystem.h"
 
 namespace dashmere {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <functional>
 
-#include "common/Flurry.h"
+#include "common/analytics/Flurry.h"
 #include "engine/base/Log.h"
-#include "engine/base/Numbers.h"
 #include "engine/base/Sha1.h"
-#include "engine/base/Text.h"
+#include "engine/base/text/Numbers.h"
+#include "engine/base/text/Text.h"
 
 namespace dashmere {
 namespace {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/base/Enum.h"
-#include "engine/base/Numbers.h"
 #include "engine/base/OrderedMap.h"
-#include "engine/base/Text.h"
+#include "engine/base/text/Numbers.h"
+#include "engine/base/text/Text.h"
 
 namespace dashmere {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/base/OrderedMap.h"
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 
 namespace dashmere {
 

@@ -3,8 +3,8 @@
 #include "common/StringUtility.h"
 #include "engine/assets/Content.h"
 #include "engine/base/Log.h"
-#include "engine/base/Numbers.h"
 #include "engine/base/Services.h"
+#include "engine/base/text/Numbers.h"
 
 namespace dashmere {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/TextFormat.h"
+#include "engine/base/text/TextFormat.h"
 #include "profile/text/StringID.h"
 
 namespace dashmere {

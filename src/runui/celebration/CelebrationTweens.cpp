@@ -3,8 +3,8 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/base/Time.h"
-#include "engine/render/Material.h"
+#include "engine/base/time/Time.h"
+#include "engine/render/materials/Material.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/Widget.h"
 

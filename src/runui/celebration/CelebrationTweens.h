@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/base/Maths.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Routine.h"
+#include "engine/base/maths/Maths.h"
 
 namespace engine {
 class Material;

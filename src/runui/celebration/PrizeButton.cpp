@@ -1,6 +1,6 @@
 #include "runui/celebration/PrizeButton.h"
 
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "engine/widgets/touch/TouchArea.h"
 
 namespace dashmere {

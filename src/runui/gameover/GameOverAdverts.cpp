@@ -1,6 +1,6 @@
 #include "runui/gameover/GameOverAdverts.h"
 
-#include "common/Flurry.h"
+#include "common/analytics/Flurry.h"
 #include "profile/OnlineSettings.h"
 
 namespace dashmere {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/base/DateTime.h"
+#include "engine/base/time/DateTime.h"
 
 namespace dashmere {
 

@@ -1,12 +1,12 @@
 #include "runui/gameover/GameOverScreen.h"
 
-#include "common/DeviceUtility.h"
+#include "common/device/DeviceUtility.h"
 #include "core/Game.h"
 #include "core/GameStats.h"
 #include "duels/run/DuelRunKeeper.h"
 #include "duels/screens/DuelResultPopup.h"
 #include "engine/base/Log.h"
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -14,7 +14,7 @@
 #include "missions/events/DZEventsManager.h"
 #include "missions/sets/MissionsManager.h"
 #include "monetisation/interstitials/ScreenAdsManager.h"
-#include "monetisation/shop/DiscountButton.h"
+#include "monetisation/shop/discounts/DiscountButton.h"
 #include "monetisation/store/InAppManager.h"
 #include "presentation/sound/ScoreCounterSoundPlayer.h"
 #include "profile/Globals.h"
@@ -25,9 +25,9 @@
 #include "social/brag/FriendHandlerBrag.h"
 #include "ui/models/UIModelController.h"
 #include "ui/navigation/UIScreenController.h"
-#include "ui/widgets/CoinBoxSizer.h"
 #include "ui/widgets/GlobalColors.h"
-#include "ui/widgets/UIButtonOverlayOff.h"
+#include "ui/widgets/amounts/CoinBoxSizer.h"
+#include "ui/widgets/buttons/UIButtonOverlayOff.h"
 
 namespace dashmere {
 

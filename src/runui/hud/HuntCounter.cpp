@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/TextFormat.h"
+#include "engine/base/text/TextFormat.h"
 #include "engine/widgets/Label.h"
 #include "missions/hunt/WeeklyHuntManager.h"
 

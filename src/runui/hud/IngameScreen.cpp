@@ -6,8 +6,8 @@
 #include "core/Game.h"
 #include "core/GameStats.h"
 #include "engine/base/Log.h"
-#include "engine/base/TextFormat.h"
-#include "engine/base/Time.h"
+#include "engine/base/text/TextFormat.h"
+#include "engine/base/time/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
@@ -21,7 +21,7 @@
 #include "social/SocialManager.h"
 #include "ui/navigation/UIScreenController.h"
 #include "ui/widgets/GlobalColors.h"
-#include "world/powerups/DoubleCoins.h"
+#include "world/powerups/mystery/DoubleCoins.h"
 #include "world/track/Track.h"
 
 namespace dashmere {

@@ -1,11 +1,11 @@
 #include "runui/hud/MultiplierLabel.h"
 
 #include "core/GameStats.h"
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "engine/widgets/Label.h"
 #include "profile/PlayerInfo.h"
 #include "ui/widgets/GlobalColors.h"
-#include "world/powerups/PlusMultiplier.h"
+#include "world/powerups/mystery/PlusMultiplier.h"
 
 namespace dashmere {
 

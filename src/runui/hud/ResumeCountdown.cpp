@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/Character.h"
 #include "core/Game.h"
-#include "engine/base/Numbers.h"
-#include "engine/base/Time.h"
+#include "core/character/Character.h"
+#include "engine/base/text/Numbers.h"
+#include "engine/base/time/Time.h"
 #include "engine/widgets/Label.h"
 
 namespace dashmere {

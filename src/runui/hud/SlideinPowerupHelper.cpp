@@ -3,7 +3,7 @@
 #include "core/Game.h"
 #include "core/GameStats.h"
 #include "engine/base/Log.h"
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "common/DeviceInfo.h"
-#include "engine/base/Time.h"
+#include "common/device/DeviceInfo.h"
+#include "engine/base/time/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
@@ -12,7 +12,7 @@
 #include "profile/catalogues/Upgrades.h"
 #include "runui/hud/MultiplierLabel.h"
 #include "world/pickups/MysteryPowerup.h"
-#include "world/powerups/Hoverboard.h"
+#include "world/powerups/hoverboard/Hoverboard.h"
 
 namespace dashmere {
 

@@ -2,7 +2,7 @@
 
 #include "duels/widgets/DuelStatsPrefab.h"
 #include "duels/widgets/DuelTypeHeaderHelper.h"
-#include "engine/scene/Prefabs.h"
+#include "engine/scene/content/Prefabs.h"
 
 namespace dashmere {
 

@@ -4,7 +4,7 @@
 #include "engine/widgets/motion/Tween.h"
 #include "profile/text/Strings.h"
 #include "ui/widgets/GlobalColors.h"
-#include "ui/widgets/UIButtonOverlayOff.h"
+#include "ui/widgets/buttons/UIButtonOverlayOff.h"
 
 namespace dashmere {
 

@@ -1,13 +1,13 @@
 #include "runui/revive/Revive.h"
 
 #include "common/Utils.h"
-#include "core/Character.h"
 #include "core/Game.h"
 #include "core/ReviveState.h"
+#include "core/character/Character.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/particles/ParticleSystem.h"
-#include "presentation/sound/AudioStateLoop.h"
+#include "presentation/sound/music/AudioStateLoop.h"
 #include "runui/revive/SaveMeManager.h"
 #include "world/track/Track.h"
 

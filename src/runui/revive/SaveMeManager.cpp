@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "common/Flurry.h"
+#include "common/analytics/Flurry.h"
 #include "core/ReviveState.h"
-#include "engine/base/Numbers.h"
+#include "engine/base/text/Numbers.h"
 #include "missions/sets/MissionsManager.h"
 #include "monetisation/store/PurchaseHandler.h"
 #include "profile/PlayerInfo.h"

@@ -1,7 +1,7 @@
 #include "runui/revive/SaveMePopup.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "engine/widgets/Sprite.h"
 #include "runui/hud/IngameScreen.h"
 #include "runui/revive/SaveMeManager.h"

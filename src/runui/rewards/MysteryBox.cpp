@@ -1,8 +1,8 @@
 #include "runui/rewards/MysteryBox.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Numbers.h"
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
+#include "engine/base/text/Numbers.h"
 #include "missions/events/DZEventsManager.h"
 #include "missions/sets/MissionsManager.h"
 #include "profile/OnlineSettings.h"

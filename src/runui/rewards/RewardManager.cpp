@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "profile/PlayerInfo.h"
 #include "runui/rewards/MysteryBox.h"
 

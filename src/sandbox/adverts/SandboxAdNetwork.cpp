@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/base/Sha1.h"
-#include "engine/base/Text.h"
+#include "engine/base/text/Text.h"
 #include "engine/device/Config.h"
 #include "engine/device/PlatformMessages.h"
 #include "monetisation/interstitials/InterstitialNetworks.h"

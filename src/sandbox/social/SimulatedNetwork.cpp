@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "common/Json.h"
-#include "engine/base/Text.h"
+#include "engine/base/text/Text.h"
 #include "engine/device/PlatformMessages.h"
-#include "engine/device/Preferences.h"
+#include "engine/device/storage/Preferences.h"
 #include "sandbox/SandboxPanel.h"
 
 namespace dashmere::sandbox {

@@ -1,6 +1,6 @@
 #include "sandbox/social/SimulatedPush.h"
 
-#include "engine/base/Text.h"
+#include "engine/base/text/Text.h"
 #include "engine/device/PlatformMessages.h"
 #include "engine/net/Http.h"
 #include "profile/online/GameServer.h"

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/DateTime.h"
-#include "engine/base/Text.h"
-#include "engine/device/FileSystem.h"
+#include "engine/base/text/Text.h"
+#include "engine/base/time/DateTime.h"
+#include "engine/device/storage/FileSystem.h"
 
 namespace dashmere {
 namespace {

@@ -1,8 +1,8 @@
 #include "sandbox/store/SandboxStore.h"
 
 #include "engine/device/Device.h"
-#include "engine/device/FileSystem.h"
 #include "engine/device/PlatformMessages.h"
+#include "engine/device/storage/FileSystem.h"
 #include "monetisation/store/InAppData.h"
 #include "profile/text/Strings.h"
 #include "sandbox/SandboxPanel.h"

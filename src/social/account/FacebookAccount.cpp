@@ -1,11 +1,11 @@
 #include "social/account/FacebookAccount.h"
 
-#include "common/DeviceUtility.h"
-#include "common/Flurry.h"
-#include "engine/base/Time.h"
+#include "common/analytics/Flurry.h"
+#include "common/device/DeviceUtility.h"
+#include "engine/base/time/Time.h"
 #include "engine/device/Config.h"
 #include "engine/net/Http.h"
-#include "engine/render/Texture.h"
+#include "engine/render/materials/Texture.h"
 #include "profile/text/Strings.h"
 #include "social/friends/FriendCountReport.h"
 

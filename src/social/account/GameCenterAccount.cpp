@@ -1,6 +1,6 @@
 #include "social/account/GameCenterAccount.h"
 
-#include "common/Flurry.h"
+#include "common/analytics/Flurry.h"
 #include "engine/base/Log.h"
 #include "social/gamecenter/SocialManagerIOS.h"
 

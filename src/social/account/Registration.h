@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/DateTime.h"
 #include "engine/base/Event.h"
+#include "engine/base/time/DateTime.h"
 #include "social/SocialRequests.h"
 
 namespace dashmere {

@@ -6,7 +6,7 @@
 #include "social/SocialManager.h"
 #include "social/brag/FriendHandlerBrag.h"
 #include "ui/navigation/UIScreenController.h"
-#include "ui/widgets/UIButtonOverlayOff.h"
+#include "ui/widgets/buttons/UIButtonOverlayOff.h"
 
 namespace dashmere {
 

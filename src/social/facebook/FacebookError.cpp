@@ -1,7 +1,7 @@
 #include "social/facebook/FacebookError.h"
 
-#include "engine/base/Numbers.h"
-#include "engine/base/TextFormat.h"
+#include "engine/base/text/Numbers.h"
+#include "engine/base/text/TextFormat.h"
 
 namespace dashmere {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/DeviceUtility.h"
-#include "common/Flurry.h"
+#include "common/analytics/Flurry.h"
+#include "common/device/DeviceUtility.h"
 #include "engine/base/Log.h"
 #include "engine/device/Config.h"
 #include "profile/PlayerInfo.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <variant>
 
-#include "engine/base/DateTime.h"
+#include "engine/base/time/DateTime.h"
 #include "engine/scene/Component.h"
 #include "social/facebook/FacebookError.h"
 

@@ -1,10 +1,10 @@
 #include "social/friends/CachedLeaderboard.h"
 
-#include "common/DeviceUtility.h"
+#include "common/device/DeviceUtility.h"
 #include "engine/base/Log.h"
-#include "engine/base/Numbers.h"
-#include "engine/base/Text.h"
-#include "engine/device/Preferences.h"
+#include "engine/base/text/Numbers.h"
+#include "engine/base/text/Text.h"
+#include "engine/device/storage/Preferences.h"
 #include "profile/PlayerInfo.h"
 #include "profile/storage/FileUtil.h"
 

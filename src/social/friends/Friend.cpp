@@ -1,7 +1,7 @@
 #include "social/friends/Friend.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Numbers.h"
+#include "engine/base/text/Numbers.h"
 
 namespace dashmere {
 

@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "common/Flurry.h"
-#include "engine/base/Text.h"
+#include "common/analytics/Flurry.h"
+#include "engine/base/text/Text.h"
 
 namespace dashmere {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <span>
 
-#include "engine/base/Numbers.h"
-#include "engine/base/Time.h"
+#include "engine/base/text/Numbers.h"
+#include "engine/base/time/Time.h"
 #include "profile/OnlineSettings.h"
 #include "profile/online/GameServer.h"
 #include "social/facebook/FacebookSession.h"

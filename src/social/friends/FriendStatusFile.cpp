@@ -1,6 +1,6 @@
 #include "social/friends/FriendStatusFile.h"
 
-#include "common/DeviceUtility.h"
+#include "common/device/DeviceUtility.h"
 #include "engine/base/Log.h"
 #include "engine/base/TypeName.h"
 #include "profile/online/GameServer.h"

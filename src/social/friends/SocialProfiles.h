@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/DateTime.h"
 #include "engine/base/Enum.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/base/time/DateTime.h"
 
 namespace engine {
 class Texture;

@@ -1,9 +1,9 @@
 #include "social/gamecenter/GameCenter.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Text.h"
+#include "engine/base/text/Text.h"
 #include "engine/device/Device.h"
-#include "engine/render/Texture.h"
+#include "engine/render/materials/Texture.h"
 #include "platform/Bridge.h"
 #include "social/gamecenter/GameCenterPlugin.h"
 #include "social/gamecenter/GameCenterReceiver.h"

@@ -3,8 +3,8 @@
 #include <tuple>
 
 #include "engine/base/Log.h"
-#include "engine/base/Numbers.h"
-#include "engine/base/Text.h"
+#include "engine/base/text/Numbers.h"
+#include "engine/base/text/Text.h"
 #include "social/gamecenter/GameCenterPlugin.h"
 
 namespace dashmere {

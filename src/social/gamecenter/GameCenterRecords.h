@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/DateTime.h"
+#include "engine/base/time/DateTime.h"
 
 namespace dashmere {
 

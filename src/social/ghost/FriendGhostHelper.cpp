@@ -1,6 +1,6 @@
 #include "social/ghost/FriendGhostHelper.h"
 
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "social/widgets/FriendPortrait.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/Flurry.h"
-#include "engine/base/Random.h"
+#include "common/analytics/Flurry.h"
+#include "engine/base/maths/Random.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/touch/TouchArea.h"

@@ -1,6 +1,6 @@
 #include "social/widgets/LoginButton.h"
 
-#include "common/DeviceUtility.h"
+#include "common/device/DeviceUtility.h"
 #include "duels/service/DuelManager.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/touch/TouchArea.h"
@@ -9,7 +9,7 @@
 #include "social/SocialManager.h"
 #include "social/gamecenter/SocialManagerIOS.h"
 #include "ui/navigation/UIScreenController.h"
-#include "ui/widgets/UIButtonOverlayOff.h"
+#include "ui/widgets/buttons/UIButtonOverlayOff.h"
 
 namespace dashmere {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/Text.h"
+#include "engine/base/text/Text.h"
 
 namespace dashmere {
 

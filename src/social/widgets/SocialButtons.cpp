@@ -1,13 +1,13 @@
 #include "social/widgets/SocialButtons.h"
 
-#include "common/DeviceUtility.h"
+#include "common/device/DeviceUtility.h"
 #include "engine/widgets/Label.h"
 #include "profile/Settings.h"
 #include "profile/text/Strings.h"
 #include "social/SocialManager.h"
 #include "social/friends/CachedLeaderboard.h"
 #include "ui/navigation/UIScreenController.h"
-#include "ui/widgets/UIButtonOverlayOff.h"
+#include "ui/widgets/buttons/UIButtonOverlayOff.h"
 
 namespace dashmere {
 

@@ -1,7 +1,7 @@
 #include "ui/carousels/ActivateItemButton.h"
 
-#include "common/Flurry.h"
-#include "engine/base/Text.h"
+#include "common/analytics/Flurry.h"
+#include "engine/base/text/Text.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/layout/Anchor.h"
 #include "engine/widgets/motion/Tween.h"

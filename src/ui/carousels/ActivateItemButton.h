@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "engine/base/DateTime.h"
+#include "engine/base/time/DateTime.h"
 #include "engine/scene/Component.h"
 #include "monetisation/store/PurchaseSender.h"
 #include "profile/catalogues/Characters.h"
-#include "ui/widgets/UIButtonOverlayOff.h"
+#include "ui/widgets/buttons/UIButtonOverlayOff.h"
 
 namespace engine {
 class Anchor;

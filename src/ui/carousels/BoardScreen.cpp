@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "engine/widgets/Label.h"
 #include "missions/events/DZEventsManager.h"
 #include "profile/PlayerInfo.h"

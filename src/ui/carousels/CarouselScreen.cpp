@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/base/Text.h"
+#include "engine/base/text/Text.h"
 #include "engine/device/Screen.h"
 #include "engine/widgets/Label.h"
 #include "missions/events/DZEventsManager.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/Flurry.h"
+#include "common/analytics/Flurry.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Label.h"
 #include "missions/events/DZEventsManager.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/DeviceInfo.h"
+#include "common/device/DeviceInfo.h"
 #include "engine/base/Log.h"
 #include "engine/device/Screen.h"
 #include "engine/widgets/Panel.h"

@@ -1,6 +1,6 @@
 #include "ui/models/CelebrationBackgroundHelper.h"
 
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "engine/particles/ParticleSystem.h"
 
 namespace dashmere {

@@ -1,6 +1,6 @@
 #include "ui/models/CharacterModelPreview.h"
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "presentation/avatars/AvatarEyeAnimation.h"
 
 namespace dashmere {

@@ -1,10 +1,10 @@
 #include "ui/models/UIModelController.h"
 
-#include "common/DeviceInfo.h"
 #include "common/TransformUtility.h"
-#include "common/pTween.h"
-#include "core/Character.h"
+#include "common/device/DeviceInfo.h"
+#include "common/motion/pTween.h"
 #include "core/Game.h"
+#include "core/character/Character.h"
 #include "engine/animation/Animation.h"
 #include "engine/scene/Scene.h"
 #include "presentation/avatars/CharacterAnimationControl.h"
@@ -13,7 +13,7 @@
 #include "profile/catalogues/CharacterThemes.h"
 #include "ui/models/CelebrationBackgroundHelper.h"
 #include "ui/models/HoverboardModelPreviewFactory.h"
-#include "world/powerups/HoverboardManager.h"
+#include "world/powerups/hoverboard/HoverboardManager.h"
 
 namespace dashmere {
 namespace {

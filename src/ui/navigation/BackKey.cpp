@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/Flurry.h"
-#include "engine/base/Time.h"
+#include "common/analytics/Flurry.h"
+#include "engine/base/time/Time.h"
 #include "engine/device/NativeAlerts.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Application.h"

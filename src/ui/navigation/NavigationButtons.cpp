@@ -1,6 +1,6 @@
 #include "ui/navigation/NavigationButtons.h"
 
-#include "common/Flurry.h"
+#include "common/analytics/Flurry.h"
 #include "core/Game.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"

@@ -1,13 +1,13 @@
 #include "ui/navigation/UIScreen.h"
 
-#include "common/Flurry.h"
+#include "common/analytics/Flurry.h"
 #include "engine/device/Screen.h"
-#include "engine/scene/Prefabs.h"
+#include "engine/scene/content/Prefabs.h"
 #include "engine/widgets/layout/Anchor.h"
 #include "ui/navigation/UIScreens.h"
-#include "ui/widgets/CoinBoxSizer.h"
 #include "ui/widgets/Footer.h"
-#include "ui/widgets/UIButtonOverlayOff.h"
+#include "ui/widgets/amounts/CoinBoxSizer.h"
+#include "ui/widgets/buttons/UIButtonOverlayOff.h"
 
 namespace dashmere {
 namespace {

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "common/Flurry.h"
+#include "common/analytics/Flurry.h"
 #include "core/Game.h"
 #include "engine/base/Log.h"
-#include "engine/base/Text.h"
-#include "engine/base/Time.h"
+#include "engine/base/text/Text.h"
+#include "engine/base/time/Time.h"
 #include "engine/device/Device.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Prefabs.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/content/Prefabs.h"
 #include "engine/widgets/layout/WidgetRoot.h"
 #include "engine/widgets/touch/TouchArea.h"
 #include "missions/sets/MissionsManager.h"
@@ -33,9 +33,9 @@
 #include "ui/notices/UIMessageHelper.h"
 #include "ui/screens/FrontScreen.h"
 #include "ui/screens/Prompts.h"
-#include "ui/widgets/CoinLabelSizer.h"
-#include "world/powerups/Hoverboard.h"
-#include "world/scenery/ThemeManager.h"
+#include "ui/widgets/amounts/CoinLabelSizer.h"
+#include "world/powerups/hoverboard/Hoverboard.h"
+#include "world/scenery/theme/ThemeManager.h"
 
 namespace dashmere {
 namespace {

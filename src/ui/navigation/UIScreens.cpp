@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "common/Flurry.h"
+#include "common/analytics/Flurry.h"
 #include "engine/base/Services.h"
 
 namespace dashmere {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/pTween.h"
+#include "common/motion/pTween.h"
 #include "engine/widgets/Label.h"
 #include "missions/sets/MissionsManager.h"
 #include "presentation/sound/So.h"

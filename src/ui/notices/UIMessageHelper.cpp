@@ -1,6 +1,6 @@
 #include "ui/notices/UIMessageHelper.h"
 
-#include "common/pTween.h"
+#include "common/motion/pTween.h"
 #include "engine/widgets/Label.h"
 
 namespace dashmere {

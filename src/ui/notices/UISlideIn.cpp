@@ -1,6 +1,6 @@
 #include "ui/notices/UISlideIn.h"
 
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/motion/Spring.h"

@@ -1,7 +1,7 @@
 #include "ui/screens/BuyHoverboardButton.h"
 
-#include "common/DeviceInfo.h"
-#include "common/Flurry.h"
+#include "common/analytics/Flurry.h"
+#include "common/device/DeviceInfo.h"
 #include "engine/widgets/Label.h"
 #include "monetisation/store/PurchaseHandler.h"
 #include "profile/PlayerInfo.h"

@@ -1,6 +1,6 @@
 #include "ui/screens/CharacterPopup.h"
 
-#include "common/Flurry.h"
+#include "common/analytics/Flurry.h"
 #include "engine/animation/Animation.h"
 #include "presentation/avatars/CharacterScaler.h"
 #include "presentation/runner/CharacterModel.h"

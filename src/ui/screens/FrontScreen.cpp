@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/DeviceUtility.h"
-#include "engine/base/TextFormat.h"
+#include "common/device/DeviceUtility.h"
+#include "engine/base/text/TextFormat.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/motion/Spring.h"
@@ -12,7 +12,7 @@
 #include "missions/events/DZEventsPopup.h"
 #include "missions/hunt/WeeklyHuntManager.h"
 #include "monetisation/interstitials/ScreenAdsManager.h"
-#include "monetisation/shop/DiscountButton.h"
+#include "monetisation/shop/discounts/DiscountButton.h"
 #include "profile/PlayerInfo.h"
 #include "profile/ports/SpecialEvents.h"
 #include "runui/rewards/RewardManager.h"

@@ -1,7 +1,7 @@
 #include "ui/screens/HoverboardPopup.h"
 
 #include "engine/widgets/Widget.h"
-#include "monetisation/shop/MoreCoinsButtons.h"
+#include "monetisation/shop/coins/MoreCoinsButtons.h"
 
 namespace dashmere {
 

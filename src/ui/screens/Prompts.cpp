@@ -2,17 +2,17 @@
 
 #include <fmt/core.h>
 
-#include "common/DeviceUtility.h"
-#include "common/Flurry.h"
+#include "common/analytics/Flurry.h"
+#include "common/device/DeviceUtility.h"
 #include "engine/device/Device.h"
-#include "engine/device/Preferences.h"
+#include "engine/device/storage/Preferences.h"
 #include "engine/widgets/Label.h"
 #include "profile/Globals.h"
 #include "profile/PlayerInfo.h"
 #include "profile/online/UpdatePrompt.h"
 #include "ui/navigation/UIScreenController.h"
 #include "ui/screens/FrontScreen.h"
-#include "ui/widgets/Checkbox.h"
+#include "ui/widgets/buttons/Checkbox.h"
 
 namespace dashmere {
 

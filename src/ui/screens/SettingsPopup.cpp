@@ -1,10 +1,10 @@
 #include "ui/screens/SettingsPopup.h"
 
-#include "common/DeviceUtility.h"
-#include "common/Flurry.h"
+#include "common/analytics/Flurry.h"
+#include "common/device/DeviceUtility.h"
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
-#include "engine/scene/Prefabs.h"
+#include "engine/scene/content/Prefabs.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/layout/Arrangement.h"
 #include "profile/Globals.h"

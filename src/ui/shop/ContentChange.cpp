@@ -1,6 +1,6 @@
 #include "ui/shop/ContentChange.h"
 
-#include "common/Flurry.h"
+#include "common/analytics/Flurry.h"
 #include "profile/ports/SpecialEvents.h"
 #include "ui/navigation/UIScreenController.h"
 

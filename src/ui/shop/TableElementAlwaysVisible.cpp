@@ -1,6 +1,6 @@
 #include "ui/shop/TableElementAlwaysVisible.h"
 
-#include "common/pTween.h"
+#include "common/motion/pTween.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/motion/ScrollView.h"
 #include "engine/widgets/motion/Tween.h"

@@ -4,9 +4,9 @@
 
 #include <optional>
 
-#include "common/Flurry.h"
+#include "common/analytics/Flurry.h"
 #include "engine/base/Log.h"
-#include "engine/base/Text.h"
+#include "engine/base/text/Text.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/touch/TouchArea.h"

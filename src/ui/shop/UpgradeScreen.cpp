@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "common/DeviceUtility.h"
-#include "engine/base/Text.h"
-#include "engine/base/Time.h"
+#include "common/device/DeviceUtility.h"
+#include "engine/base/text/Text.h"
+#include "engine/base/time/Time.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/layout/Arrangement.h"
 #include "missions/sets/MissionsManager.h"
-#include "monetisation/shop/DoubleCoinUpgradeHelper.h"
-#include "monetisation/shop/MoreCoinsButtons.h"
 #include "monetisation/shop/ShopList.h"
+#include "monetisation/shop/coins/DoubleCoinUpgradeHelper.h"
+#include "monetisation/shop/coins/MoreCoinsButtons.h"
 #include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
 #include "profile/ports/SpecialEvents.h"

@@ -2,12 +2,12 @@
 
 #include "engine/base/Log.h"
 #include "engine/widgets/Label.h"
-#include "monetisation/shop/DiscountButton.h"
+#include "monetisation/shop/discounts/DiscountButton.h"
 #include "profile/ports/SpecialEvents.h"
 #include "profile/text/Strings.h"
 #include "ui/navigation/UIScreenController.h"
 #include "ui/widgets/GlobalColors.h"
-#include "ui/widgets/UIButtonOverlayOff.h"
+#include "ui/widgets/buttons/UIButtonOverlayOff.h"
 
 namespace dashmere {
 

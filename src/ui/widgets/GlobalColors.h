@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/Maths.h"
-#include "ui/widgets/UIButtonOverlayOff.h"
+#include "engine/base/maths/Maths.h"
+#include "ui/widgets/buttons/UIButtonOverlayOff.h"
 
 namespace dashmere {
 

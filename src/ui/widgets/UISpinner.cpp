@@ -1,7 +1,7 @@
 #include "ui/widgets/UISpinner.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 
 namespace dashmere {
 

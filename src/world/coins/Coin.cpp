@@ -1,17 +1,17 @@
 #include "world/coins/Coin.h"
 
-#include "common/pTween.h"
-#include "core/Character.h"
+#include "common/motion/pTween.h"
 #include "core/Game.h"
 #include "core/GameStats.h"
+#include "core/character/Character.h"
 #include "engine/physics/Collider.h"
 #include "presentation/runner/CharacterPickupParticles.h"
 #include "profile/PlayerInfo.h"
 #include "world/pickups/Glow.h"
 #include "world/pickups/Pickup.h"
-#include "world/powerups/DoubleCoins.h"
-#include "world/powerups/Jetpack.h"
-#include "world/powerups/PogoStick.h"
+#include "world/powerups/flight/Jetpack.h"
+#include "world/powerups/flight/PogoStick.h"
+#include "world/powerups/mystery/DoubleCoins.h"
 
 namespace dashmere {
 namespace {

@@ -1,8 +1,8 @@
 #include "world/coins/CoinJumpCurve.h"
 
 #include "common/Utils.h"
-#include "core/Character.h"
 #include "core/Game.h"
+#include "core/character/Character.h"
 #include "engine/base/Log.h"
 
 namespace dashmere {

@@ -1,7 +1,7 @@
 #include "world/coins/CoinLine.h"
 
-#include "core/Character.h"
 #include "core/Game.h"
+#include "core/character/Character.h"
 #include "engine/render/Renderer.h"
 #include "world/coins/CoinLineManager.h"
 

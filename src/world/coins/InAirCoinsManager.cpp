@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/base/Random.h"
-#include "world/powerups/Jetpack.h"
+#include "engine/base/maths/Random.h"
+#include "world/powerups/flight/Jetpack.h"
 #include "world/track/Track.h"
 
 namespace dashmere {

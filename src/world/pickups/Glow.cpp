@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "common/DeviceInfo.h"
-#include "engine/render/MeshRenderer.h"
+#include "common/device/DeviceInfo.h"
+#include "engine/render/meshes/MeshRenderer.h"
 
 namespace dashmere {
 

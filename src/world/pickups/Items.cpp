@@ -1,7 +1,7 @@
-#include "core/Character.h"
-#include "core/CharacterModifier.h"
 #include "core/Game.h"
 #include "core/GameStats.h"
+#include "core/character/Character.h"
+#include "core/character/CharacterModifier.h"
 #include "engine/particles/ParticleSystem.h"
 #include "presentation/runner/CharacterPickupParticles.h"
 #include "profile/PlayerInfo.h"
@@ -12,8 +12,8 @@
 #include "world/pickups/MysteryPowerup.h"
 #include "world/powerups/CoinMagnet.h"
 #include "world/powerups/DoubleScoreMultiplier.h"
-#include "world/powerups/Hoverboard.h"
 #include "world/powerups/SuperSneakers.h"
+#include "world/powerups/hoverboard/Hoverboard.h"
 
 namespace dashmere {
 namespace {

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "core/CharacterModifier.h"
-#include "engine/base/Random.h"
+#include "core/character/CharacterModifier.h"
+#include "engine/base/maths/Random.h"
 #include "profile/PlayerInfo.h"
 #include "profile/catalogues/PowerupType.h"
 #include "profile/catalogues/Upgrades.h"
-#include "world/powerups/DoubleCoins.h"
-#include "world/powerups/DoubleJump.h"
-#include "world/powerups/Hoverboard.h"
-#include "world/powerups/HoverboardManager.h"
-#include "world/powerups/PlusMultiplier.h"
+#include "world/powerups/hoverboard/Hoverboard.h"
+#include "world/powerups/hoverboard/HoverboardManager.h"
+#include "world/powerups/mystery/DoubleCoins.h"
+#include "world/powerups/mystery/DoubleJump.h"
+#include "world/powerups/mystery/PlusMultiplier.h"
 
 namespace dashmere {
 namespace {

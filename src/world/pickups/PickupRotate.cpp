@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "world/coins/CoinPool.h"
 #include "world/pickups/PickupVisuals.h"
 #include "world/scenery/VisibleObject.h"

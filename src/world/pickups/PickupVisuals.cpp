@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "presentation/runner/CharacterPickupParticles.h"
 #include "world/pickups/Glow.h"
 #include "world/pickups/Pickup.h"

@@ -2,17 +2,17 @@
 
 #include <string_view>
 
-#include "core/Character.h"
 #include "core/Game.h"
 #include "core/GameStats.h"
+#include "core/character/Character.h"
 #include "engine/animation/Animation.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "presentation/runner/CharacterModel.h"
 #include "presentation/runner/CharacterPickupParticles.h"
-#include "presentation/sound/AudioStateLoop.h"
+#include "presentation/sound/music/AudioStateLoop.h"
 #include "world/coins/Coin.h"
 #include "world/scenery/OnTriggerObject.h"
 

@@ -1,10 +1,10 @@
 #include "world/powerups/SuperSneakers.h"
 
-#include "core/Character.h"
 #include "core/Game.h"
+#include "core/character/Character.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "presentation/runner/CharacterModel.h"
 #include "world/coins/Coin.h"
 #include "world/pickups/Pickup.h"

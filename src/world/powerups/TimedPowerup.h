@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/ActivePowerup.h"
-#include "core/CharacterModifier.h"
+#include "core/character/CharacterModifier.h"
 #include "presentation/sound/AudioClipInfo.h"
 
 namespace dashmere {

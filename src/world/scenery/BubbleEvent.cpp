@@ -1,7 +1,7 @@
 #include "world/scenery/BubbleEvent.h"
 
 #include "engine/animation/Animation.h"
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "engine/render/Renderer.h"
 
 namespace dashmere {

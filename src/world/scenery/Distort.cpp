@@ -1,7 +1,7 @@
 #include "world/scenery/Distort.h"
 
-#include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/materials/Material.h"
 
 namespace dashmere {
 

@@ -4,8 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Services.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/Mesh.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/Component.h"
 
 namespace dashmere {

@@ -7,11 +7,11 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "profile/PlayerInfo.h"
-#include "world/powerups/Hoverboard.h"
-#include "world/track/Randomizers.h"
-#include "world/track/SelectionPass.h"
+#include "world/powerups/hoverboard/Hoverboard.h"
 #include "world/track/TrackChunk.h"
 #include "world/track/TrackObject.h"
+#include "world/track/selection/Randomizers.h"
+#include "world/track/selection/SelectionPass.h"
 
 namespace dashmere {
 namespace {

@@ -7,10 +7,10 @@
 #include "common/Layers.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
-#include "world/track/Selector.h"
 #include "world/track/SnapObject.h"
 #include "world/track/TrackChunkCollection.h"
 #include "world/track/TrackObject.h"
+#include "world/track/selection/Selector.h"
 
 namespace dashmere {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <span>
 
-#include "engine/base/Random.h"
 #include "engine/base/Services.h"
+#include "engine/base/maths/Random.h"
 #include "world/track/TrackChunk.h"
 
 namespace dashmere {

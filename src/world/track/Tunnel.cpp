@@ -1,6 +1,6 @@
 #include "world/track/Tunnel.h"
 
-#include "core/Running.h"
+#include "core/character/Running.h"
 #include "engine/physics/Collider.h"
 
 namespace dashmere {

@@ -1,15 +1,15 @@
 #include "world/track/TutorialEvent.h"
 
-#include "common/pTween.h"
-#include "core/Character.h"
+#include "common/motion/pTween.h"
 #include "core/Game.h"
 #include "core/RunScreens.h"
+#include "core/character/Character.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/materials/Material.h"
 #include "profile/PlayerInfo.h"
-#include "world/powerups/Hoverboard.h"
+#include "world/powerups/hoverboard/Hoverboard.h"
 #include "world/track/Track.h"
 
 namespace dashmere {

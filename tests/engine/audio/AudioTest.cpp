@@ -4,7 +4,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "support/engine/EngineTest.h"
 
 namespace engine {

@@ -1,5 +1,5 @@
 #include "engine/base/Routine.h"
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "support/engine/EngineTest.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "support/engine/EngineTest.h"
 

@@ -3,12 +3,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/render/Texture.h"
 #include "engine/render/gl/GlPainter.h"
 #include "engine/render/gl/OffscreenContext.h"
+#include "engine/render/materials/Texture.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "support/engine/EngineTest.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/assets/Content.h"
-#include "engine/base/Time.h"
-#include "engine/scene/Prefabs.h"
+#include "engine/base/time/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/content/Prefabs.h"
 #include "support/engine/EngineTest.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/PlatformMessages.h"
-#include "engine/device/Preferences.h"
 #include "engine/device/Screen.h"
+#include "engine/device/storage/Preferences.h"
 #include "monetisation/interstitials/ScreenAdsManager.h"
 #include "support/common/RecordedAnalytics.h"
 #include "support/meta/FakeAdvertPlugin.h"

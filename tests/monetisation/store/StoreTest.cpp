@@ -2,7 +2,7 @@
 
 #include "engine/device/NativeAlerts.h"
 #include "engine/device/Screen.h"
-#include "monetisation/shop/DiscountButton.h"
+#include "monetisation/shop/discounts/DiscountButton.h"
 #include "monetisation/store/Billing.h"
 #include "monetisation/store/InAppManager.h"
 #include "monetisation/store/PurchaseHandler.h"

@@ -1,4 +1,4 @@
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "engine/device/PlatformMessages.h"
 #include "monetisation/videos/VideoAdsManager.h"
 #include "monetisation/videos/VungleBridge.h"

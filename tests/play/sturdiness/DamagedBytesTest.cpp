@@ -3,7 +3,7 @@
 #include "common/StringUtility.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/Image.h"
-#include "engine/device/FileSystem.h"
+#include "engine/device/storage/FileSystem.h"
 #include "play/sturdiness/Mutator.h"
 #include "profile/player/ProfileFormat.h"
 #include "profile/storage/FileUtil.h"

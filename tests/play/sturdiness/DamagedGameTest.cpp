@@ -1,6 +1,6 @@
 #include "duels/service/PendingResults.h"
 #include "engine/assets/Content.h"
-#include "engine/base/Text.h"
+#include "engine/base/text/Text.h"
 #include "engine/device/PlatformMessages.h"
 #include "engine/net/ScriptedHttp.h"
 #include "engine/scene/Scene.h"

@@ -4,7 +4,7 @@
 #include <csignal>
 
 #include "engine/base/Services.h"
-#include "engine/device/FileSystem.h"
+#include "engine/device/storage/FileSystem.h"
 #include "profile/PlayerInfo.h"
 #include "profile/player/ProfileFormat.h"
 #include "profile/storage/FileUtil.h"

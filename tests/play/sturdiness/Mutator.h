@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 
 namespace dashmere {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "engine/device/Device.h"
-#include "engine/scene/Prefabs.h"
+#include "engine/scene/content/Prefabs.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/device/Clock.h"
-#include "engine/device/MemoryFileSystem.h"
+#include "engine/device/storage/MemoryFileSystem.h"
 #include "engine/net/ScriptedHttp.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Component.h"

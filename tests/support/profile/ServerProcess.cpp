@@ -2,7 +2,7 @@
 
 #include <csignal>
 
-#include "engine/base/Text.h"
+#include "engine/base/text/Text.h"
 
 namespace dashmere {
 

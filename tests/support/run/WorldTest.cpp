@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/RunScreens.h"
-#include "core/Running.h"
-#include "engine/render/MeshRenderer.h"
+#include "core/character/Running.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "profile/ports/MissionProgress.h"
 #include "world/coins/Coin.h"

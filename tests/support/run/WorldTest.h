@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Character.h"
 #include "core/Game.h"
 #include "core/GameStats.h"
+#include "core/character/Character.h"
 #include "profile/records/MissionTarget.h"
 #include "support/profile/ProfileTest.h"
 

@@ -1,5 +1,5 @@
 #include "common/Layers.h"
-#include "engine/render/Texture.h"
+#include "engine/render/materials/Texture.h"
 #include "presentation/runner/CharacterModel.h"
 #include "profile/catalogues/Characters.h"
 #include "profile/catalogues/Hoverboards.h"

@@ -1,7 +1,7 @@
 #include "engine/assets/Content.h"
-#include "engine/base/DateTime.h"
 #include "engine/base/Sha1.h"
-#include "engine/base/Text.h"
+#include "engine/base/text/Text.h"
+#include "engine/base/time/DateTime.h"
 #include "engine/device/Config.h"
 #include "server/scripts/Scripts.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/base/Numbers.h"
-#include "engine/base/Text.h"
+#include "engine/base/text/Numbers.h"
+#include "engine/base/text/Text.h"
 #include "server/InventedDuellists.h"
 #include "server/Players.h"
 #include "server/scripts/Scripts.h"

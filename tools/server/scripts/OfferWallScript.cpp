@@ -2,8 +2,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Content.h"
-#include "engine/base/DateTime.h"
-#include "engine/base/Numbers.h"
+#include "engine/base/text/Numbers.h"
+#include "engine/base/time/DateTime.h"
 #include "monetisation/offerwall/W3iDataHandler.h"
 #include "server/scripts/Scripts.h"
 

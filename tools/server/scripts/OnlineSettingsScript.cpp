@@ -1,9 +1,9 @@
 #include <regex>
 
 #include "engine/assets/Content.h"
-#include "engine/base/Numbers.h"
-#include "engine/base/Text.h"
-#include "engine/device/FileSystem.h"
+#include "engine/base/text/Numbers.h"
+#include "engine/base/text/Text.h"
+#include "engine/device/storage/FileSystem.h"
 #include "profile/OnlineSettings.h"
 #include "profile/online/GameServer.h"
 #include "server/scripts/Scripts.h"

@@ -3,7 +3,7 @@
 #include "common/Json.h"
 #include "common/StringUtility.h"
 #include "engine/assets/Content.h"
-#include "engine/base/Numbers.h"
+#include "engine/base/text/Numbers.h"
 #include "profile/online/GameServer.h"
 #include "sandbox/People.h"
 #include "server/Players.h"

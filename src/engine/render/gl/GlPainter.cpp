@@ -7,7 +7,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/Texture.h"
+#include "engine/render/materials/Texture.h"
 
 namespace engine {
 namespace {

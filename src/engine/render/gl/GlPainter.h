@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "engine/render/DrawList.h"
-#include "engine/render/Material.h"
 #include "engine/render/gl/GlResources.h"
 #include "engine/render/gl/GlTarget.h"
+#include "engine/render/materials/Material.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include "engine/assets/Content.h"
 #include "engine/base/Log.h"
-#include "engine/render/Material.h"
+#include "engine/render/materials/Material.h"
 
 namespace engine {
 namespace {

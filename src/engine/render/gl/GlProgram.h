@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/ShaderValues.h"
+#include "engine/render/materials/ShaderValues.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <bit>
 #include <cstddef>
 
-#include "engine/render/Material.h"
-#include "engine/render/Texture.h"
+#include "engine/render/materials/Material.h"
+#include "engine/render/materials/Texture.h"
 
 namespace engine {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/render/Mesh.h"
 #include "engine/render/gl/GlObject.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/meshes/Mesh.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/layout/Arrangement.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/assets/Content.h"
 #include "engine/base/Services.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/content/Fields.h"
 #include "engine/widgets/text/Typeface.h"
 
 namespace engine {

@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include "engine/assets/Content.h"
-#include "engine/render/Material.h"
-#include "engine/render/Texture.h"
+#include "engine/render/materials/Material.h"
+#include "engine/render/materials/Texture.h"
 #include "engine/widgets/Widget.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/base/Maths.h"
+#include "engine/base/maths/Maths.h"
 
 namespace engine {
 

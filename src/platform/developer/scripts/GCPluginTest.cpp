@@ -4,10 +4,10 @@
 #include <map>
 
 #include "engine/base/Log.h"
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "engine/device/Screen.h"
 #include "engine/gui/Gui.h"
-#include "engine/render/Texture.h"
+#include "engine/render/materials/Texture.h"
 #include "engine/scene/Component.h"
 #include "social/gamecenter/GameCenter.h"
 #include "social/gamecenter/SocialManagerIOS.h"

@@ -3,7 +3,7 @@
 
 #include "core/Game.h"
 #include "engine/base/Log.h"
-#include "engine/base/Time.h"
+#include "engine/base/time/Time.h"
 #include "engine/scene/Scene.h"
 #include "missions/trophies/Medals.h"
 #include "profile/PlayerInfo.h"

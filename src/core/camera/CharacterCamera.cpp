@@ -1,0 +1,62 @@
+#include "core/camera/CharacterCamera.h"
+
+#include "common/Utils.h"
+#include "common/motion/pTween.h"
+#include "engine/base/maths/Random.h"
+#include "engine/base/time/Time.h"
+#include "engine/render/Camera.h"
+
+namespace dashmere {
+
+using namespace engine;
+
+namespace {
+
+constexpr float SHAKE_SECONDS = 0.3f;
+constexpr float SHAKE_AMPLITUDE = 100;
+
+Vec3 PointInUnitSphere() {
+    while (true) {
+        const Vec3 point{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
+        if (glm::length(point) <= 1) return point;
+    }
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(CharacterCamera);
+
+CharacterCamera& CharacterCamera::Instance() {
+    return Utils::FindInstance<CharacterCamera>();
+}
+
+Camera& CharacterCamera::camera() const {
+    return *GetComponent<Camera>();
+}
+
+void CharacterCamera::OnCreate() {
+    lastZ = object().precisePosition().z;
+}
+
+void CharacterCamera::LateUpdate() {
+    object().SetPrecisePosition(position + PreciseVec3(shake));
+    object().SetRotation(LookRotation(Vec3(target - position)));
+    speed = Time::Delta() > 0 ? static_cast<float>(position.z - lastZ) / Time::Delta() : 0;
+    lastZ = position.z;
+}
+
+void CharacterCamera::Shake() {
+    Start(pTween::To(SHAKE_SECONDS, [this, drift = Vec3(0)](float t) mutable {
+        // A pause must not store the shaking up.
+        if (Time::Delta() > 0) drift += PointInUnitSphere();
+        shake = drift * (1 - t) * SHAKE_AMPLITUDE * Time::Delta();
+    }));
+}
+
+void CharacterCamera::FOVGip(float time, float multiplier) {
+    Start(pTween::To(time, [this, multiplier, startFOV = camera().fieldOfView](float t) {
+        camera().fieldOfView = Lerp(startFOV * multiplier, startFOV, std::abs(2 * t - 1));
+    }));
+}
+
+}  // namespace dashmere

@@ -1,0 +1,141 @@
+#include "engine/device/storage/FileSystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <filesystem>
+
+#include "engine/base/Services.h"
+#include "engine/base/text/Numbers.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int64_t NANOSECONDS_PER_TICK = 100;
+
+// Nothing that the game writes comes near this; a larger file is not worth the memory.
+constexpr std::size_t LARGEST_FILE = 64 << 20;
+
+[[noreturn]] void Fail(const std::string& path, int error = errno) {
+    const std::string message = path + ": " + std::generic_category().message(error);
+    if (error == ENOENT) throw FileNotFound(message);
+    throw FileError(message);
+}
+
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags) : _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0600)) {
+        if (_descriptor < 0) Fail(path);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { close(_descriptor); }
+
+    int descriptor() const { return _descriptor; }
+
+private:
+    int _descriptor;
+};
+
+// A rename lasts through a power cut only once its folder is stored. Not every file system can be asked to.
+void SyncFolderOf(const std::string& path) {
+    const int folder = open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    fsync(folder);
+    close(folder);
+}
+
+}  // namespace
+
+FileSystem& FileSystem::Instance() {
+    if (FileSystem* provided = FindService<FileSystem>()) return *provided;
+    return ProvideNew<FileSystem, DiskFileSystem>();
+}
+
+void FileSystem::Replace(const std::string& path, std::string_view bytes, std::optional<DateTime> writeTime) {
+    const std::string draft = path + ".tmp";
+    try {
+        Write(draft, bytes);
+        if (writeTime) SetWriteTime(draft, *writeTime);
+        Rename(draft, path);
+    } catch (const FileError&) {
+        try {
+            Remove(draft);
+        } catch (const FileError&) {
+            // The first failure is the one to report, and the next attempt overwrites the draft.
+        }
+        throw;
+    }
+}
+
+bool DiskFileSystem::Exists(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+std::string DiskFileSystem::Read(const std::string& path) {
+    const OpenFile file(path, O_RDONLY);
+    std::string bytes;
+    std::array<char, 16384> buffer;
+    while (const ssize_t count = read(file.descriptor(), buffer.data(), buffer.size())) {
+        if (count < 0 && errno != EINTR) Fail(path);
+        if (count > 0) bytes.append(buffer.data(), static_cast<std::size_t>(count));
+        if (bytes.size() > LARGEST_FILE) Fail(path, EFBIG);
+    }
+    return bytes;
+}
+
+void DiskFileSystem::Write(const std::string& path, std::string_view bytes) {
+    std::error_code reportedByOpening;
+    fs::create_directories(fs::path(path).parent_path(), reportedByOpening);
+
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    while (!bytes.empty()) {
+        const ssize_t count = write(file.descriptor(), bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR) Fail(path);
+        if (count > 0) bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    if (fsync(file.descriptor()) != 0) Fail(path);
+}
+
+void DiskFileSystem::Rename(const std::string& from, const std::string& to) {
+    if (rename(from.c_str(), to.c_str()) != 0) Fail(from);
+    SyncFolderOf(to);
+}
+
+void DiskFileSystem::Remove(const std::string& path) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail(path);
+}
+
+std::vector<std::string> DiskFileSystem::List(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (Exists(entry->path())) names.push_back(entry->path().filename());
+    }
+    if (error && error != std::errc::no_such_file_or_directory) Fail(folder, error.value());
+    std::ranges::sort(names);
+    return names;
+}
+
+DateTime DiskFileSystem::WriteTime(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) Fail(path);
+    return DateTime::UnixEpoch() + TimeSpan(SaturatingMultiply(status.st_mtim.tv_sec, TimeSpan::TICKS_PER_SECOND)) +
+           TimeSpan(status.st_mtim.tv_nsec / NANOSECONDS_PER_TICK);
+}
+
+void DiskFileSystem::SetWriteTime(const std::string& path, DateTime utc) {
+    const std::int64_t fraction = utc.ticks() % TimeSpan::TICKS_PER_SECOND;
+    const timespec times[] = {{0, UTIME_OMIT},
+                              {(utc - TimeSpan(fraction)).unixSeconds(), fraction * NANOSECONDS_PER_TICK}};
+    if (utimensat(AT_FDCWD, path.c_str(), times, 0) != 0) Fail(path);
+}
+
+}  // namespace engine

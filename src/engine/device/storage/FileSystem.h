@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/time/DateTime.h"
+
+namespace engine {
+
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class FileNotFound : public FileError {
+public:
+    using FileError::FileError;
+};
+
+// The files that the game writes. Bytes travel in strings, times are UTC, and whatever fails throws `FileError`.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // The disk, unless something else has been provided.
+    static FileSystem& Instance();
+
+    virtual bool Exists(const std::string& path) = 0;
+    virtual std::string Read(const std::string& path) = 0;
+
+    // Makes the folder if need be, and returns once the bytes are stored. A failure may leave the file cut short.
+    virtual void Write(const std::string& path, std::string_view bytes) = 0;
+
+    // Takes the place of a file that is already at `to`, in one step.
+    virtual void Rename(const std::string& from, const std::string& to) = 0;
+
+    // A file that is not there is no failure.
+    virtual void Remove(const std::string& path) = 0;
+
+    // The names of the files in a folder, sorted; none when there is no such folder.
+    virtual std::vector<std::string> List(const std::string& folder) = 0;
+
+    virtual DateTime WriteTime(const std::string& path) = 0;
+    virtual void SetWriteTime(const std::string& path, DateTime utc) = 0;
+
+    // Writes a file so that, whatever goes wrong and whenever, it holds either all its old bytes or all the new.
+    void Replace(const std::string& path, std::string_view bytes, std::optional<DateTime> writeTime = {});
+};
+
+class DiskFileSystem final : public FileSystem {
+public:
+    bool Exists(const std::string& path) override;
+    std::string Read(const std::string& path) override;
+    void Write(const std::string& path, std::string_view bytes) override;
+    void Rename(const std::string& from, const std::string& to) override;
+    void Remove(const std::string& path) override;
+    std::vector<std::string> List(const std::string& folder) override;
+    DateTime WriteTime(const std::string& path) override;
+    void SetWriteTime(const std::string& path, DateTime utc) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/render/materials/Texture.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/assets/AssetCache.h"
+#include "engine/assets/Content.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uint64_t LARGE_PICTURE = 512 * 512;
+
+// A PNG file begins with its width and height.
+std::uint64_t PixelCountOf(std::string_view png) {
+    constexpr std::size_t WIDTH_AT = 16, HEIGHT_AT = 20, HEADER_SIZE = 24;
+    if (png.size() < HEADER_SIZE) return 0;
+    const auto numberAt = [&](std::size_t start) {
+        std::uint64_t number = 0;
+        for (const unsigned char byte : png.substr(start, 4)) number = number << 8 | byte;
+        return number;
+    };
+    return numberAt(WIDTH_AT) * numberAt(HEIGHT_AT);
+}
+
+std::string TexturePath(std::string_view name) {
+    return fmt::format("art/textures/{}.png", name);
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Load(std::string_view name) {
+    return AssetCache<Texture>::Instance().Get(name, [&] {
+        const std::shared_ptr<Texture> texture = FromFile(TexturePath(name));
+        texture->_name = name;
+        texture->sampling = {.repeats = true, .hasMipmaps = true};
+        return texture;
+    });
+}
+
+std::shared_ptr<Texture> Texture::FromContent(const Value& name) {
+    return LoadNamed(name, Load);
+}
+
+void Texture::Unload(const std::string& name) {
+    AssetCache<Texture>::Instance().byName.erase(name);
+}
+
+bool Texture::Exists(std::string_view name) {
+    return Content::Instance().Exists(TexturePath(name));
+}
+
+std::shared_ptr<Texture> Texture::FromFile(const std::string& path) {
+    if (!Content::Instance().Exists(path)) throw ContentError(fmt::format("{}: is missing", path));
+    auto texture = std::make_shared<Texture>();
+    texture->_name = path;
+    texture->_file = Content::Instance().Read(path);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Create(Image image) {
+    auto texture = std::make_shared<Texture>();
+    texture->_image = std::move(image);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
+    std::optional<Image> image = Image::Decode(bytes);
+    return image ? Create(std::move(*image)) : nullptr;
+}
+
+const Image& Texture::image() const {
+    if (!_image.pixels.empty()) return _image;
+    std::optional<Image> decoded = _decoding.valid() ? _decoding.get() : Image::Decode(_file);
+    if (!decoded) Log::Error("{}: is not a picture", _name);
+    return _image = decoded ? std::move(*decoded) : Image(1, 1, WHITE);
+}
+
+bool Texture::DecodeAheadIfLarge() {
+    if (_image.width > 0 || PixelCountOf(_file) < LARGE_PICTURE) return false;
+    if (!_decoding.valid()) _decoding = std::async(std::launch::async, [this] { return Image::Decode(_file); });
+    return true;
+}
+
+void Texture::ReleasePixels() {
+    if (!_file.empty()) _image.pixels = std::vector<PackedColor>();
+}
+
+void Texture::Write(int x, int y, const Image& patch) {
+    image();
+    _file.clear();
+    _image.Paste(patch, x, y);
+    auto& [first, end] = _changedRows;
+    first = first == end ? y : std::min(first, y);
+    end = std::max(end, y + patch.height);
+}
+
+void Texture::WriteCoverage(int x, int y, int width, int height, std::span<const std::uint8_t> coverage) {
+    Image patch(width, height, WHITE);
+    for (std::size_t i = 0; i < patch.pixels.size(); ++i) patch.pixels[i].a = coverage[i];
+    Write(x, y, patch);
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include <filesystem>
+
+#include "engine/device/storage/Preferences.h"
+#include "support/engine/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using StorageTest = EngineTest;
+
+TEST_F(StorageTest, TheDiskReplacesFilesWholeAndKeepsTheirTimes) {
+    std::string folder = testing::TempDir() + "dashmere-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    const std::string path = folder + "/new/file";
+    const std::string bytes("a\0b", 3);
+    const DateTime time = DateTime(2020, 5, 6).AddSeconds(0.125);
+    DiskFileSystem disk;
+
+    EXPECT_THAT(disk.List(folder + "/new"), testing::IsEmpty());
+    EXPECT_THROW(disk.Read(path), FileNotFound);
+    disk.Replace(path, "a longer text");
+    disk.Replace(path, bytes, time);
+    EXPECT_EQ(disk.WriteTime(path), time);
+
+    // The draft leads to a device that is always full.
+    std::filesystem::create_symlink("/dev/full", path + ".tmp");
+    EXPECT_THROW(disk.Replace(path, "lost"), FileError);
+    EXPECT_EQ(disk.Read(path), bytes);
+    EXPECT_THAT(disk.List(folder + "/new"), testing::ElementsAre("file"));
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(StorageTest, PreferencesOutlastTheApplicationAndSurviveADamagedFile) {
+    Preferences::SetInt("count", 3);
+    Preferences::SetString("name", "Pip");
+    Preferences::SetFloat("gone", 1);
+    Preferences::DeleteKey("gone");
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("count"), 3);
+    EXPECT_EQ(Preferences::GetString("name"), "Pip");
+    EXPECT_EQ(Preferences::GetInt("name", 9), 9);
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+
+    files().files.at("/data/preferences.json").bytes.resize(10);
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("count", 9), 9);
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+}
+
+}  // namespace
+}  // namespace engine
