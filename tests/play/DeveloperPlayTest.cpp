@@ -65,6 +65,17 @@ TEST_F(DeveloperPlayTest, APlayerReachesNoneOfIt) {
     EXPECT_FALSE(DebugMenu::isInstanced());
 }
 
+// With the interface hidden no camera draws the carousels' badges, which then wait where they are.
+TEST_F(DeveloperPlayTest, TheInterfaceHidesAndComesBackOverTheCarousels) {
+    Begin();
+    for (const char* carousel : {"Me", "Boards"}) {
+        Play(std::string("press ") + carousel + "\nwait 1\nkey f8\nwait 0.2");
+        EXPECT_THAT(State().buttons, Not(Contains("Front")));
+        Play("key f8\nwait 0.2");
+        EXPECT_THAT(State().buttons, Contains("Front"));
+    }
+}
+
 TEST_F(DeveloperPlayTest, TheMenuNestsRunsItsItemsAndKeepsItsTouchesFromTheGame) {
     Begin();
     Press("DebugMenu/> Veltro/> Quality Settings");
