@@ -111,8 +111,13 @@ TEST_F(DeveloperPlayTest, TheKeysActAndTheRunnersEventsAreLogged) {
     EXPECT_EQ(*themes, 1);
     EXPECT_THAT(State().buttons, Not(Contains("Start")));
 
-    Play("key f8\npress Start\nwait 3\nkey up\nwait 0.2");
+    // A head start is for a run: in the menu it would fly the runner away from the front screen.
+    Play("key f8\nkey n\nwait 1");
+    EXPECT_EQ(State().run.z, 0);
+    Play("press Start\nwait 3\nkey up\nwait 0.2");
     EXPECT_THAT(log, Contains("Character.OnJump"));
+    Play("key n\nwait 1");
+    EXPECT_EQ(State().run.state, "jetpack");
 }
 
 TEST_F(DeveloperPlayTest, RunStatisticsAverageInWholeNumbers) {
