@@ -120,6 +120,15 @@ TEST_F(DeveloperPlayTest, TheKeysActAndTheRunnersEventsAreLogged) {
     EXPECT_EQ(State().run.state, "jetpack");
 }
 
+// Swipes are measured with the game's camera, also while the developer has switched it off.
+TEST_F(DeveloperPlayTest, TheRunHearsSwipesWithTheWorldHidden) {
+    Begin();
+    Play("press Start\nwait 3");
+    Press("DebugMenu/> Camera/Hide the world");
+    Play("swipe left\nwait 0.5");
+    EXPECT_EQ(State().run.lane, 0);
+}
+
 TEST_F(DeveloperPlayTest, RunStatisticsAverageInWholeNumbers) {
     Begin();
     Press("DebugMenu/> Scripts/Run statistics");
