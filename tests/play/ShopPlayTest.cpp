@@ -240,6 +240,13 @@ TEST_F(SandboxStorePlayTest, WhatIsOwnedForGoodIsRestoredToAWipedProfileUntilItI
     EXPECT_FALSE(player().hasDoubleCoins());
 }
 
+// The mark is a thin plate at the top edge, but a finger's width of the window below it still opens the menu.
+TEST_F(SandboxStorePlayTest, AFingerJustUnderTheMarkOpensTheSandboxMenu) {
+    GoToFront();
+    Play("tap 0.356 0.032\nwait 0.4");
+    EXPECT_THAT(State().texts, Contains("Refund a purchase"));
+}
+
 TEST_F(SandboxStorePlayTest, AnEventsRunnerIsBoughtAfterACancelledTry) {
     Serve(
         "[event_start] {today unix}\n[event_end] {today+2 unix}\n[event_type] ExpiredLimitedCharacter\n[event_value] "
