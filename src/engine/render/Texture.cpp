@@ -56,7 +56,7 @@ bool Texture::Exists(std::string_view name) {
 std::shared_ptr<Texture> Texture::FromFile(const std::string& path) {
     if (!Content::Instance().Exists(path)) throw ContentError(fmt::format("{}: is missing", path));
     auto texture = std::make_shared<Texture>();
-    texture->_name = path;
+    texture->_name = texture->_path = path;
     texture->_file = Content::Instance().Read(path);
     return texture;
 }
@@ -82,6 +82,7 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
 
 const Image& Texture::image() const {
     if (!_image.pixels.empty()) return _image;
+    if (_file.empty() && isPacked()) _file = Content::Instance().Read(_path);
     std::optional<Image> decoded = _decoding.valid() ? _decoding.get() : Image::Decode(_file);
     if (!decoded) Log::Error("{}: is not a picture", _name);
     return _image = decoded ? std::move(*decoded) : Image(1, 1, WHITE);
@@ -94,11 +95,14 @@ bool Texture::DecodeAheadIfLarge() {
 }
 
 void Texture::ReleasePixels() {
-    if (!_file.empty()) _image.pixels = std::vector<PackedColor>();
+    if (!isPacked()) return;
+    _image.pixels = std::vector<PackedColor>();
+    _file = std::string();
 }
 
 void Texture::Write(int x, int y, const Image& patch) {
     image();
+    _path.clear();
     _file.clear();
     _image.Paste(patch, x, y);
     NoteChangedRows(y, y + patch.height);

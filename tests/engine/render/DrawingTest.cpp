@@ -47,6 +47,15 @@ protected:
         return renderer;
     }
 
+    // A picture of one orange pixel, as art/textures/Orange.png.
+    static std::shared_ptr<Texture> OrangePicture() {
+        const std::string file = testing::TempDir() + "orange.png";
+        Image(1, 1, {1, 0.5f, 0.25f}).SavePng(file);
+        std::ifstream png(file, std::ios::binary);
+        Content::Instance().Override("art/textures/Orange.png", {std::istreambuf_iterator<char>(png), {}});
+        return Texture::Load("Orange");
+    }
+
     static PackedColor Pixel(int x = 32, int y = 32) { return Graphics::Instance().Capture().At(x, y); }
 
     Ref<Camera> camera =
@@ -95,12 +104,8 @@ TEST_F(DrawingTest, BlendedThingsGoBackToFrontAndQuadsAreClipped) {
 
 // A picture with nothing to see through, and glyphs' coverage, reach the driver in smaller layouts of their own.
 TEST_F(DrawingTest, PicturesKeepTheirColoursInEveryLayoutTheDriverHolds) {
-    const std::string file = testing::TempDir() + "orange.png";
-    Image(1, 1, {1, 0.5f, 0.25f}).SavePng(file);
-    std::ifstream png(file, std::ios::binary);
-    Content::Instance().Override("art/textures/Orange.png", {std::istreambuf_iterator<char>(png), {}});
     const Ref<MeshRenderer> square = Square({0, 0, 10}, 10, WHITE);
-    square->material()->SetMainTexture(Texture::Load("Orange"));
+    square->material()->SetMainTexture(OrangePicture());
     const PackedColor orange = Pixel();
     EXPECT_EQ(orange.r, 255);
     EXPECT_NEAR(orange.g, 128, 2);
@@ -113,6 +118,13 @@ TEST_F(DrawingTest, PicturesKeepTheirColoursInEveryLayoutTheDriverHolds) {
     EXPECT_EQ(Pixel(), BLUE);
     coverage->WriteCoverage(0, 0, 1, 1, std::vector<std::uint8_t>{255});
     EXPECT_EQ(Pixel(), RED);
+}
+
+TEST_F(DrawingTest, APictureThatOnlyTheDriverKeepsIsReadAgainWhenAskedFor) {
+    const auto texture = OrangePicture();
+    Square({0, 0, 10}, 10, WHITE)->material()->SetMainTexture(texture);
+    Pixel();
+    EXPECT_EQ(texture->image().At(0, 0), PackedColor::From({1, 0.5f, 0.25f}));
 }
 
 TEST_F(DrawingTest, ASkinFollowsItsBone) {
