@@ -47,14 +47,16 @@ protected:
         return renderer;
     }
 
-    // A picture of one orange pixel, as art/textures/Orange.png.
-    static std::shared_ptr<Texture> OrangePicture() {
-        const std::string file = testing::TempDir() + "orange.png";
-        Image(1, 1, {1, 0.5f, 0.25f}).SavePng(file);
+    // A picture of one pixel, as art/textures/<name>.png.
+    static std::shared_ptr<Texture> PictureFile(const std::string& name, Color color) {
+        const std::string file = testing::TempDir() + name + ".png";
+        Image(1, 1, color).SavePng(file);
         std::ifstream png(file, std::ios::binary);
-        Content::Instance().Override("art/textures/Orange.png", {std::istreambuf_iterator<char>(png), {}});
-        return Texture::Load("Orange");
+        Content::Instance().Override("art/textures/" + name + ".png", {std::istreambuf_iterator<char>(png), {}});
+        return Texture::Load(name);
     }
+
+    static std::shared_ptr<Texture> OrangePicture() { return PictureFile("Orange", {1, 0.5f, 0.25f}); }
 
     static PackedColor Pixel(int x = 32, int y = 32) { return Graphics::Instance().Capture().At(x, y); }
 
@@ -118,6 +120,12 @@ TEST_F(DrawingTest, PicturesKeepTheirColoursInEveryLayoutTheDriverHolds) {
     EXPECT_EQ(Pixel(), BLUE);
     coverage->WriteCoverage(0, 0, 1, 1, std::vector<std::uint8_t>{255});
     EXPECT_EQ(Pixel(), RED);
+
+    square->material()->SetMainTexture(PictureFile("Veil", WHITE.WithAlpha(0.5f)));
+    const PackedColor veiled = Pixel();
+    EXPECT_NEAR(veiled.r, 128, 1);
+    EXPECT_EQ(veiled.g, 0);
+    EXPECT_NEAR(veiled.b, 127, 1);
 }
 
 TEST_F(DrawingTest, APictureThatOnlyTheDriverKeepsIsReadAgainWhenAskedFor) {

@@ -33,7 +33,7 @@ void SetSampling(Texture::Sampling sampling, GlResources::PixelLayout layout) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (layout != GlResources::PixelLayout::coverage) return;
+    if (layout != GlResources::PixelLayout::coverage && layout != GlResources::PixelLayout::white) return;
     // Coverage reads as white with the coverage as its alpha.
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
@@ -46,10 +46,20 @@ std::uint16_t Bits(std::uint8_t channel, int count) {
     return static_cast<std::uint16_t>((channel * most + 127) / 255);
 }
 
+std::span<const PackedColor> Rows(const Image& image, int firstRow, int endRow) {
+    return std::span(image.pixels).subspan(firstRow * image.width, (endRow - firstRow) * image.width);
+}
+
+std::vector<std::uint8_t> AlphaRows(const Image& image, int firstRow, int endRow) {
+    const std::span<const PackedColor> pixels = Rows(image, firstRow, endRow);
+    std::vector<std::uint8_t> alpha(pixels.size());
+    std::ranges::transform(pixels, alpha.begin(), &PackedColor::a);
+    return alpha;
+}
+
 // Five bits of red, six of green and five of blue, red highest.
 std::vector<std::uint16_t> SixteenBitRows(const Image& image, int firstRow, int endRow) {
-    const std::span<const PackedColor> pixels =
-        std::span(image.pixels).subspan(firstRow * image.width, (endRow - firstRow) * image.width);
+    const std::span<const PackedColor> pixels = Rows(image, firstRow, endRow);
     std::vector<std::uint16_t> packed(pixels.size());
     std::ranges::transform(pixels, packed.begin(), [](PackedColor color) {
         return static_cast<std::uint16_t>(Bits(color.r, 5) << 11 | Bits(color.g, 6) << 5 | Bits(color.b, 5));
@@ -95,10 +105,12 @@ void GlResources::BindTexture(Texture& texture, int unit) {
 }
 
 // A software renderer keeps every texture in the process's own memory. A painted picture with nothing to see through
-// loses nothing that shows in two bytes a pixel, and glyphs need only their coverage.
+// loses nothing that shows in two bytes a pixel, and glyphs and white glows need only their alpha.
 GlResources::PixelLayout GlResources::LayoutFor(const Texture& texture) {
     if (texture.isCoverage()) return PixelLayout::coverage;
-    return texture.isPacked() && texture.image().IsOpaque() ? PixelLayout::opaqueColor : PixelLayout::color;
+    if (!texture.isPacked()) return PixelLayout::color;
+    if (texture.image().IsOpaque()) return PixelLayout::opaqueColor;
+    return texture.image().IsWhite() ? PixelLayout::white : PixelLayout::color;
 }
 
 void GlResources::SendRows(const Texture& texture, PixelLayout layout, int firstRow, int endRow, bool isNew) {
@@ -111,6 +123,8 @@ void GlResources::SendRows(const Texture& texture, PixelLayout layout, int first
     };
     if (layout == PixelLayout::coverage) {
         send(GL_R8, GL_RED, GL_UNSIGNED_BYTE, texture.coverage().subspan(firstRow * texture.width()).data());
+    } else if (layout == PixelLayout::white) {
+        send(GL_R8, GL_RED, GL_UNSIGNED_BYTE, AlphaRows(texture.image(), firstRow, endRow).data());
     } else if (layout == PixelLayout::opaqueColor) {
         send(GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, SixteenBitRows(texture.image(), firstRow, endRow).data());
     } else {
