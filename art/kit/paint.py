@@ -97,11 +97,13 @@ class Atlas:
 
     It is made from a {name: (width, height, painter)} table, where `painter(canvas)` paints a white canvas. Nothing
     is painted until `image` is called, so models can ask for regions cheaply. The four corners stay white, for meshes
-    that have no texture coordinates.
+    that have no texture coordinates. `height` is the most it may take: the texture is only as tall as its rows, since
+    the game holds every texture in memory.
     """
 
     GUTTER = 4
     CORNER = 8
+    ROWS_ROUNDED_TO = 16
 
     def __init__(self, width, height, pictures, background="#FFFFFF"):
         self._size, self._pictures, self._background, self._corners = (width, height), pictures, background, {}
@@ -114,6 +116,8 @@ class Atlas:
                 raise ValueError(f"the atlas has no room for {name}")
             self._corners[name] = (x, y)
             x, row_height = x + cell_width, max(row_height, cell_height)
+        used = -(-(y + row_height + self.CORNER) // self.ROWS_ROUNDED_TO) * self.ROWS_ROUNDED_TO
+        self._size = (width, min(height, used))
 
     def __getitem__(self, name):
         corner = np.add(self._corners[name], self.GUTTER)

@@ -51,7 +51,7 @@ bool StringUtility::Match(std::string_view str, std::string_view pattern, MatchT
         case MatchType::Is: return text == wanted;
         case MatchType::EndsWith: return text.ends_with(wanted);
         case MatchType::BeginsWith: return text.starts_with(wanted);
-        case MatchType::Contains: return text.find(wanted) != text.npos;
+        case MatchType::Contains: return text.find(wanted) != std::string::npos;
         case MatchType::RegEx: return MatchesExpression(str, pattern, ignoreCase);
         case MatchType::Pattern: return MatchesWildcards(engine::DecodeUtf8(text), engine::DecodeUtf8(wanted));
     }
@@ -60,7 +60,7 @@ bool StringUtility::Match(std::string_view str, std::string_view pattern, MatchT
 
 int StringUtility::NonEscapedIndexOf(std::string_view text, int startIndex, char ch) {
     const std::size_t found = text.find(ch, static_cast<std::size_t>(startIndex));
-    if (found == text.npos || (found > 0 && text[found - 1] == '\\')) return NOT_FOUND;
+    if (found == std::string_view::npos || (found > 0 && text[found - 1] == '\\')) return NOT_FOUND;
     return static_cast<int>(found);
 }
 
@@ -92,7 +92,7 @@ std::string StringUtility::FormatProperties(const Properties& props) {
     std::string text;
     for (const auto& [key, value] : props) {
         if (key.empty() || value.empty()) continue;
-        if (key.find_first_of("[]") != key.npos) {
+        if (key.find_first_of("[]") != std::string::npos) {
             engine::Log::Error("Property data should not contain '[' and ']' characters");
         }
         text += fmt::format("[{}]\n{}\n\n", key, value);
@@ -107,6 +107,7 @@ std::vector<std::vector<std::string>> StringUtility::ParseSets(std::string_view 
     if (pieces.back().ends_with(')')) pieces.back().pop_back();
 
     std::vector<std::vector<std::string>> sets;
+    sets.reserve(pieces.size());
     for (const std::string& piece : pieces) sets.push_back(engine::Split(piece, ';'));
     return sets;
 }

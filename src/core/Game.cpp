@@ -127,7 +127,8 @@ void Game::OnStart() {
 }
 
 void Game::Update() {
-    if (Input::WasReleased(Key::N)) Megaheadstart();
+    // The developer's head start is for a run; from the menu it would fly the runner off the front screen.
+    if (Input::WasReleased(Key::N) && IsInGame.Value()) Megaheadstart();
     if (IsInGame.Value()) elapsedGameTime += Time::Delta();
     AdvanceRamp();
     character->AdvanceLaneChange();

@@ -46,8 +46,4 @@ bool Globals::TryAddAnimationEvent(engine::Animation& animation, std::string_vie
     return true;
 }
 
-std::vector<std::shared_ptr<Friend>> Globals::GetDebugFriends(int numberOfFriends) {
-    return std::vector<std::shared_ptr<Friend>>(static_cast<std::size_t>(numberOfFriends));
-}
-
 }  // namespace dashmere

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 class Animation;
@@ -11,8 +9,6 @@ struct AnimationEvent;
 }  // namespace engine
 
 namespace dashmere {
-
-class Friend;
 
 // Constants and small helpers that several parts of the game share.
 class Globals {
@@ -54,9 +50,6 @@ public:
     // Adds the event to the animation's clip of that name, unless the same has been added through this animation.
     static bool TryAddAnimationEvent(engine::Animation& animation, std::string_view clipName,
                                      const engine::AnimationEvent& event);
-
-    // That many empty places, for laying a list of friends out without any.
-    static std::vector<std::shared_ptr<Friend>> GetDebugFriends(int numberOfFriends);
 };
 
 }  // namespace dashmere

@@ -6,6 +6,7 @@
 #include "engine/base/Services.h"
 #include "engine/base/text/Numbers.h"
 #include "engine/device/Clock.h"
+#include "engine/device/Config.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Component.h"
 #include "profile/online/GameServer.h"
@@ -121,7 +122,7 @@ void OnlineSettings::Receive(const engine::Transfer& transfer) {
     const std::string& reply = transfer.text();
     if (transfer.error()) {
         Log::Warning("OnlineSettings download failed: {}", *transfer.error());
-    } else if (reply.find("<html") != reply.npos) {
+    } else if (reply.find("<html") != std::string::npos) {
         Log::Error("OnlineSettings download failed: {}", reply.substr(0, LONGEST_LOGGED_REPLY));
     } else if (!ValidateChecksum(reply)) {
         Log::Error("OnlineSettings checksum verification failed");
@@ -133,8 +134,12 @@ void OnlineSettings::Receive(const engine::Transfer& transfer) {
 
 bool OnlineSettings::ValidateChecksum(std::string_view response) {
     const std::size_t lineEnd = response.find_first_of(LINEBREAK_CHARS);
-    return lineEnd != response.npos &&
+    return lineEnd != std::string_view::npos &&
            GameServer::IsChecksumOf(response.substr(0, lineEnd), engine::Trim(response.substr(lineEnd)));
+}
+
+std::string OnlineSettings::FileSecret() {
+    return engine::Config::Text("saves.onlineSettingsSecret");
 }
 
 std::string OnlineSettings::GetSaveDataPath() {
@@ -143,7 +148,7 @@ std::string OnlineSettings::GetSaveDataPath() {
 
 void OnlineSettings::LoadFromFile() {
     try {
-        const std::string payload = FileUtil::Load(GetSaveDataPath(), FILE_SECRET);
+        const std::string payload = FileUtil::Load(GetSaveDataPath(), FileSecret());
         BinaryReader reader(payload);
         [[maybe_unused]] const int anyVersion = reader.ReadInt32();
         _settings = FileUtil::ReadStringStringDictionary(reader);
@@ -157,7 +162,7 @@ void OnlineSettings::SaveToFile() const {
     writer.WriteInt32(FILEFORMAT_VERSION);
     FileUtil::WriteStringStringDictionary(writer, _settings);
     try {
-        FileUtil::Save({GetSaveDataPath()}, FILE_SECRET, writer.bytes());
+        FileUtil::Save({GetSaveDataPath()}, FileSecret(), writer.bytes());
     } catch (const engine::FileError& failure) {
         Log::Error("Failed to save OnlineSettings to file: {}", failure.what());
     }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/assets/Content.h"
 #include "engine/scene/content/Prefabs.h"
 #include "engine/widgets/Atlas.h"
@@ -17,7 +19,8 @@ TEST_F(ContentTest, EveryPrefabThatIsLoadedOnDemandIsWhole) {
     for (const std::string folder : {"Screens", "Popups", "DynamicLoad"}) {
         const std::vector<std::string> names = engine::Content::Instance().List("content/prefabs/" + folder, ".yaml");
         ASSERT_FALSE(names.empty());
-        for (const std::string& name : names) EXPECT_NO_THROW(engine::Prefabs::Load(folder + "/" + name));
+        for (const std::string& name : names)
+            EXPECT_NO_THROW(engine::Prefabs::Load(fmt::format("{}/{}", folder, name)));
     }
     EXPECT_NO_THROW(engine::Prefabs::Load("Shop/Header"));
 }

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/FollowingGuard.h"
 #include "core/ReviveState.h"
 #include "core/RunScreens.h"
@@ -198,7 +200,7 @@ TEST_F(GameTest, ATapCutsADeathShortButNotItsFirstHalfSecond) {
     Play(1);
     EXPECT_THAT(screens.shown, IsEmpty());
     EXPECT_EQ(reports[MissionTarget::CrashBarriers], 1);
-    EXPECT_EQ(reports[MissionTarget::TimeDeath], static_cast<int>(stats().duration + 0.5f));
+    EXPECT_EQ(reports[MissionTarget::TimeDeath], static_cast<int>(std::lround(stats().duration)));
     Touch();
     Step(2);
     EXPECT_THAT(screens.shown, ElementsAre("over"));

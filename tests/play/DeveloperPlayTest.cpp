@@ -65,6 +65,17 @@ TEST_F(DeveloperPlayTest, APlayerReachesNoneOfIt) {
     EXPECT_FALSE(DebugMenu::isInstanced());
 }
 
+// With the interface hidden no camera draws the carousels' badges, which then wait where they are.
+TEST_F(DeveloperPlayTest, TheInterfaceHidesAndComesBackOverTheCarousels) {
+    Begin();
+    for (const char* carousel : {"Me", "Boards"}) {
+        Play(std::string("press ") + carousel + "\nwait 1\nkey f8\nwait 0.2");
+        EXPECT_THAT(State().buttons, Not(Contains("Front")));
+        Play("key f8\nwait 0.2");
+        EXPECT_THAT(State().buttons, Contains("Front"));
+    }
+}
+
 TEST_F(DeveloperPlayTest, TheMenuNestsRunsItsItemsAndKeepsItsTouchesFromTheGame) {
     Begin();
     Press("DebugMenu/> Veltro/> Quality Settings");
@@ -100,8 +111,22 @@ TEST_F(DeveloperPlayTest, TheKeysActAndTheRunnersEventsAreLogged) {
     EXPECT_EQ(*themes, 1);
     EXPECT_THAT(State().buttons, Not(Contains("Start")));
 
-    Play("key f8\npress Start\nwait 3\nkey up\nwait 0.2");
+    // A head start is for a run: in the menu it would fly the runner away from the front screen.
+    Play("key f8\nkey n\nwait 1");
+    EXPECT_EQ(State().run.z, 0);
+    Play("press Start\nwait 3\nkey up\nwait 0.2");
     EXPECT_THAT(log, Contains("Character.OnJump"));
+    Play("key n\nwait 1");
+    EXPECT_EQ(State().run.state, "jetpack");
+}
+
+// Swipes are measured with the game's camera, also while the developer has switched it off.
+TEST_F(DeveloperPlayTest, TheRunHearsSwipesWithTheWorldHidden) {
+    Begin();
+    Play("press Start\nwait 3");
+    Press("DebugMenu/> Camera/Hide the world");
+    Play("swipe left\nwait 0.5");
+    EXPECT_EQ(State().run.lane, 0);
 }
 
 TEST_F(DeveloperPlayTest, RunStatisticsAverageInWholeNumbers) {
@@ -143,7 +168,7 @@ TEST_F(DeveloperPlayTest, ScreenshotsTakeFreeNamesAndTilesJoinWithoutASeam) {
         const engine::Mat4 tile = camera->projectionMatrix();
         camera->ResetProjectionMatrix();
         engine::SceneInstance<engine::GuiCanvas>()->object().SetActive(false);
-        const Image picture = engine::Graphics::Instance().Capture(4);
+        Image picture = engine::Graphics::Instance().Capture(4);
         camera->SetProjectionMatrix(tile);
         return picture;
     }();

@@ -148,7 +148,7 @@ TEST_F(MenusPlayTest, ANewerVersionIsOfferedOnceForEachVisit) {
 }
 
 TEST_F(MenusPlayTest, ARatingIsAskedForEveryFifteenRunsUntilItIsAnswered) {
-    options.profile.push_back("HighestScore=900000");
+    options.profile.emplace_back("HighestScore=900000");
     GoToFront();
     RecordOpenedPages();
     PlayerInfo& player = PlayerInfo::Instance();

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/meshes/MeshRenderer.h"
+#include "missions/sets/Achievements.h"
 #include "missions/sets/MissionsManager.h"
 #include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
@@ -106,10 +107,18 @@ TEST_F(MissionsPlayTest, RealRunsFinishTheFirstSetAndRaiseTheMultiplier) {
 }
 
 TEST_F(MissionsPlayTest, BannersThatWaitCountTheMultiplierUpToItsTop) {
-    options.profile.push_back("CurrentMissionSet=27");
+    options.profile.emplace_back("CurrentMissionSet=27");
     GoToFront();
+    const auto setsReached = [] {
+        const int slot = MissionsManager::MISSIONS_IN_SET +
+                         Achievements::Instance().getAchievementIndexInArray(MissionType::ReachMissionSet);
+        return MissionsManager::Instance().GetMissionInfo(slot).progress;
+    };
+    const int setsReachedBefore = setsReached();
     for (int mission = 0; mission < 6; ++mission) MissionsManager::Instance().SkipMission(mission % 3);
     ASSERT_EQ(player().rawMultiplier(), 30);
+    // The set's banner does not count the set a second time.
+    EXPECT_EQ(setsReached(), setsReachedBefore + 2);
     EXPECT_TRUE(Shows("x29", 20));
     EXPECT_TRUE(Shows("x30", 20));
 }
@@ -136,7 +145,7 @@ TEST_F(MissionsPlayTest, TheDailyWordPaysMoreEachDayUntilADayIsMissed) {
 }
 
 TEST_F(MissionsPlayTest, AHuntPeriodIsWonAcrossARestartAndPaidAtTheFront) {
-    options.profile.push_back("SpecialChallengeData=2014-02-01 00:00:00,0,8,0,0");
+    options.profile.emplace_back("SpecialChallengeData=2014-02-01 00:00:00,0,8,0,0");
     GoToFront();
     RunUntil([] { return player().weeklyChallangeData().ends_with(",9,0,0"); }, "HuntToken");
     Relaunch(DateTime::Now());

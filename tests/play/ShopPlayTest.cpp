@@ -25,7 +25,7 @@ protected:
 
     static PlayerInfo& player() { return PlayerInfo::Instance(); }
 
-    void Give(int coins) { options.profile.push_back("AmountOfCoins=" + std::to_string(coins)); }
+    void Give(int coins) { options.profile.emplace_back("AmountOfCoins=" + std::to_string(coins)); }
 
     void Serve(const std::string& onlineSettings) {
         options.localServer = true;
@@ -110,7 +110,7 @@ TEST_F(ShopPlayTest, AMysteryBoxIsOpenedAndTheClockRunsAgainAfterTheShop) {
 
 TEST_F(ShopPlayTest, ARunnerAnOutfitAndABoardAreBoughtFromTheCarousels) {
     Give(1'000'000);
-    options.profile.push_back("AmountOfKeys=100");
+    options.profile.emplace_back("AmountOfKeys=100");
     GoToFront();
     Press("Me");
     const auto shown = [] { return UIModelController::Instance().currentlyShownModel(); };
@@ -238,6 +238,13 @@ TEST_F(SandboxStorePlayTest, WhatIsOwnedForGoodIsRestoredToAWipedProfileUntilItI
 
     for (const char* button : {"SandboxMark", "Refund a purchase", "Refund Double Coins", "009"}) Press(button);
     EXPECT_FALSE(player().hasDoubleCoins());
+}
+
+// The mark is a thin plate at the top edge, but a finger's width of the window below it still opens the menu.
+TEST_F(SandboxStorePlayTest, AFingerJustUnderTheMarkOpensTheSandboxMenu) {
+    GoToFront();
+    Play("tap 0.356 0.032\nwait 0.4");
+    EXPECT_THAT(State().texts, Contains("Refund a purchase"));
 }
 
 TEST_F(SandboxStorePlayTest, AnEventsRunnerIsBoughtAfterACancelledTry) {

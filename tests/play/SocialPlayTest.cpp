@@ -57,7 +57,7 @@ TEST_F(SocialPlayTest, WithoutAServiceTheOfflineScreensShowAndTheLoginFails) {
 
 TEST_F(SocialPlayTest, TheBonusIsPaidOnceAndTheLeaderboardOutlastsTheServerButNotALogOut) {
     const std::set<std::string> names = {"Odile", "Kwame", "Robin", "Sunniva"};
-    options.profile.push_back("HighestScore=58910");
+    options.profile.emplace_back("HighestScore=58910");
     LogIn();
     Play("press LeaderboardUI\nwait 1");
     EXPECT_THAT(Shown(names), ElementsAre("Odile", "Kwame", "Robin", "Sunniva"));
@@ -99,7 +99,7 @@ TEST_F(SocialPlayTest, FriendsPicturesAndDuelsComeOverRealSockets) {
 
 TEST_F(SocialPlayTest, AFaultyServerGivesNoFriendsAndLeavesTheBestScoreAlone) {
     using enum server::InProcessServer::Fault;
-    options.profile.push_back("HighestScore=500");
+    options.profile.emplace_back("HighestScore=500");
     OpenFriends();
     Play("press LeaderboardUI\nwait 0.5");
     auto& fault = engine::Service<server::InProcessServer>().fault;

@@ -4,6 +4,7 @@
 #include "core/ReviveState.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
+#include "presentation/avatars/Character2D.h"
 #include "presentation/runner/CharacterModel.h"
 #include "presentation/runner/CharacterRendering.h"
 #include "presentation/runner/CharacterRenderingEffects.h"
@@ -14,7 +15,6 @@
 namespace dashmere {
 namespace {
 
-using engine::Ref;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::StartsWith;
@@ -113,6 +113,27 @@ TEST_F(CharacterRenderingTest, ARideThatAFlightInterruptsGoesOnWithItsBoardAndCl
     RunUntil([] { return !game().jetpack->isActive; });
     EXPECT_THAT(Playing(), Contains(StartsWith("h_")));
     EXPECT_EQ(model().GetHoverboardObject()->childCount(), 1);
+}
+
+TEST_F(CharacterRenderingTest, AFlatFigureFliesWhileTheRunnerDoes) {
+    const engine::Ref<engine::Object> figure = Build(
+        "components: {Character2D: {RunObject: Run, FlyObject: Fly}}\n"
+        "children: {Run: {components: {MeshRenderer: {mesh: Quad}}}, Fly: {components: {MeshRenderer: {mesh: Quad}}}}");
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const auto& part : figure->GetComponentsInChildren<engine::MeshRenderer>()) {
+            if (part->enabled()) names.push_back(part->name());
+        }
+        return names;
+    };
+    Run(0.1);
+    EXPECT_THAT(shown(), ElementsAre("Run"));
+
+    game().StartJetpack();
+    Run(0.5);
+    EXPECT_THAT(shown(), ElementsAre("Fly"));
+    RunUntil([] { return !game().jetpack->isActive; });
+    EXPECT_THAT(shown(), ElementsAre("Run"));
 }
 
 TEST_F(CharacterRenderingTest, QuittingInFlightLeavesNoJetpackExhaustOrSound) {

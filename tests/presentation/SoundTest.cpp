@@ -103,7 +103,7 @@ TEST_F(SoundTest, AFrameKeepsItsFirstSoundAndKeysOfMissingClipsAreSkipped) {
     for (const auto& [clip, frame, mark] :
          {std::tuple("walk", 1, 'L'), {"walk", 1, '!'}, {"swim", 2, '?'}, {"walk", 6, 'R'}}) {
         KeyFrameAudio key{{clip, frame}};
-        key.Callback = [&heard, mark](const KeyFrameAudio&) { heard += mark; };
+        key.Callback = [&heard, mark = mark](const KeyFrameAudio&) { heard += mark; };
         figure->GetComponent<AnimationSoundPlayer>()->Add(key);
     }
     Run(0.8);

@@ -25,7 +25,7 @@ protected:
 TEST_F(TextsTest, EveryEnglishPlaceholderCanBeFilledAndEveryKeyIsAnId) {
     for (const auto& [key, text] : StringUtility::ParseProperties(English())) {
         EXPECT_TRUE(Strings::Exists(key)) << key;
-        EXPECT_EQ(engine::FormatText(text, 1, 2).find_first_of("{}"), text.npos) << key;
+        EXPECT_EQ(engine::FormatText(text, 1, 2).find_first_of("{}"), std::string::npos) << key;
     }
     EXPECT_EQ(Characters::characterData.at(Characters::CharacterType::runner01).TokenDisplayName(),
               Strings::Get(StringID::CHARACTERS_RUNNER01) + "'s Hat");

@@ -31,7 +31,7 @@ protected:
 
     // A barrier that belongs to the chunk under the runner.
     static engine::Ref<Object> BlockTheWay(float distance) {
-        const engine::Ref<Object> barrier = PlaceAhead("use: Obstacles/Roadblock", distance);
+        engine::Ref<Object> barrier = PlaceAhead("use: Obstacles/Roadblock", distance);
         barrier->SetParent(Track::Instance().laidChunks().back()->object());
         return barrier;
     }

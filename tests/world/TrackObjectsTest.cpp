@@ -62,5 +62,19 @@ TEST_F(TrackObjectsTest, TutorialCuesActAsTheRunnerLeavesThem) {
     EXPECT_FALSE(Track::Instance().tutorial || Track::Instance().IsRunningOnTutorialTrack);
 }
 
+// As in the frame that the pause screen comes, which switches the camera off.
+TEST_F(TrackObjectsTest, ACueLeftWhileTheCameraIsOffStillTeachesAllOfItsLesson) {
+    StartRun();
+    player().SetTutorialCompleted(false);
+    const Ref<engine::Camera> camera = engine::Camera::Main();
+    const Ref<Object> arrow = camera->object().Find("arrow");
+    camera->SetEnabled(false);
+
+    PlaceAhead("{use: Track/TutorialCue, with: {text: Go}, components: {TutorialEvent: {endTutorial: true}}}", 20);
+    RunUntil([&] { return arrow->activeSelf(); });
+    EXPECT_TRUE(player().tutorialCompleted());
+    camera->SetEnabled(true);
+}
+
 }  // namespace
 }  // namespace dashmere

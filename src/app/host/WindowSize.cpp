@@ -28,7 +28,7 @@ bool ReadSide(std::string_view text, int& side) {
 WindowSize WindowSize::Parse(std::string_view text) {
     const std::size_t cross = text.find('x');
     WindowSize size;
-    if (cross != text.npos && ReadSide(text.substr(0, cross), size.width) &&
+    if (cross != std::string_view::npos && ReadSide(text.substr(0, cross), size.width) &&
         ReadSide(text.substr(cross + 1), size.height)) {
         return size;
     }

@@ -22,7 +22,8 @@ void ScheduleDailyWordNotificationIfNecessary() {
     const TimeSpan remaining = player.dailyWordTimeLeft();
     const auto [days, mostRecentIsToday] = player.GetDailyWordDaysInARow();
     if (remaining <= TimeSpan() || days < 1) return;
-    if (const auto time = Reminders::DailyWordTime(DateTime::Now(), remaining, mostRecentIsToday)) {
+    if (const auto time =
+            LocalNotificationsManager::DailyWordReminderTime(DateTime::Now(), remaining, mostRecentIsToday)) {
         ScheduleNotification(*time, LocalNotificationsManager::GetLocalNotificationMessage());
     }
 }
@@ -50,22 +51,6 @@ void Reminders::ScheduleLocalNotificationsIfNecessarry() {
 
 void Reminders::CancellAllLocalNotifications() {
     LocalNotificationsManager::Instance().NotificationController().CancelAllNotifications();
-}
-
-std::optional<DateTime> Reminders::DailyWordTime(DateTime now, TimeSpan remaining, bool isSolvedToday) {
-    const DateTime usual = now.date().AddHours(LocalNotificationsManager::TIME_OF_NOTIFICATION);
-    const DateTime expiry = now + remaining;
-
-    if (expiry.AddMinutes(LocalNotificationsManager::EXPIRY_MARGIN_MINUTES).hour() == usual.hour()) {
-        const DateTime later = usual.AddHours(1);
-        if (isSolvedToday) return now < usual ? later : later.AddDays(1);
-        if (now > usual && now < later) return later;
-    } else if (isSolvedToday) {
-        return expiry < usual ? usual : usual.AddDays(1);
-    } else if (now < usual && usual < expiry) {
-        return usual;
-    }
-    return std::nullopt;
 }
 
 }  // namespace dashmere

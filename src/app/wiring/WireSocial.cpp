@@ -22,6 +22,7 @@ const sandbox::Person& SandboxPlayer(const std::string& name) {
     if (name.empty()) return sandbox::PEOPLE.front();
     if (const sandbox::Person* person = sandbox::FindPerson(engine::ToLower(name))) return *person;
     std::vector<std::string> names;
+    names.reserve(sandbox::PEOPLE.size());
     for (const sandbox::Person& person : sandbox::PEOPLE) names.emplace_back(person.id);
     throw std::invalid_argument("The sandbox's players are " + engine::Join(names, ", "));
 }

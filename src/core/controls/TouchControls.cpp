@@ -1,6 +1,7 @@
 #include "core/controls/TouchControls.h"
 
 #include "core/Game.h"
+#include "core/camera/CharacterCamera.h"
 #include "engine/base/time/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -52,7 +53,9 @@ void TouchControls::HandleControls(Game& game) {
 // An exact diagonal counts as up or down.
 SwipeDir TouchControls::AnalyzeSwipe(Vec2 start, Vec2 end) const {
     const Vec2 delta = end - start;
-    if (glm::length(delta) * UnitsPerPixel(*Camera::Main()) < swipe.distanceMin) return SwipeDir::None;
+    // The game's camera, whether or not it is drawing: the developer can hide the world.
+    if (glm::length(delta) * UnitsPerPixel(CharacterCamera::Instance().camera()) < swipe.distanceMin)
+        return SwipeDir::None;
     if (std::abs(delta.y) >= std::abs(delta.x)) return delta.y > 0 ? SwipeDir::Up : SwipeDir::Down;
     return delta.x < 0 ? SwipeDir::Left : SwipeDir::Right;
 }

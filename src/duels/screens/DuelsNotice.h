@@ -26,7 +26,7 @@ public:
 private:
     struct Look {
         engine::Color vsLabel, splash, charactersBackground;
-        bool isPlayerShaded;
+        bool isPlayerShaded = false;
     };
 
     void ShowWith(std::string_view message, const Look& look, bool hasUpdateButton);

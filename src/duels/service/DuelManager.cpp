@@ -31,6 +31,7 @@ constexpr std::string_view PUSH_TYPE = "duel";
 template <class Id>
 std::string ArrayToString(const std::vector<Id>& ids) {
     std::vector<std::string> texts;
+    texts.reserve(ids.size());
     for (const Id id : ids) texts.push_back(to_string(id));
     return engine::Join(texts, ";");
 }

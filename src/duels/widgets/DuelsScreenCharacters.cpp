@@ -173,7 +173,7 @@ void DuelsScreenCharacters::ResetShaders() {
 }
 
 Ref<Object> DuelsScreenCharacters::CreateIconCharacter() {
-    const Ref<Object> model = BuildModel({}, object());
+    Ref<Object> model = BuildModel({}, object());
     _iconAnimationComponent = model->GetComponentInChildren<Animation>();
     ReleaseHead(*_iconAnimationComponent);
     return model;

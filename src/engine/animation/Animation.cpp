@@ -78,7 +78,7 @@ std::vector<Ref<AnimationState>> Animation::states() {
 }
 
 Ref<AnimationState> Animation::StateToPlay(std::string_view name) {
-    const Ref<AnimationState> state = State(name);
+    Ref<AnimationState> state = State(name);
     if (!state && !name.empty()) Log::Error("{}: there is no clip \"{}\".", object().Path(), name);
     return state;
 }

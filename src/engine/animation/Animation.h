@@ -56,7 +56,7 @@ public:
 private:
     struct Queued {
         Ref<AnimationState> state;
-        float fadeSeconds;
+        float fadeSeconds = 0;
     };
 
     struct DueEvent {

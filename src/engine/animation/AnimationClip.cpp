@@ -49,7 +49,7 @@ Vec4 AnimationClip::Track::Sample(float time) const {
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::Load(std::string_view name) {
-    const std::shared_ptr<AnimationClip> clip = Model::Load(name).FindClip(Model::MemberOf(name));
+    std::shared_ptr<AnimationClip> clip = Model::Load(name).FindClip(Model::MemberOf(name));
     if (!clip) throw ContentError(fmt::format("\"{}\" does not name one clip", name));
     return clip;
 }

@@ -134,6 +134,10 @@ private:
         if (node.skin >= 0) ReadJoints(_file.skins.at(node.skin), *mesh);
         for (const tinygltf::Primitive& primitive : _file.meshes.at(node.mesh).primitives) AddPart(primitive, *mesh);
         mesh->RecalculateBounds();
+        // Meshes stay in memory for the whole game, so the room that their lists grew into is given back.
+        mesh->vertices.shrink_to_fit();
+        mesh->indices.shrink_to_fit();
+        mesh->influences.shrink_to_fit();
         return mesh;
     }
 
@@ -202,13 +206,13 @@ private:
             texture < 0 ? "" : TextureName(_file.images.at(_file.textures.at(texture).source).uri);
         const Vec4 color = ToVec4(source.pbrMetallicRoughness.baseColorFactor, Vec4(1));
 
-        const std::shared_ptr<Material> written = Material::Exists(source.name) ? Material::Load(source.name) : nullptr;
+        std::shared_ptr<Material> written = Material::Exists(source.name) ? Material::Load(source.name) : nullptr;
         if (written && (written->mainTexture() || picture.empty())) return written;
 
         const std::string key = fmt::format("{}|{}|{} {} {} {}|{} {}", source.name, picture, color.r, color.g, color.b,
                                             color.a, source.alphaMode, source.doubleSided);
         return AssetCache<Material>::Instance().Get(key, [&] {
-            const std::shared_ptr<Material> material = written ? written->Copy() : DefaultMaterial(source, color);
+            std::shared_ptr<Material> material = written ? written->Copy() : DefaultMaterial(source, color);
             if (!picture.empty()) material->SetMainTexture(Texture::Load(picture));
             return material;
         });

@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -75,7 +76,7 @@ std::optional<Image> DecodeJpeg(std::string_view bytes) {
 }
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
 }
 
 }  // namespace
@@ -99,6 +100,10 @@ void Image::SavePng(const std::string& path) const {
     }
 }
 
+bool Image::IsOpaque() const {
+    return std::ranges::all_of(pixels, [](PackedColor pixel) { return pixel.a == 255; });
+}
+
 void Image::Paste(const Image& patch, int x, int y) {
     if (x < 0 || y < 0 || x + patch.width > width || y + patch.height > height) {
         throw std::out_of_range("A patch does not fit its picture.");
@@ -106,6 +111,24 @@ void Image::Paste(const Image& patch, int x, int y) {
     for (int row = 0; row < patch.height; ++row) {
         std::copy_n(patch.pixels.begin() + row * patch.width, patch.width, pixels.begin() + (y + row) * width + x);
     }
+}
+
+Image Image::HalfSize() const {
+    Image half(std::max(width / 2, 1), std::max(height / 2, 1));
+    const auto mean = [](PackedColor a, PackedColor b, PackedColor c, PackedColor d,
+                         std::uint8_t PackedColor::*channel) {
+        return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
+    };
+    for (int y = 0; y < half.height; ++y) {
+        const int top = std::min(2 * y, height - 1), bottom = std::min(2 * y + 1, height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int left = std::min(2 * x, width - 1), right = std::min(2 * x + 1, width - 1);
+            const PackedColor a = At(left, top), b = At(right, top), c = At(left, bottom), d = At(right, bottom);
+            half.At(x, y) = {mean(a, b, c, d, &PackedColor::r), mean(a, b, c, d, &PackedColor::g),
+                             mean(a, b, c, d, &PackedColor::b), mean(a, b, c, d, &PackedColor::a)};
+        }
+    }
+    return half;
 }
 
 }  // namespace engine

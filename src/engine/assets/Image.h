@@ -29,11 +29,21 @@ struct Image {
     // Throws when the file cannot be written.
     void SavePng(const std::string& path) const;
 
-    PackedColor& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
-    PackedColor At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    PackedColor& At(int x, int y) { return pixels[IndexOf(x, y)]; }
+    PackedColor At(int x, int y) const { return pixels[IndexOf(x, y)]; }
+    std::size_t IndexOf(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    }
+
+    // Whether no pixel lets anything through.
+    bool IsOpaque() const;
 
     // Copies all of `patch`, which must fit, with its top left corner at (x, y).
     void Paste(const Image& patch, int x, int y);
+
+    // Half as wide and half as high, rounded down but never below one pixel. Each pixel is the mean of the two by two
+    // that it covers; a last odd row or column is left out, as a driver's mipmaps leave it.
+    Image HalfSize() const;
 
     int width = 0;
     int height = 0;

@@ -53,7 +53,7 @@ void GuiCanvas::Describe(Fields<GuiCanvas>& fields) {
 GuiCanvas::GuiCanvas() : _context(nullptr, ImGui::DestroyContext) {}
 
 Ref<GuiCanvas> GuiCanvas::Open() {
-    const Ref<GuiCanvas> canvas = Service<LiveCanvas>().canvas;
+    Ref<GuiCanvas> canvas = Service<LiveCanvas>().canvas;
     if (!canvas || !canvas->isLive()) return nullptr;
     if (!std::exchange(canvas->_isOpen, true)) canvas->BeginFrame();
     return canvas;

@@ -32,7 +32,7 @@ bool IsWebAddress(std::string_view url) {
 std::string PercentEncode(std::string_view text) {
     std::string encoded;
     for (const char byte : text) {
-        if (UNRESERVED.find(byte) != UNRESERVED.npos) {
+        if (UNRESERVED.find(byte) != std::string_view::npos) {
             encoded += byte;
         } else {
             encoded += fmt::format("%{:02X}", static_cast<unsigned char>(byte));
@@ -43,6 +43,7 @@ std::string PercentEncode(std::string_view text) {
 
 std::string EncodeForm(const Form& form) {
     std::vector<std::string> fields;
+    fields.reserve(form.size());
     for (const auto& [name, value] : form) fields.push_back(PercentEncode(name) + '=' + PercentEncode(value));
     return Join(fields, "&");
 }
@@ -52,7 +53,7 @@ Form DecodeForm(std::string_view encoded) {
     for (const std::string& field : Split(encoded, '&', EmptyItems::Drop)) {
         const std::size_t equals = field.find('=');
         form.emplace_back(PercentDecode(field.substr(0, equals)),
-                          equals == field.npos ? "" : PercentDecode(field.substr(equals + 1)));
+                          equals == std::string::npos ? "" : PercentDecode(field.substr(equals + 1)));
     }
     return form;
 }

@@ -75,6 +75,7 @@ std::vector<ColliderGrid::Entry> ColliderGrid::Within(PreciseVec3 min, PreciseVe
     std::ranges::sort(found, {}, &Record::ticket);
     found.erase(std::unique(found.begin(), found.end()), found.end());
     std::vector<Entry> entries;
+    entries.reserve(found.size());
     for (const Record* record : found) entries.push_back(*record);
     return entries;
 }

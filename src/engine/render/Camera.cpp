@@ -25,7 +25,7 @@ void Camera::Describe(Fields<Camera>& fields) {
 
 Ref<Camera> Camera::Main() {
     for (const Ref<Camera>& camera : All()) {
-        if (camera->object().tag() == "MainCamera") return camera;
+        if (camera->object().tag() == MAIN_TAG) return camera;
     }
     return nullptr;
 }

@@ -18,7 +18,9 @@ public:
 
     static void Describe(Fields<Camera>& fields);
 
-    // The live camera whose object is tagged "MainCamera".
+    static constexpr const char* MAIN_TAG = "MainCamera";
+
+    // The live camera whose object is tagged `MAIN_TAG`.
     static Ref<Camera> Main();
 
     // The live cameras, in the order they draw.

@@ -64,7 +64,7 @@ public:
 private:
     struct Item {
         DrawCall call;
-        float depth;
+        float depth = 0;
 
         // Opaque instances of one mesh and material stay together, where the nearest of them belongs.
         float groupDepth = 0;

@@ -122,9 +122,10 @@ void RenderScene::ReportVisibility() {
         return !renderer._isWatched;
     });
 
-    for (const auto& [renderer, isSeen] : changed) {
-        for (const Ref<Component>& component : renderer->object().GetComponents<Component>()) {
-            component->Guarded([&] { isSeen ? component->OnBecameVisible() : component->OnBecameInvisible(); });
+    for (const Watched& watched : changed) {
+        for (const Ref<Component>& component : watched.renderer->object().GetComponents<Component>()) {
+            component->Guarded(
+                [&] { watched.wasSeen ? component->OnBecameVisible() : component->OnBecameInvisible(); });
         }
     }
 }

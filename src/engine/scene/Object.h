@@ -196,6 +196,7 @@ private:
     template <class T>
     static std::vector<Ref<T>> As(const std::vector<AnyRef>& components) {
         std::vector<Ref<T>> typed;
+        typed.reserve(components.size());
         for (const AnyRef& component : components) typed.push_back(As<T>(component));
         return typed;
     }

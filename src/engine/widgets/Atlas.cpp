@@ -30,6 +30,7 @@ std::shared_ptr<Atlas> Atlas::Load(const std::string& name) {
     const Value description = Content::Instance().Document("art/sprites/" + name + ".yaml");
     const std::shared_ptr<Texture> picture = Texture::FromFile("art/sprites/" + name + ".png");
     picture->sampling.hasMipmaps = true;
+    picture->DecodeAheadIfLarge();
     const Vec2 pictureSize = description.Required("size").AsVec2();
     const float pixelsPerUnit = description.Required("pixelsPerUnit").AsFloat();
 

@@ -44,7 +44,7 @@ private:
     Ref<Panel> OuterPanel() const;
     float TotalAlpha() const;
     void GatherWidgets();
-    void GatherWidgetsOf(const Object& object);
+    void GatherWidgetsOf(const Object& holder);
 
     std::vector<Ref<Widget>> _widgets;
     bool _isGathered = false;

@@ -12,6 +12,11 @@ void Picture::Describe(Fields<Picture>& fields) {
     fields.Optional("texture", &Picture::texture);
 }
 
+void Picture::OnEnable() {
+    Widget::OnEnable();
+    if (texture) texture->DecodeAheadIfLarge();
+}
+
 void Picture::MakePixelPerfect() {
     if (texture) SetSize(Vec2(texture->width(), texture->height()));
 }

@@ -17,6 +17,9 @@ public:
     std::shared_ptr<Texture> texture;
 
 private:
+    // An enabled picture is soon drawn, so a large one begins decoding now.
+    void OnEnable() override;
+
     std::shared_ptr<Material> _material;
 };
 

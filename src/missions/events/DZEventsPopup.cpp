@@ -54,7 +54,7 @@ std::string JackpotText(MysteryBoxType box) {
 
 Ref<Object> MakeBoard() {
     const auto board = DZEventsManager::GetEventElementType<Hoverboards::BoardType>().value();
-    const Ref<Object> holder = HoverboardModelPreviewFactory::Instance().GetHoverboardModelPreview(
+    Ref<Object> holder = HoverboardModelPreviewFactory::Instance().GetHoverboardModelPreview(
         Hoverboards::boardData.at(board).boardModelName);
     if (holder) {
         holder->child(0).SetLocalPose(Vec3(0), Euler(0, 0, 0), Vec3(1));
@@ -66,7 +66,7 @@ Ref<Object> MakeBoard() {
 
 Ref<Object> MakeCharacter() {
     const auto character = DZEventsManager::GetEventElementType<Characters::CharacterType>().value();
-    const Ref<Object> model = CharacterModelPreviewFactory::Instance().GetCharacterModelPreview(
+    Ref<Object> model = CharacterModelPreviewFactory::Instance().GetCharacterModelPreview(
         Characters::characterData.at(character).modelName, 0);
     if (model) {
         const auto headTurn =

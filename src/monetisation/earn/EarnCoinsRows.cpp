@@ -47,7 +47,7 @@ CoinEarnerVideoAds::ButtonState ButtonStateFor(VideoAdsManager::VideoState state
 
 Ref<Object> EarnCoinsRows::Create(std::size_t index, const Ref<Object>& parent, std::function<void()> onLinkUsed) {
     const bool isVideo = EarnCurrencyInfo::profiles.at(index).id == EarnCurrencyInfo::Id::VideoAd;
-    const Ref<Object> row = Prefabs::Instantiate(isVideo ? VIDEO_ROW_PREFAB : LINK_ROW_PREFAB, parent);
+    Ref<Object> row = Prefabs::Instantiate(isVideo ? VIDEO_ROW_PREFAB : LINK_ROW_PREFAB, parent);
     row->GetComponent<CoinEarnerRow>()->Init(index, isVideo ? nullptr : std::move(onLinkUsed));
     return row;
 }

@@ -20,13 +20,13 @@ void ShopList::Clear(const engine::Object& table) {
 }
 
 engine::Ref<engine::Object> ShopList::AddRow(const engine::Object& prefab, engine::Object& parent, int place) {
-    const auto row = prefab.Instantiate(parent);
+    auto row = prefab.Instantiate(parent);
     row->SetName(RowName(place));
     return row;
 }
 
 engine::Ref<engine::Object> ShopList::AddHeader(StringID text, engine::Object& parent, int place) {
-    const auto header = AddRow(*engine::Prefabs::Load("Shop/Header"), parent, place);
+    auto header = AddRow(*engine::Prefabs::Load("Shop/Header"), parent, place);
     header->GetComponentInChildren<engine::Label>(engine::Inactive::Include)->SetText(Strings::Get(text));
     return header;
 }

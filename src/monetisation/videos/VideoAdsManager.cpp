@@ -61,7 +61,7 @@ void VideoAdsManager::RefreshListProviders() {
 }
 
 Ref<VideoAdProvider> VideoAdsManager::GetProvider(std::string_view providerId) {
-    const Ref<VideoAdProvider> provider = ProviderNamed(providerId);
+    Ref<VideoAdProvider> provider = ProviderNamed(providerId);
     if (!provider || std::ranges::count(_wiredProviders, provider) > 0) return provider;
 
     _wiredProviders.push_back(provider);

@@ -101,6 +101,7 @@ Routine TakeScreenshot::Save(std::string path, int resolutionFactor) const {
 std::vector<std::string> TakeScreenshot::FreePaths(const std::vector<std::string>& suffixes) {
     for (;; ++screenshotCount) {
         std::vector<std::string> paths;
+        paths.reserve(suffixes.size());
         for (const std::string& suffix : suffixes) {
             paths.push_back(
                 fmt::format("{}/screenshot{}{}.png", Device::Instance().dataFolder, screenshotCount, suffix));

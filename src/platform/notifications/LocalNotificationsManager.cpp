@@ -35,6 +35,24 @@ engine::DateTime LocalNotificationsManager::GetNextNotificationTimeForVideos() {
     return engine::DateTime::Now().date().AddHours(TIME_OF_NOTIFICATION_DAILY_VIDEO);
 }
 
+std::optional<engine::DateTime> LocalNotificationsManager::DailyWordReminderTime(engine::DateTime now,
+                                                                                 engine::TimeSpan remaining,
+                                                                                 bool isSolvedToday) {
+    const engine::DateTime usual = now.date().AddHours(TIME_OF_NOTIFICATION);
+    const engine::DateTime expiry = now + remaining;
+
+    if (expiry.AddMinutes(EXPIRY_MARGIN_MINUTES).hour() == usual.hour()) {
+        const engine::DateTime later = usual.AddHours(1);
+        if (isSolvedToday) return now < usual ? later : later.AddDays(1);
+        if (now > usual && now < later) return later;
+    } else if (isSolvedToday) {
+        return expiry < usual ? usual : usual.AddDays(1);
+    } else if (now < usual && usual < expiry) {
+        return usual;
+    }
+    return std::nullopt;
+}
+
 std::optional<bool> LocalNotificationsManager::AreEnabledOnline() {
     const auto text = OnlineSettings::Instance().TryGetValue(ONLINE_SETTING);
     if (!text) return true;

@@ -30,6 +30,10 @@ public:
     // Nothing, with a warning, when the online setting cannot be read.
     static std::optional<bool> AreEnabledOnline();
 
+    // When to remind a player with a streak of a word that has `remaining` to run, if at all. It may have passed.
+    static std::optional<engine::DateTime> DailyWordReminderTime(engine::DateTime now, engine::TimeSpan remaining,
+                                                                 bool isSolvedToday);
+
     // The daily word's, which names the next reward of the streak.
     static std::string GetLocalNotificationMessage();
 

@@ -20,7 +20,7 @@ Ref<AnimationState> MountThruster(Renderer& thruster, const Ref<Object>& foot, V
     thruster.object().SetLocalPosition(position);
     thruster.object().SetLocalRotation(Euler(angles));
 
-    const Ref<AnimationState> puff = thruster.GetComponent<Animation>()->State("POOF");
+    Ref<AnimationState> puff = thruster.GetComponent<Animation>()->State("POOF");
     puff->enabled = true;
     puff->weight = 1;
     puff->speed = 0;

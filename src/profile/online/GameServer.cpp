@@ -41,10 +41,10 @@ engine::Form SignedForm(const std::vector<GameServer::PostItem>& items) {
 
 std::optional<std::string> ResultIn(const std::string& reply) {
     const std::size_t opening = engine::FindIgnoringCase(reply, RESULT_OPENS);
-    if (opening == reply.npos) return std::nullopt;
+    if (opening == std::string::npos) return std::nullopt;
     const std::size_t begin = opening + RESULT_OPENS.size();
     const std::size_t end = engine::FindIgnoringCase(reply, RESULT_CLOSES, begin);
-    return end == reply.npos ? std::nullopt : std::optional(reply.substr(begin, end - begin));
+    return end == std::string::npos ? std::nullopt : std::optional(reply.substr(begin, end - begin));
 }
 
 }  // namespace

@@ -173,6 +173,7 @@ bool Decode(const std::string& text, E& value) {
 template <class List>
 requires std::integral<typename List::value_type> std::string Encode(const List& list) {
     std::vector<std::string> items;
+    items.reserve(list.size());
     for (const auto item : list) items.push_back(Encode(item));
     return engine::Join(items, ",");
 }

@@ -79,6 +79,7 @@ void PlayerInfo::RemovePendingReward(const CelebrationReward& reward) {
 
 std::string PlayerInfo::GetStringFromRewards(const std::vector<CelebrationReward>& rewards) {
     std::vector<std::string> texts;
+    texts.reserve(rewards.size());
     for (const CelebrationReward& reward : rewards) texts.push_back(reward.ToString());
     return engine::Join(texts, ";");
 }

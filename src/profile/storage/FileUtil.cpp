@@ -42,6 +42,7 @@ bool IsCopyOf(const std::string& baseName, const std::string& name, bool slotsOn
 
 std::vector<Copy> NewestFirst(const std::vector<std::string>& paths) {
     std::vector<Copy> copies;
+    copies.reserve(paths.size());
     for (const std::string& path : paths) copies.push_back({path, FileSystem::Instance().WriteTime(path)});
     std::ranges::stable_sort(copies, std::greater(), &Copy::writeTime);
     return copies;
@@ -206,7 +207,7 @@ std::vector<std::string> FileUtil::GetFilesForPath(const std::string& path, bool
 
 int FileUtil::GetSlotForPath(std::string_view path) {
     const std::size_t dot = path.rfind('.');
-    return dot == path.npos ? NO_SLOT : engine::ParseInt(path.substr(dot + 1)).value_or(NO_SLOT);
+    return dot == std::string_view::npos ? NO_SLOT : engine::ParseInt(path.substr(dot + 1)).value_or(NO_SLOT);
 }
 
 int FileUtil::GetMostRecentSlot(const std::string& path, bool fixTimestamps) {

@@ -8,7 +8,8 @@ namespace dashmere {
 
 std::string MapCodecs::convertStringStringDictionaryToString(const Texts& map) {
     std::vector<std::string> pairs;
-    for (const auto& [key, value] : map) pairs.push_back(key + ',' + value);
+    pairs.reserve(map.size());
+    for (const auto& [key, value] : map) pairs.push_back(fmt::format("{},{}", key, value));
     return engine::Join(pairs, ",");
 }
 

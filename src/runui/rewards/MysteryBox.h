@@ -15,8 +15,8 @@ public:
     using Type = MysteryBoxType;
 
     struct LootTableEntry {
-        CelebrationRewardType itemType;
-        float weight;
+        CelebrationRewardType itemType{};
+        float weight = 0;
         // The amount is from `min` up to, but not including, `max`; it is `min` when they are equal.
         int min = 1;
         int max = 1;

@@ -40,7 +40,7 @@ bool FacebookAccount::IsOAuthException(const std::optional<FacebookError>& error
 }
 
 Ref<FacebookSession> FacebookAccount::CreateFacebookSessionIfNeeded() {
-    const Ref<FacebookSession> session = FacebookSession::Instance();
+    Ref<FacebookSession> session = FacebookSession::Instance();
     if (session && !FacebookSession::IsClosed(session->GetState())) return session;
     return FacebookSession::Create(std::nullopt, FacebookDefaultAudience::FRIENDS,
                                    std::bind_front(&FacebookAccount::OnFacebookSessionStatusChanged, this));

@@ -114,7 +114,7 @@ FriendPtr FriendList::ReadFriend(const std::vector<std::string>& row) {
         Log::Error("Malformed friend: ({})", Join(row, ";"));
         return nullptr;
     }
-    const auto someone = std::make_shared<Friend>();
+    auto someone = std::make_shared<Friend>();
     const auto userid = ParseInt(row[0]);
     const bool areNumbersRead = userid && ReadResults(std::span(row).subspan(FRIEND_RESULTS_FIELD), *someone);
     someone->fbProfile = _fbProfiles->ValueOr(row[NETWORK_ID_FIELD], nullptr);

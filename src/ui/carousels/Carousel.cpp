@@ -23,6 +23,10 @@ constexpr float FOCUS_CELLS = 1.5f;
 
 ENGINE_COMPONENT(Carousel);
 
+bool CarouselOverlay::CanProject() {
+    return engine::CameraForLayer(Globals::LAYER_3DCLIP) && engine::CameraForLayer(Globals::LAYER_2DOVERLAY_CLIP);
+}
+
 engine::Vec2 CarouselOverlay::Project(engine::Vec3 world) const {
     const engine::Vec3 screen = engine::CameraForLayer(Globals::LAYER_3DCLIP)->WorldToScreenPoint(world);
     const engine::Vec3 flat = engine::CameraForLayer(Globals::LAYER_2DOVERLAY_CLIP)->ScreenToWorldPoint(screen);

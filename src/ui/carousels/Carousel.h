@@ -29,6 +29,9 @@ public:
     float currentDistFromCenter = 0;
 
 protected:
+    // Whether cameras draw both the models and the overlays: the developer's key can hide the interface.
+    static bool CanProject();
+
     // Where a point of the models' picture lies among the overlays.
     engine::Vec2 Project(engine::Vec3 world) const;
 

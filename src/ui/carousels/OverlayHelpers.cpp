@@ -97,7 +97,7 @@ void CharacterOverlayHelper::UpdateSelected() {
 }
 
 void CharacterOverlayHelper::LateUpdate() {
-    if (!_chestTransform) return;
+    if (!_chestTransform || !CanProject()) return;
     const engine::Vec3 chest = _chestTransform->position();
     headTrack->SetLocalPosition({Project({chest.x, _headTransform->position().y * yOffset, chest.z}), 0});
     feetTrack->SetLocalPosition({Project({chest.x * xOffset, chest.y, chest.z}).x + BESIDE_THE_FEET, FLOOR_HEIGHT, 0});
@@ -171,7 +171,7 @@ void HoverboardOverlayHelper::UpdateSelected() {
 }
 
 void HoverboardOverlayHelper::LateUpdate() {
-    if (!_trackerTransform) return;
+    if (!_trackerTransform || !CanProject()) return;
     const engine::Vec2 place = Project(_trackerTransform->position());
     topOverlay->SetLocalPosition({place.x, engine::SmoothStep(FOCUSED_HEIGHT, FLOOR_HEIGHT, currentDistFromCenter), 0});
     bottomOverlay->SetLocalPosition({place, 0});

@@ -82,7 +82,8 @@ bool ScrollViewHeightResizer::HasAllParts() const {
 void ScrollViewHeightResizer::RearrangeWidgets() {
     if (!HasAllParts()) return;
     const int layoutHeight = UIScreenController::Instance().root->manualHeight();
-    const float middle = _centerOffset + static_cast<float>(layoutHeight / 2);
+    const int halfLayoutHeight = layoutHeight / 2;  // in whole units, as the rows are laid out
+    const float middle = _centerOffset + static_cast<float>(halfLayoutHeight);
     const float height = static_cast<float>(layoutHeight) - _staticObjectsHeight;
     const float top = static_cast<float>(layoutHeight) - _topStaticObjectsHeight;
 
@@ -129,7 +130,8 @@ void ScrollViewCollider::Describe(engine::Fields<ScrollViewCollider>& fields) {
 
 void ScrollViewCollider::AddTopAndBottomColliders() {
     if (!_scrollCollider || std::exchange(_added, true)) return;
-    const auto halfHeight = static_cast<float>(engine::Screen::Height() / 2);
+    const int halfPixels = engine::Screen::Height() / 2;  // whole pixels, like the screen's own centre
+    const auto halfHeight = static_cast<float>(halfPixels);
     const Blockers blockers{*object().parent(), *_scrollCollider, object().localPosition().z, _zDepth};
     if (_addTopCollider) blockers.AddTop(halfHeight);
     if (_addBottomCollider) blockers.AddBottom(-halfHeight);

@@ -17,7 +17,7 @@ constexpr int HEAD_LAYER = 10;
 
 std::shared_ptr<Material> BodyMaterial(const Setup& setup, const Outfit* outfit) {
     if (!outfit || !outfit->material) return setup.material;
-    const std::shared_ptr<Material> material = outfit->material->Copy();
+    std::shared_ptr<Material> material = outfit->material->Copy();
     if (outfit->gradient) outfit->Tint(*material);
     return material;
 }
@@ -84,7 +84,7 @@ Ref<Object> CharacterModelPreviewFactory::GetCharacterModelPreview(std::string_v
     const Setup* setup = name2character.FindOrReport(name);
     if (!setup) return nullptr;
 
-    const Ref<Object> model = characterModelPreviewPrefab->Instantiate();
+    Ref<Object> model = characterModelPreviewPrefab->Instantiate();
     Dress(*model, *setup, FindOutfit(setup->name, version));
     model->GetComponent<CharacterModelPreview>()->SetFace(setup->name, setup->eyes, setup->lids);
     Freeze(*model->GetComponentInChildren<Animation>(), *setup);

@@ -63,7 +63,7 @@ Ref<Object> HoverboardModelPreviewFactory::GetHoverboardModelPreview(std::string
     const Setup* setup = name2character.FindOrReport(name);
     if (!setup) return nullptr;
 
-    const Ref<Object> holder = Object::Create("Hoverboard: " + setup->name);
+    Ref<Object> holder = Object::Create("Hoverboard: " + setup->name);
     const Ref<Object> board = setup->hoverboardPrefab->Instantiate(holder);
     board->SetLocalRotation(GetHoverboardDefaultRotation(name));
     board->SetLocalY(board->localPosition().y + setup->menuYPosition);

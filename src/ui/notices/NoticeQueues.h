@@ -43,6 +43,7 @@ private:
 
     void OnCreate() override;
     void OnMissionCompleted(const std::string& message) { QueueSlideIn(SlideInType::Mission, message); }
+    // The missions count the reached set themselves; counting it here too would bring the achievement twice as fast.
     void OnMissionSetCompleted() { QueueSlideIn(SlideInType::MissionSet, {}); }
     void OnLetterPickedUp() { QueueSlideIn(SlideInType::Letters, {}); }
 

@@ -157,7 +157,7 @@ engine::Ref<UpgradeHelper> UpgradeScreen::MakeBuyable(PowerupType type, bool per
     const auto row = ShopList::AddRow(permanent ? *PermanentPrefab : *ConsumablePrefab, _table->object(), place);
     row->GetComponent<TableElementAlwaysVisible>()->Index = place;
 
-    const auto helper = row->GetComponent<UpgradeHelper>();
+    auto helper = row->GetComponent<UpgradeHelper>();
     if (permanent) {
         helper->InitPermanent(type);
     } else {

@@ -57,7 +57,7 @@ void TrackChunkCollection::Initialize(double z) {
 
 void TrackChunkCollection::MoveForward(double z) {
     const int lastBefore = lastAddedIndex;
-    for (const auto& chunk : std::span(trackChunks()).subspan(static_cast<std::size_t>(lastAddedIndex + 1))) {
+    for (const auto& chunk : std::span(trackChunks()).subspan(static_cast<std::size_t>(lastAddedIndex) + 1)) {
         if (chunk->zMinimum > z) break;
         activeTrackChunks.push_back(chunk);
         ++lastAddedIndex;

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/materials/Material.h"
+#include "engine/scene/Scene.h"
 #include "profile/PlayerInfo.h"
 #include "world/powerups/hoverboard/Hoverboard.h"
 #include "world/track/Track.h"
@@ -72,8 +73,13 @@ engine::Routine TutorialEvent::ShowArrow() {
     SetShown(mesh(), false);
 }
 
+// The arrow hangs below the game's camera, which is switched off while a screen such as the pause screen covers the
+// run.
 engine::Object& TutorialEvent::mesh() {
-    if (!_mesh) _mesh = engine::Camera::Main()->object().Find("arrow");
+    if (_mesh) return *_mesh;
+    for (const engine::Ref<engine::Camera>& camera : engine::Scene::FindAll<engine::Camera>()) {
+        if (camera->object().tag() == engine::Camera::MAIN_TAG) _mesh = camera->object().Find("arrow");
+    }
     return *_mesh;
 }
 

@@ -1,6 +1,5 @@
 #include "app/startup/DailyReport.h"
 #include "app/startup/HouseKeeper.h"
-#include "app/startup/Reminders.h"
 #include "engine/device/Clock.h"
 #include "engine/device/NotificationScheduler.h"
 #include "profile/OnlineSettings.h"
@@ -14,7 +13,6 @@ namespace dashmere {
 namespace {
 
 using engine::DateTime;
-using engine::TimeSpan;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -110,25 +108,6 @@ TEST(DailyReportTest, BalancesFallIntoBands) {
         {3'000'001, "3000000+"},
     };
     for (const auto& [coins, band] : cases) EXPECT_EQ(DailyReport::CoinBand(coins), band);
-}
-
-TEST(RemindersTest, TheDailyWordReminderKeepsClearOfTheWordsChange) {
-    // Hours since this morning's midnight; -1 for no reminder.
-    const struct {
-        double now, expiry;
-        bool isSolvedToday;
-        double reminder;
-    } cases[] = {
-        {12, 33, true, 41},      {12, 14, true, 17},    {12, 33, false, 17},     {12, 14, false, -1},
-        {19, 33, false, -1},     {12, 16.75, true, 18}, {17.1, 17.25, true, 42}, {17.3, 17.4, false, 18},
-        {16.6, 17.4, false, -1}, {18.5, 41, false, -1},
-    };
-    const DateTime midnight(2014, 3, 15);
-    for (const auto& each : cases) {
-        const auto time = Reminders::DailyWordTime(midnight.AddHours(each.now),
-                                                   TimeSpan::FromHours(each.expiry - each.now), each.isSolvedToday);
-        EXPECT_EQ(time ? (*time - midnight).totalHours() : -1, each.reminder) << each.now << " " << each.expiry;
-    }
 }
 
 TEST_F(HouseKeeperTest, TheVideoReminderIsForTheEveningAfterTheLastVideo) {

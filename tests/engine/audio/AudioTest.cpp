@@ -40,14 +40,14 @@ TEST_F(AudioTest, ASourceKeepsItsPlaceWithoutADeviceAndWhileTheGameIsPaused) {
     source->SetTimeSamples(FREQUENCY / 4);
     source->Play();
     Step(15);
-    EXPECT_NEAR(source->timeSamples(), FREQUENCY * 3 / 4, 2);
+    EXPECT_NEAR(source->timeSamples(), FREQUENCY * 0.75, 2);
     Step(8);
     EXPECT_FALSE(source->isPlaying());
 
     source->loop = true;
     source->Play();
     Step(45);
-    EXPECT_NEAR(source->timeSamples(), FREQUENCY / 2, 2);
+    EXPECT_NEAR(source->timeSamples(), FREQUENCY * 0.5, 2);
     source->object().SetActive(false);
     EXPECT_FALSE(source->isPlaying());
 }

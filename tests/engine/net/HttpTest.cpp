@@ -13,7 +13,7 @@ using testing::Optional;
 
 // The real client against a bare socket on this machine.
 class HttpTest : public EngineTest {
-protected:
+public:
     HttpTest() {
         ProvideNew<Http, CurlHttp>();
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -26,9 +26,10 @@ protected:
 
     ~HttpTest() override { close(_listener); }
 
+protected:
     // The request's time-out ends the wait when there is no reply.
     std::shared_ptr<const Transfer> Exchange(const HttpRequest& request, const std::string& reply) {
-        const auto transfer = Http::Send(request);
+        auto transfer = Http::Send(request);
         EXPECT_FALSE(transfer->isDone());
         int peer = -1;
         while (!transfer->isDone()) {

@@ -28,7 +28,7 @@ public:
 class PhysicsTest : public EngineTest {
 protected:
     static Ref<Object> Box(const std::string& name, PreciseVec3 min, PreciseVec3 max, bool isTrigger = false) {
-        const Ref<Object> box = Object::Create(name);
+        Ref<Object> box = Object::Create(name);
         box->SetPrecisePosition((min + max) / 2.0);
         box->AddComponent<BoxCollider>([&](BoxCollider& collider) {
             collider.SetSize(max - min);

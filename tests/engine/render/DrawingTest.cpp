@@ -1,3 +1,6 @@
+#include <fstream>
+#include <iterator>
+
 #include "engine/assets/Content.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
@@ -39,7 +42,7 @@ protected:
     static Ref<MeshRenderer> Square(Vec3 position, float size, Color color) {
         const Ref<Object> square = Build("components: {MeshRenderer: {mesh: Quad}}");
         square->SetLocalPose(position, NO_ROTATION, Vec3(size));
-        const auto renderer = square->GetComponent<MeshRenderer>();
+        auto renderer = square->GetComponent<MeshRenderer>();
         renderer->material()->SetColor("_MainColor", color);
         return renderer;
     }
@@ -88,6 +91,55 @@ TEST_F(DrawingTest, BlendedThingsGoBackToFrontAndQuadsAreClipped) {
 
     texture->Write(0, 0, Image(1, 1, {0, 0, 1}));
     EXPECT_EQ(Pixel(40), BLUE);
+}
+
+// A picture with nothing to see through, and glyphs' coverage, reach the driver in smaller layouts of their own.
+TEST_F(DrawingTest, PicturesKeepTheirColoursInEveryLayoutTheDriverHolds) {
+    const std::string file = testing::TempDir() + "orange.png";
+    Image(1, 1, {1, 0.5f, 0.25f}).SavePng(file);
+    std::ifstream png(file, std::ios::binary);
+    Content::Instance().Override("art/textures/Orange.png", {std::istreambuf_iterator<char>(png), {}});
+    const Ref<MeshRenderer> square = Square({0, 0, 10}, 10, WHITE);
+    square->material()->SetMainTexture(Texture::Load("Orange"));
+    const PackedColor orange = Pixel();
+    EXPECT_EQ(orange.r, 255);
+    EXPECT_NEAR(orange.g, 128, 2);
+    EXPECT_NEAR(orange.b, 64, 4);
+
+    const auto coverage = Texture::CreateCoverage(1, 1);
+    square->material()->SetMainTexture(coverage);
+    square->material()->SetColor("_MainColor", {1, 0, 0});
+    square->material()->blend = Material::Blend::alpha;
+    EXPECT_EQ(Pixel(), BLUE);
+    coverage->WriteCoverage(0, 0, 1, 1, std::vector<std::uint8_t>{255});
+    EXPECT_EQ(Pixel(), RED);
+}
+
+// Stripes four pixels wide, red and green, in a picture large enough to be decoded ahead.
+std::string StripedPng() {
+    Image stripes(512, 512);
+    for (int y = 0; y < stripes.height; ++y) {
+        for (int x = 0; x < stripes.width; ++x) stripes.At(x, y) = x / 4 % 2 ? GREEN : RED;
+    }
+    const std::string path = testing::TempDir() + "/Stripes.png";
+    stripes.SavePng(path);
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST_F(DrawingTest, AShrunkPictureShowsTheMeanOfItsPixelsWhereverItWasDecoded) {
+    Content::Instance().Override("art/textures/Stripes.png", StripedPng());
+    for (const bool decodesAhead : {false, true}) {
+        Texture::Unload("Stripes");
+        const std::shared_ptr<Texture> texture = Texture::Load("Stripes");
+        if (decodesAhead) EXPECT_TRUE(texture->DecodeAheadIfLarge());
+        const float x = decodesAhead ? 5 : -5;
+        Square({x, 0, 10}, 1, WHITE)->material()->SetMainTexture(texture);
+        // An opaque picture reaches the driver in two bytes a pixel, with five bits of red.
+        const PackedColor mean = Pixel(decodesAhead ? 48 : 16);
+        EXPECT_NEAR(mean.r, 128, 5) << "decoded ahead: " << decodesAhead;
+        EXPECT_NEAR(mean.g, 128, 2) << "decoded ahead: " << decodesAhead;
+    }
 }
 
 TEST_F(DrawingTest, ASkinFollowsItsBone) {

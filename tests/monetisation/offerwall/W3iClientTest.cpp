@@ -14,7 +14,7 @@ protected:
     W3iClientTest() { engine::Config::Set("offerWall.url", "http://offers.invalid"); }
 
     static std::shared_ptr<W3iOffer> AskForIcon(const std::string& url) {
-        const auto offer = std::make_shared<W3iOffer>();
+        auto offer = std::make_shared<W3iOffer>();
         offer->SmallIconUrl = url;
         W3iImagesDownloader::Instance().DownloadImageForOffer(offer);
         return offer;

@@ -36,5 +36,24 @@ TEST_F(LocalNotificationsTest, OtherPlatformsScheduleNothing) {
     }
 }
 
+TEST(LocalNotificationsManagerTest, TheDailyWordReminderKeepsClearOfTheWordsChange) {
+    // Hours since this morning's midnight; -1 for no reminder.
+    const struct {
+        double now, expiry;
+        bool isSolvedToday;
+        double reminder;
+    } cases[] = {
+        {12, 33, true, 41},      {12, 14, true, 17},    {12, 33, false, 17},     {12, 14, false, -1},
+        {19, 33, false, -1},     {12, 16.75, true, 18}, {17.1, 17.25, true, 42}, {17.3, 17.4, false, 18},
+        {16.6, 17.4, false, -1}, {18.5, 41, false, -1},
+    };
+    const DateTime midnight(2014, 3, 15);
+    for (const auto& each : cases) {
+        const auto time = LocalNotificationsManager::DailyWordReminderTime(
+            midnight.AddHours(each.now), TimeSpan::FromHours(each.expiry - each.now), each.isSolvedToday);
+        EXPECT_EQ(time ? (*time - midnight).totalHours() : -1, each.reminder) << each.now << " " << each.expiry;
+    }
+}
+
 }  // namespace
 }  // namespace dashmere

@@ -17,10 +17,11 @@ using engine::Image;
 using testing::PrintToString;
 
 class DamagedBytesTest : public ProfileTest {
-protected:
+public:
     // Readers may log what they refuse.
     ~DamagedBytesTest() override { TakeErrors(); }
 
+protected:
     std::vector<std::string> MutantsOf(const std::string& bytes, int count = 300) {
         std::vector<std::string> mutants;
         while (std::ssize(mutants) < count) mutants.push_back(_mutator.Mutate(bytes));

@@ -24,9 +24,10 @@ namespace {
 using namespace testing;
 
 constexpr int HIGH_SCORE = 900;
-constexpr const char* RICH_PLAYER =
+const std::string RICH_PLAYER = fmt::format(
     "--profile TutorialCompleted=True --profile AmountOfCoins=90000 --profile AmountOfKeys=40 "
-    "--profile HighestScore=900 --profile hoverboard=5";
+    "--profile HighestScore={} --profile hoverboard=5",
+    HIGH_SCORE);
 
 // Taps through the shop and its runs, buying and saving, for far longer than it is let live.
 constexpr const char* MISCHIEF = "until FrontUI\nstate\nmonkey 100000\n";
@@ -147,7 +148,10 @@ TEST_P(KilledWhileSavingTest, KilledAtRandomMomentsTheProfileIsWholeEachTime) {
     EXPECT_GE(HighScoreOf(state), highScore);
 }
 
-INSTANTIATE_TEST_SUITE_P(OfflineAndInTheSandbox, KilledWhileSavingTest, Values("", "--sandbox --local-server"));
+INSTANTIATE_TEST_SUITE_P(, KilledWhileSavingTest, Values("", "--sandbox --local-server"),
+                         [](const TestParamInfo<const char*>& info) {
+                             return *info.param ? "InTheSandbox" : "Offline";
+                         });
 
 // A disk of its own, so small that a filler can leave no room at all.
 class FullDisk {

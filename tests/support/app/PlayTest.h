@@ -15,10 +15,11 @@ namespace dashmere {
 // The whole game, played with the commands of `playtest`. It starts at the first command, so a test may set `options`
 // before. The test fails on any logged error that it does not take with `TakeErrors`.
 class PlayTest : public ::testing::Test {
-protected:
+public:
     PlayTest();
     ~PlayTest() override;
 
+protected:
     // Runs one command or several lines of them, and gives what they printed. A command that fails throws.
     std::string Play(const std::string& script);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <string>
 #include <vector>
 
@@ -15,7 +17,7 @@ public:
 
     void LogEvent(std::string_view name, const Parameters& parameters) override {
         std::string& event = events.emplace_back(name);
-        for (const auto& [key, value] : parameters) event += " [" + key + "=" + value + "]";
+        for (const auto& [key, value] : parameters) event += fmt::format(" [{}={}]", key, value);
     }
 
     std::vector<std::string> events;

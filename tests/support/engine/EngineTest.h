@@ -17,11 +17,12 @@ namespace engine {
 // A running application with an empty scene and the real content. The test fails on any logged error that it does
 // not take with `TakeErrors`.
 class EngineTest : public ::testing::Test {
-protected:
-    static constexpr double FRAME_SECONDS = 1.0 / 60;
-
+public:
     EngineTest();
     ~EngineTest() override;
+
+protected:
+    static constexpr double FRAME_SECONDS = 1.0 / 60;
 
     Application& application() { return *_application; }
 

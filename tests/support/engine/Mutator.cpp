@@ -41,7 +41,7 @@ void Mutator::Edit(std::string& bytes) {
 // Half of all edits, since they keep the form and so reach the code behind the reader.
 void Mutator::ReplaceNextNumber(std::string& bytes, std::size_t from) {
     const std::size_t digit = bytes.find_first_of(DIGITS, from);
-    if (digit == bytes.npos) return;
+    if (digit == std::string::npos) return;
     const std::size_t begin = bytes.find_last_not_of(DIGITS, digit) + 1;
     bytes.replace(begin, bytes.find_first_not_of(DIGITS, digit) - begin,
                   EXTREME_NUMBERS[Below(EXTREME_NUMBERS.size())]);

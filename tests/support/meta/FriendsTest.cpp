@@ -1,5 +1,7 @@
 #include "support/meta/FriendsTest.h"
 
+#include <fmt/format.h>
+
 #include "engine/device/Config.h"
 #include "engine/device/PlatformMessages.h"
 #include "profile/online/GameServer.h"
@@ -64,7 +66,7 @@ void FriendsTest::RestartSocial() {
 std::string FriendsTest::Signed(const Form& values) {
     std::string reply, signedText;
     for (const auto& [key, value] : values) {
-        reply += '[' + key + ']' + value;
+        reply += fmt::format("[{}]{}", key, value);
         signedText += value;
     }
     return reply + "[checksum]" + GameServer::GetChecksum(signedText);
@@ -83,7 +85,7 @@ std::vector<std::string> FriendsTest::TakePosts(std::string_view script) {
         if (!IsFor(request, script)) return false;
         const Form form = DecodeForm(*request.body);
         std::vector<std::string> fields;
-        for (const auto& [key, value] : std::span(form).subspan(2)) fields.push_back(key + '=' + value);
+        for (const auto& [key, value] : std::span(form).subspan(2)) fields.push_back(fmt::format("{}={}", key, value));
         posts.push_back(Join(fields, " "));
         return true;
     });

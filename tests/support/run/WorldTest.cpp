@@ -98,7 +98,7 @@ double WorldTest::RunUntil(const std::function<bool()>& condition) {
 }
 
 engine::Ref<engine::Object> WorldTest::PlaceAhead(const std::string& yaml, float distance, engine::Vec3 offset) {
-    const engine::Ref<Object> object = Build(yaml, "Placed");
+    engine::Ref<Object> object = Build(yaml, "Placed");
     object->SetPosition(engine::Vec3(0, 0, runner().z + distance) + offset);
     for (const auto& hooks : object->GetComponentsInChildren<TrackObject>()) hooks->Activate();
     return object;

@@ -173,7 +173,7 @@ void AddDuelScripts(LocalServer& server) {
     for (const auto& entry : scripts) {
         server.ServeSigned(entry.first, [&server, script = entry.second](const Request& request) {
             DuelScripts state(server, request);
-            const std::string reply = (state.*script)();
+            std::string reply = (state.*script)();
             state.Save();
             return reply;
         });

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "common/Json.h"
@@ -99,7 +101,7 @@ std::string TellFriends(Players& players, const Request& request, const std::str
     const std::vector<std::string> userids = List(request, "useridlist"), relations = List(request, "relationlist");
     for (std::size_t i = 0; i < std::min(userids.size(), relations.size()); ++i) {
         const std::string name = request.Field(relations[i] == ON_GAME_SERVICE_ONLY ? "gcname" : "fbname");
-        players.Push(Number(userids[i]), {type, name + ' ' + news});
+        players.Push(Number(userids[i]), {type, fmt::format("{} {}", name, news)});
     }
     return {};
 }
@@ -140,7 +142,7 @@ void AddSocialScripts(LocalServer& server) {
     for (const auto& entry : scripts) {
         server.ServeSigned(entry.first, [&server, script = entry.second](const Request& request) {
             Players players(server);
-            const std::string reply = script(players, request);
+            std::string reply = script(players, request);
             players.Save();
             return reply;
         });

@@ -46,7 +46,7 @@ char32_t TakeCharacter(std::string_view& text) {
 
 std::string_view Trim(std::string_view text) {
     const std::size_t first = text.find_first_not_of(WHITE_SPACE);
-    if (first == text.npos) return {};
+    if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(WHITE_SPACE) - first + 1);
 }
 
@@ -57,10 +57,10 @@ std::vector<std::string> Split(std::string_view text, char separator, EmptyItems
 std::vector<std::string> Split(std::string_view text, std::string_view separator, EmptyItems emptyItems) {
     std::vector<std::string> items;
     while (true) {
-        const std::size_t end = separator.empty() ? text.npos : text.find(separator);
+        const std::size_t end = separator.empty() ? std::string_view::npos : text.find(separator);
         const std::string_view item = text.substr(0, end);
         if (!item.empty() || emptyItems == EmptyItems::Keep) items.emplace_back(item);
-        if (end == text.npos) return items;
+        if (end == std::string_view::npos) return items;
         text.remove_prefix(end + separator.size());
     }
 }

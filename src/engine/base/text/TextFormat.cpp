@@ -16,12 +16,13 @@ constexpr std::size_t DIGITS_PER_GROUP = 3;
 // What stands after a placeholder's colon.
 struct NumberPicture {
     static std::optional<NumberPicture> Read(std::string_view picture) {
-        if (picture.find_first_not_of("0#,.") != picture.npos) return std::nullopt;
+        if (picture.find_first_not_of("0#,.") != std::string_view::npos) return std::nullopt;
         const std::string_view whole = picture.substr(0, picture.find('.'));
         const auto zeros = [](std::string_view text) {
             return static_cast<std::size_t>(std::ranges::count(text, '0'));
         };
-        return NumberPicture{zeros(whole), zeros(picture.substr(whole.size())), whole.find(',') != whole.npos};
+        return NumberPicture{zeros(whole), zeros(picture.substr(whole.size())),
+                             whole.find(',') != std::string_view::npos};
     }
 
     std::string Write(std::int64_t number) const {
@@ -56,7 +57,8 @@ std::optional<std::string> Fill(std::string_view placeholder, std::initializer_l
     if (!index || *index >= arguments.size()) return std::nullopt;
 
     const auto& argument = arguments.begin()[*index].value;
-    if (colon == placeholder.npos) return std::visit([](auto value) { return fmt::format("{}", value); }, argument);
+    if (colon == std::string_view::npos)
+        return std::visit([](auto value) { return fmt::format("{}", value); }, argument);
 
     const bool isPercentage = placeholder.ends_with('%');
     if (isPercentage) placeholder.remove_suffix(1);
@@ -72,8 +74,9 @@ std::string FormatTextWith(std::string_view format, std::initializer_list<Format
     std::string text;
     while (!format.empty()) {
         const std::size_t close =
-            format.starts_with('{') ? format.substr(0, LONGEST_PLACEHOLDER).find('}') : format.npos;
-        if (const auto filled = close == format.npos ? std::nullopt : Fill(format.substr(1, close - 1), arguments)) {
+            format.starts_with('{') ? format.substr(0, LONGEST_PLACEHOLDER).find('}') : std::string_view::npos;
+        if (const auto filled =
+                close == std::string_view::npos ? std::nullopt : Fill(format.substr(1, close - 1), arguments)) {
             text += *filled;
             format.remove_prefix(close + 1);
         } else {

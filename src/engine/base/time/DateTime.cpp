@@ -56,7 +56,8 @@ std::optional<DateTime> ParseDateTime(std::string_view text, DateOrder order) {
     text = Trim(text);
     const std::size_t space = text.find(' ');
     std::optional<Triple> date = ParseTriple(text.substr(0, space), '-', 3);
-    const std::optional<Triple> time = space == text.npos ? Triple{} : ParseTriple(text.substr(space), ':', 2);
+    const std::optional<Triple> time =
+        space == std::string_view::npos ? Triple{} : ParseTriple(text.substr(space), ':', 2);
     if (!date || !time) return std::nullopt;
     if (order == DateOrder::DayFirst) std::swap(date->front(), date->back());
     return Compose(*date, *time);

@@ -27,7 +27,7 @@ std::vector<std::string> MemoryFileSystem::List(const std::string& folder) {
     const std::string prefix = folder.ends_with('/') ? folder : folder + '/';
     std::vector<std::string> names;
     for (const auto& [path, file] : files) {
-        if (path.starts_with(prefix) && path.find('/', prefix.size()) == path.npos) {
+        if (path.starts_with(prefix) && path.find('/', prefix.size()) == std::string::npos) {
             names.push_back(path.substr(prefix.size()));
         }
     }

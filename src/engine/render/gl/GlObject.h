@@ -2,7 +2,14 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstddef>
+
 namespace engine {
+
+// GL takes an offset into the bound buffer in the place of a pointer.
+inline const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): the interface asks for it
+}
 
 // Owns one object of the driver's, and reads as its name.
 template <auto Generate, auto Delete>

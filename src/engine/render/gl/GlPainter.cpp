@@ -67,6 +67,15 @@ std::vector<std::shared_ptr<Material>> MaterialsWorthWarming() {
 
 }  // namespace
 
+// Pictures first drawn in the same frame, such as a shelf of runners, are decoded side by side.
+void GlPainter::DecodeNewPictures(const DrawList& list) const {
+    for (const DrawCall& call : list.calls()) {
+        for (const auto& [name, texture] : call.material->textures()) {
+            if (!_resources.HasCopyOf(*texture)) texture->DecodeAhead();
+        }
+    }
+}
+
 bool GlPainter::HasContext() {
     return glGetString(GL_VERSION) != nullptr;
 }
@@ -110,6 +119,7 @@ void GlPainter::Draw(const DrawList& list) {
     const Camera& camera = list.camera();
     if (list.calls().empty() && camera.clear == Camera::Clear::depth) return;
     BeginCamera(camera);
+    DecodeNewPictures(list);
     _resources.Stream(list.quadVertices(), list.matrices());
 
     const auto firstBlended = std::ranges::find_if(
@@ -150,8 +160,7 @@ void GlPainter::Execute(const DrawCall& call, std::span<const Mat4> matrices) {
     _resources.SelectInstances(call.firstMatrix);
     if (call.isSkinned) program->SetJoints(matrices.subspan(call.firstMatrix, call.matrixCount));
     glDrawElementsInstanced(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(call.firstIndex * sizeof(std::uint32_t)),
-                            call.instanceCount());
+                            BufferOffset(call.firstIndex * sizeof(std::uint32_t)), call.instanceCount());
 }
 
 const GlProgram* GlPainter::Use(const Material& material, bool isSkinned) {

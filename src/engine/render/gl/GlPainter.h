@@ -25,12 +25,13 @@ public:
     void EndFrame() const { _target->Resolve(); }
 
     // The frame that has ended.
-    static void Finish() { glFinish(); }
+    void Finish() const { glFinish(); }
     void CopyToWindow(int x, int y) const { _target->CopyToWindow(x, y); }
     Image ReadPixels() const { return _target->ReadPixels(); }
 
 private:
     void BeginCamera(const Camera& camera);
+    void DecodeNewPictures(const DrawList& list) const;
     void DrawSky();
     void Execute(const DrawCall& call, std::span<const Mat4> matrices);
     const GlProgram* Use(const Material& material, bool isSkinned);

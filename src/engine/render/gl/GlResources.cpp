@@ -1,7 +1,11 @@
 #include "engine/render/gl/GlResources.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <tuple>
+#include <vector>
 
 #include "engine/render/materials/Material.h"
 #include "engine/render/materials/Texture.h"
@@ -14,7 +18,7 @@ enum Attribute : GLuint { POSITION, UV, COLOR, JOINTS, WEIGHTS, MATRIX };
 
 void Point(GLuint attribute, int size, GLenum type, bool isNormalized, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, size, type, isNormalized, stride, reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(attribute, size, type, isNormalized, stride, BufferOffset(offset));
 }
 
 template <class List>
@@ -24,16 +28,59 @@ void Fill(GLenum target, GLuint buffer, const List& items, GLenum usage) {
 }
 
 // Blending two mipmaps would cost a software renderer a third of its frame, so the nearer one serves alone.
-void SetSampling(Texture::Sampling sampling) {
+void SetSampling(Texture::Sampling sampling, GlResources::PixelLayout layout) {
     const GLint wrap = sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (layout != GlResources::PixelLayout::coverage) return;
+    // Coverage reads as white with the coverage as its alpha.
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+}
+
+std::uint16_t Bits(std::uint8_t channel, int count) {
+    const int most = (1 << count) - 1;
+    return static_cast<std::uint16_t>((channel * most + 127) / 255);
+}
+
+// Five bits of red, six of green and five of blue, red highest.
+std::vector<std::uint16_t> SixteenBitRows(const Image& image, int firstRow, int endRow) {
+    const std::span<const PackedColor> pixels =
+        std::span(image.pixels).subspan(firstRow * image.width, (endRow - firstRow) * image.width);
+    std::vector<std::uint16_t> packed(pixels.size());
+    std::ranges::transform(pixels, packed.begin(), [](PackedColor color) {
+        return static_cast<std::uint16_t>(Bits(color.r, 5) << 11 | Bits(color.g, 6) << 5 | Bits(color.b, 5));
+    });
+    return packed;
+}
+
+// The smaller sizes of a new picture, in its own layout. Those of glyphs, and of rows written since, the driver makes.
+void SendMipmaps(Texture& texture, GlResources::PixelLayout layout, bool isNew) {
+    if (!isNew || layout == GlResources::PixelLayout::coverage) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
+    const std::vector<Image> mipmaps = texture.TakeMipmaps();
+    for (std::size_t index = 0; index < mipmaps.size(); ++index) {
+        const Image& image = mipmaps[index];
+        const auto level = static_cast<GLint>(index + 1);
+        if (layout == GlResources::PixelLayout::opaqueColor) {
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGB565, image.width, image.height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                         SixteenBitRows(image, 0, image.height).data());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         image.pixels.data());
+        }
+    }
 }
 
 }  // namespace
 
 GlResources::GlResources() {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // rows come packed tight in every layout
     LayOut(_quads);
 }
 
@@ -50,23 +97,45 @@ const GlProgram& GlResources::ProgramFor(const Material& material, bool isSkinne
 
 void GlResources::BindTexture(Texture& texture, int unit) {
     const auto [entry, isNew] = _textures.try_emplace(&texture);
+    Picture& picture = entry->second.copy;
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, entry->second.copy);
+    glBindTexture(GL_TEXTURE_2D, picture.name);
 
-    const auto [firstRow, endRow] = texture.TakeChangedRows();
+    auto [firstRow, endRow] = texture.TakeChangedRows();
     if (!isNew && firstRow == endRow) return;
-    const Image& image = texture.image();
     if (isNew) {
         entry->second.source = texture.weak_from_this();
-        SetSampling(texture.sampling);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.pixels.data());
-    } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, image.width, endRow - firstRow, GL_RGBA, GL_UNSIGNED_BYTE,
-                        image.pixels.data() + firstRow * image.width);
+        picture.layout = LayoutFor(texture);
+        SetSampling(texture.sampling, picture.layout);
+        std::tie(firstRow, endRow) = std::pair(0, texture.height());
     }
-    if (texture.sampling.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    SendRows(texture, picture.layout, firstRow, endRow, isNew);
+    if (texture.sampling.hasMipmaps) SendMipmaps(texture, picture.layout, isNew);
     texture.ReleasePixels();
+}
+
+// A software renderer keeps every texture in the process's own memory. A painted picture with nothing to see through
+// loses nothing that shows in two bytes a pixel, and glyphs need only their coverage.
+GlResources::PixelLayout GlResources::LayoutFor(const Texture& texture) {
+    if (texture.isCoverage()) return PixelLayout::coverage;
+    return texture.isPacked() && texture.image().IsOpaque() ? PixelLayout::opaqueColor : PixelLayout::color;
+}
+
+void GlResources::SendRows(const Texture& texture, PixelLayout layout, int firstRow, int endRow, bool isNew) {
+    const auto send = [&](GLint inside, GLenum format, GLenum type, const void* rows) {
+        if (isNew) {
+            glTexImage2D(GL_TEXTURE_2D, 0, inside, texture.width(), texture.height(), 0, format, type, rows);
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.width(), endRow - firstRow, format, type, rows);
+        }
+    };
+    if (layout == PixelLayout::coverage) {
+        send(GL_R8, GL_RED, GL_UNSIGNED_BYTE, texture.coverage().subspan(firstRow * texture.width()).data());
+    } else if (layout == PixelLayout::opaqueColor) {
+        send(GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, SixteenBitRows(texture.image(), firstRow, endRow).data());
+    } else {
+        send(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, texture.image().pixels.data() + firstRow * texture.width());
+    }
 }
 
 void GlResources::BindMesh(const Mesh& mesh) {

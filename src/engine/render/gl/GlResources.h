@@ -17,6 +17,9 @@ class Texture;
 // The driver's copies of meshes, textures and shaders, each made when it is first drawn.
 class GlResources {
 public:
+    // How the driver holds a texture's pixels, chosen when it is first drawn.
+    enum class PixelLayout { color, opaqueColor, coverage };
+
     GlResources();
 
     // Lets go of the copies of what no longer exists.
@@ -24,6 +27,7 @@ public:
 
     const GlProgram& ProgramFor(const Material& material, bool isSkinned);
     void BindTexture(Texture& texture, int unit);
+    bool HasCopyOf(const Texture& texture) const { return _textures.contains(&texture); }
     void BindMesh(const Mesh& mesh);
 
     // Replaces the quads and the instances' matrices that the following draws use.
@@ -39,6 +43,11 @@ private:
         GlBuffer vertices, indices, influences;
     };
 
+    struct Picture {
+        GlTexture name;
+        PixelLayout layout = PixelLayout::color;
+    };
+
     // The weak pointer keeps the source's address from being used again while it is a key.
     template <class Copy>
     struct Uploaded {
@@ -47,10 +56,12 @@ private:
     };
 
     static void LayOut(const Geometry& geometry);
+    static PixelLayout LayoutFor(const Texture& texture);
+    static void SendRows(const Texture& texture, PixelLayout layout, int firstRow, int endRow, bool isNew);
     void IndexQuads(std::size_t count);
 
     std::map<std::pair<std::string, std::string>, GlProgram> _programs;
-    std::unordered_map<const Texture*, Uploaded<GlTexture>> _textures;
+    std::unordered_map<const Texture*, Uploaded<Picture>> _textures;
     std::unordered_map<const Mesh*, Uploaded<Geometry>> _meshes;
     Geometry _quads;
     std::size_t _indexedQuads = 0;

@@ -85,7 +85,7 @@ bool Material::Exists(std::string_view name) {
 
 std::shared_ptr<Material> Material::FromContent(const Value& value) {
     if (!value.isMap()) return LoadNamed(value, Load);
-    const std::shared_ptr<Material> material = ReadMaterial(value, value.key());
+    std::shared_ptr<Material> material = ReadMaterial(value, value.key());
     Service<InlineMaterials>().all.push_back(material);
     return material;
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/Content.h"
@@ -29,11 +30,20 @@ std::string TexturePath(std::string_view name) {
     return fmt::format("art/textures/{}.png", name);
 }
 
+// Made here rather than by the driver, which may take a software renderer's frame or more over a large picture.
+std::vector<Image> MipmapsOf(const Image& picture) {
+    std::vector<Image> mipmaps;
+    for (const Image* larger = &picture; larger->width > 1 || larger->height > 1; larger = &mipmaps.back()) {
+        mipmaps.push_back(larger->HalfSize());
+    }
+    return mipmaps;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Load(std::string_view name) {
     return AssetCache<Texture>::Instance().Get(name, [&] {
-        const std::shared_ptr<Texture> texture = FromFile(TexturePath(name));
+        std::shared_ptr<Texture> texture = FromFile(TexturePath(name));
         texture->_name = name;
         texture->sampling = {.repeats = true, .hasMipmaps = true};
         return texture;
@@ -66,6 +76,14 @@ std::shared_ptr<Texture> Texture::Create(Image image) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::CreateCoverage(int width, int height) {
+    auto texture = std::make_shared<Texture>();
+    texture->_image.width = width;
+    texture->_image.height = height;
+    texture->_coverage.resize(static_cast<std::size_t>(width) * height);
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
     std::optional<Image> image = Image::Decode(bytes);
     return image ? Create(std::move(*image)) : nullptr;
@@ -73,14 +91,29 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
 
 const Image& Texture::image() const {
     if (!_image.pixels.empty()) return _image;
-    std::optional<Image> decoded = _decoding.valid() ? _decoding.get() : Image::Decode(_file);
-    if (!decoded) Log::Error("{}: is not a picture", _name);
-    return _image = decoded ? std::move(*decoded) : Image(1, 1, WHITE);
+    Decoded decoded = _decoding.valid() ? _decoding.get() : Decoded{Image::Decode(_file)};
+    if (!decoded.picture) Log::Error("{}: is not a picture", _name);
+    _mipmaps = std::move(decoded.mipmaps);
+    return _image = decoded.picture ? std::move(*decoded.picture) : Image(1, 1, WHITE);
+}
+
+std::vector<Image> Texture::TakeMipmaps() const {
+    const Image& picture = image();
+    return _mipmaps.empty() ? MipmapsOf(picture) : std::exchange(_mipmaps, {});
+}
+
+void Texture::DecodeAhead() {
+    if (_image.width > 0 || _file.empty() || _decoding.valid()) return;
+    _decoding = std::async(std::launch::async, [this, hasMipmaps = sampling.hasMipmaps] {
+        Decoded decoded{Image::Decode(_file)};
+        if (decoded.picture && hasMipmaps) decoded.mipmaps = MipmapsOf(*decoded.picture);
+        return decoded;
+    });
 }
 
 bool Texture::DecodeAheadIfLarge() {
     if (_image.width > 0 || PixelCountOf(_file) < LARGE_PICTURE) return false;
-    if (!_decoding.valid()) _decoding = std::async(std::launch::async, [this] { return Image::Decode(_file); });
+    DecodeAhead();
     return true;
 }
 
@@ -91,16 +124,26 @@ void Texture::ReleasePixels() {
 void Texture::Write(int x, int y, const Image& patch) {
     image();
     _file.clear();
+    _mipmaps.clear();
     _image.Paste(patch, x, y);
-    auto& [first, end] = _changedRows;
-    first = first == end ? y : std::min(first, y);
-    end = std::max(end, y + patch.height);
+    NoteChangedRows(y, y + patch.height);
 }
 
 void Texture::WriteCoverage(int x, int y, int width, int height, std::span<const std::uint8_t> coverage) {
-    Image patch(width, height, WHITE);
-    for (std::size_t i = 0; i < patch.pixels.size(); ++i) patch.pixels[i].a = coverage[i];
-    Write(x, y, patch);
+    if (!isCoverage()) throw std::logic_error("Only a coverage texture takes coverage.");
+    if (x < 0 || y < 0 || x + width > _image.width || y + height > _image.height) {
+        throw std::out_of_range("A patch does not fit its picture.");
+    }
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(coverage.begin() + row * width, width, _coverage.begin() + (y + row) * _image.width + x);
+    }
+    NoteChangedRows(y, y + height);
+}
+
+void Texture::NoteChangedRows(int first, int end) {
+    auto& [changedFirst, changedEnd] = _changedRows;
+    changedFirst = changedFirst == changedEnd ? first : std::min(changedFirst, first);
+    changedEnd = std::max(changedEnd, end);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/Image.h"
 #include "engine/base/Value.h"
@@ -35,6 +36,10 @@ public:
 
     static std::shared_ptr<Texture> Create(Image image);
 
+    // A clear picture of one byte a pixel, as for glyphs: white, with the byte as its alpha. Only `WriteCoverage` draws
+    // on it, and it has no `image()`.
+    static std::shared_ptr<Texture> CreateCoverage(int width, int height);
+
     // Nothing when the bytes are no picture.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
 
@@ -43,7 +48,20 @@ public:
     int height() const { return (_image.height > 0 ? _image : image()).height; }
     const Image& image() const;
 
-    // A picture that takes too long to decode within a frame is begun on another thread. False for any other.
+    bool isCoverage() const { return !_coverage.empty(); }
+    std::span<const std::uint8_t> coverage() const { return _coverage; }
+
+    // Whether it is still a file's bytes, which nothing has written over.
+    bool isPacked() const { return !_file.empty(); }
+
+    // The picture at each smaller size down to one pixel, as drawing it shrunk needs when it has mipmaps. Those made
+    // with a decoding ahead are handed over once; otherwise they are made now.
+    std::vector<Image> TakeMipmaps() const;
+
+    // Begins decoding a picture from a file on another thread, with its mipmaps, unless it has been decoded already.
+    void DecodeAhead();
+
+    // The same for a picture that takes too long to decode within a frame. False for any other.
     bool DecodeAheadIfLarge();
 
     // Frees the pixels if they can be decoded again.
@@ -52,7 +70,7 @@ public:
     // Replaces the pixels of a rectangle whose top left corner is (x, y).
     void Write(int x, int y, const Image& patch);
 
-    // The same with one byte a pixel, as for glyphs: white, with the byte as its alpha.
+    // The same on a coverage texture, with one byte a pixel.
     void WriteCoverage(int x, int y, int width, int height, std::span<const std::uint8_t> coverage);
 
     // The rows written since this was last asked, as the first and the one after the last.
@@ -62,10 +80,19 @@ public:
     Sampling sampling;
 
 private:
+    struct Decoded {
+        std::optional<Image> picture;
+        std::vector<Image> mipmaps;
+    };
+
+    void NoteChangedRows(int first, int end);
+
     std::string _name;
     std::string _file;
-    mutable std::future<std::optional<Image>> _decoding;
+    mutable std::future<Decoded> _decoding;
     mutable Image _image;
+    std::vector<std::uint8_t> _coverage;
+    mutable std::vector<Image> _mipmaps;
     std::pair<int, int> _changedRows;
 };
 

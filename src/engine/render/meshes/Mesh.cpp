@@ -30,7 +30,7 @@ std::shared_ptr<Mesh> MakeQuad() {
 
 std::shared_ptr<Mesh> Mesh::Load(std::string_view name) {
     if (name == QUAD) return AssetCache<Mesh>::Instance().Get(name, MakeQuad);
-    const std::shared_ptr<Mesh> mesh = Model::Load(name).FindMesh(Model::MemberOf(name));
+    std::shared_ptr<Mesh> mesh = Model::Load(name).FindMesh(Model::MemberOf(name));
     if (!mesh) throw ContentError(fmt::format("\"{}\" does not name one mesh", name));
     return mesh;
 }

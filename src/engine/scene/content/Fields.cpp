@@ -53,7 +53,7 @@ Ref<Object> LookUp(Object& holder, std::string_view path) {
     const std::string_view first = path.substr(0, path.find('/'));
     for (Ref<Object> scope = holder; scope; scope = scope->parent()) {
         if (path.starts_with("**/")) {
-            if (const Ref<Object> found = FindAnywhere(*scope, path.substr(first.size() + 1))) return found;
+            if (Ref<Object> found = FindAnywhere(*scope, path.substr(first.size() + 1))) return found;
         }
         if (scope->Find(first)) return scope->Find(path);
         if (scope->name() == first) return scope->Find(fmt::format(".{}", path.substr(first.size())));

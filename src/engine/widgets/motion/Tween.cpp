@@ -110,7 +110,7 @@ void TweenPosition::Describe(Fields<TweenPosition>& fields) {
 }
 
 Ref<TweenPosition> TweenPosition::Begin(Object& object, float seconds, Vec3 to) {
-    const Ref<TweenPosition> tween = Prepare<TweenPosition>(object, seconds);
+    Ref<TweenPosition> tween = Prepare<TweenPosition>(object, seconds);
     tween->from = object.localPosition();
     tween->to = to;
     return tween;
@@ -122,7 +122,7 @@ void TweenScale::Describe(Fields<TweenScale>& fields) {
 }
 
 Ref<TweenScale> TweenScale::Begin(Object& object, float seconds, Vec3 to) {
-    const Ref<TweenScale> tween = Prepare<TweenScale>(object, seconds);
+    Ref<TweenScale> tween = Prepare<TweenScale>(object, seconds);
     tween->from = object.localScale();
     tween->to = to;
     return tween;
@@ -147,7 +147,7 @@ void TweenColor::Describe(Fields<TweenColor>& fields) {
 }
 
 Ref<TweenColor> TweenColor::Begin(Object& object, float seconds, Color to) {
-    const Ref<TweenColor> tween = Prepare<TweenColor>(object, seconds);
+    Ref<TweenColor> tween = Prepare<TweenColor>(object, seconds);
     tween->from = object.GetComponentInChildren<Widget>()->color();
     tween->to = to;
     return tween;

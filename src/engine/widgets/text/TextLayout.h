@@ -30,13 +30,13 @@ struct TextLayout {
     };
 
     struct Letter {
-        char32_t code;
-        float advance;
+        char32_t code = 0;
+        float advance = 0;
         std::optional<Color> color;
 
         // Where it is in the text's bytes.
-        std::size_t begin;
-        std::size_t end;
+        std::size_t begin = 0;
+        std::size_t end = 0;
     };
 
     struct Line {

@@ -143,8 +143,7 @@ Rect Typeface::Pack(const Bitmap& bitmap) {
 }
 
 void Typeface::BeginSheet() {
-    _previousSheet =
-        std::exchange(_sheet, WidgetMaterial(Texture::Create(Image(SHEET_SIZE, SHEET_SIZE, WHITE.WithAlpha(0)))));
+    _previousSheet = std::exchange(_sheet, WidgetMaterial(Texture::CreateCoverage(SHEET_SIZE, SHEET_SIZE)));
     _glyphs.clear();
     _pen = {GAP, GAP};
     _shelfHeight = 0;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
-#include <ranges>
 
 #include "common/device/DeviceInfo.h"
 #include "engine/base/Log.h"
@@ -80,7 +79,10 @@ bool DiscountButton::DiscountTier(int pack) {
 }
 
 bool DiscountButton::DiscountInCoinShop() {
-    return std::ranges::any_of(std::views::iota(0, InAppData::PACK_COUNT), DiscountTier);
+    for (int pack = 0; pack < InAppData::PACK_COUNT; ++pack) {
+        if (DiscountTier(pack)) return true;
+    }
+    return false;
 }
 
 bool DiscountButton::DiscountDoubleCoins() {

@@ -14,21 +14,11 @@ constexpr int HOURS_A_DAY = 24;
 constexpr int MINUTE_OF_THE_HOUR = 24;
 constexpr int HOUR_OF_THE_NEXT_WORD = 12;
 
-// A simpler rule than the game's own, which also goes by the player's streak.
-std::optional<DateTime> ReminderTime(DateTime now, TimeSpan timeLeft) {
-    const DateTime usual = now.date().AddHours(LocalNotificationsManager::TIME_OF_NOTIFICATION);
-    const DateTime expiry = now + timeLeft;
-    if (expiry.AddMinutes(LocalNotificationsManager::EXPIRY_MARGIN_MINUTES).hour() == usual.hour()) {
-        return usual.AddHours(1).AddDays(now < usual ? 0 : 1);
-    }
-    if (expiry == usual) return std::nullopt;
-    return usual.AddDays(expiry < usual ? 0 : 1);
-}
-
 void ScheduleReminder(DateTime now, TimeSpan timeLeft) {
     const bool isEnabled = LocalNotificationsManager::AreEnabledOnline().value_or(false);
     if (!isEnabled || !Settings::optionReminder() || timeLeft <= TimeSpan()) return;
-    if (const auto time = ReminderTime(now, timeLeft)) {
+    // As for a player whose streak has reached today.
+    if (const auto time = LocalNotificationsManager::DailyWordReminderTime(now, timeLeft, true)) {
         LocalNotificationsManager::Instance().ScheduleReminder(
             *time, LocalNotificationsManager::GetLocalNotificationMessage());
     }

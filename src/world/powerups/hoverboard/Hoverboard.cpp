@@ -240,7 +240,7 @@ engine::Ref<engine::Object> Hoverboard::TakeBoard() {
         PlayerInfo::Instance().UseUpgrade(PowerupType::hoverboard);
         return GetActiveHoverboard();
     }
-    const engine::Ref<engine::Object> model = GetRandomHoverboard();
+    engine::Ref<engine::Object> model = GetRandomHoverboard();
     const std::string& boardName = Strings::Get(Hoverboards::boardData.at(_currentRandomBoard).name);
     RunScreens::Instance().ShowMessage(boardName + " " + Strings::Get(StringID::MYSTERY_POWERUP_RANDOM_HOVERBOARD_TEXT),
                                        true);

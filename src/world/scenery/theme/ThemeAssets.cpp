@@ -31,7 +31,7 @@ void Gather(const std::vector<engine::Ref<engine::Object>>& models, ThemeAssets:
 ENGINE_COMPONENT(ThemeAssets);
 
 engine::Ref<ThemeAssets> ThemeAssets::Instance() {
-    const engine::Ref<ThemeAssets> instance = engine::SceneInstance<ThemeAssets>();
+    engine::Ref<ThemeAssets> instance = engine::SceneInstance<ThemeAssets>();
     if (!instance) engine::Log::Error("Could not find ThemeAssets instance.");
     return instance;
 }
