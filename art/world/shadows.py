@@ -5,11 +5,11 @@ from PIL import Image, ImageDraw, ImageFilter
 
 from kit.gltf import Material
 from kit.mesh import join, panel, surface
-from kit.space import rgba
 from world.ground import BED
 from world.shapes import ROW
 
-SHADOW_COLOUR = "#3A2A70"
+# The shade's colour is the material's own, in content/materials/GroundShadow.yaml. Its pictures are white, so the game
+# keeps only how deep the shade is.
 SHADOW = Material("GroundShadow", alpha="BLEND")
 PIXELS_PER_UNIT = 2
 LENGTH_PER_HEIGHT = 0.72
@@ -29,7 +29,7 @@ def cast_shadow(mesh, length):
     for triangle in points[mesh.triangles]:
         draw.polygon(triangle.ravel().tolist(), 255)
     mask = mask.filter(ImageFilter.GaussianBlur(1.2))
-    picture = Image.new("RGBA", mask.size, SHADOW_COLOUR)
+    picture = Image.new("RGBA", mask.size, "white")
     picture.putalpha(mask.point(lambda value: value * CAST_STRENGTH))
     return picture, join(_decal_rows(np.asarray(mask), length))
 
@@ -48,6 +48,6 @@ def contact_shadow(width, length, softness=3.0):
     """A patch from z = 0 to `length` that fades out at its edges and leans away from the sun."""
     xs = (-width / 2 - softness, -width / 2 + 1, width / 2 + softness / 2, width / 2 + softness * 2)
     zs = (-softness, *np.linspace(0.5, length - 0.5, max(1, round(length / ROW)) + 1), length + softness)
-    patch = surface([[(x, 0.2, z) for x in xs] for z in zs]).coloured(rgba(SHADOW_COLOUR) * (1, 1, 1, CONTACT_STRENGTH))
+    patch = surface([[(x, 0.2, z) for x in xs] for z in zs]).coloured((1, 1, 1, CONTACT_STRENGTH))
     x, _, z = patch.positions.T
     return patch.tinted((1, 1, 1, 0), np.isin(x, (xs[0], xs[-1])) | np.isin(z, (zs[0], zs[-1])))

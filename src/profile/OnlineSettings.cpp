@@ -6,6 +6,7 @@
 #include "engine/base/Services.h"
 #include "engine/base/text/Numbers.h"
 #include "engine/device/Clock.h"
+#include "engine/device/Config.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Component.h"
 #include "profile/online/GameServer.h"
@@ -137,13 +138,17 @@ bool OnlineSettings::ValidateChecksum(std::string_view response) {
            GameServer::IsChecksumOf(response.substr(0, lineEnd), engine::Trim(response.substr(lineEnd)));
 }
 
+std::string OnlineSettings::FileSecret() {
+    return engine::Config::Text("saves.onlineSettingsSecret");
+}
+
 std::string OnlineSettings::GetSaveDataPath() {
     return DeviceUtility::GetSavePath() + "/onlinesettings";
 }
 
 void OnlineSettings::LoadFromFile() {
     try {
-        const std::string payload = FileUtil::Load(GetSaveDataPath(), FILE_SECRET);
+        const std::string payload = FileUtil::Load(GetSaveDataPath(), FileSecret());
         BinaryReader reader(payload);
         [[maybe_unused]] const int anyVersion = reader.ReadInt32();
         _settings = FileUtil::ReadStringStringDictionary(reader);
@@ -157,7 +162,7 @@ void OnlineSettings::SaveToFile() const {
     writer.WriteInt32(FILEFORMAT_VERSION);
     FileUtil::WriteStringStringDictionary(writer, _settings);
     try {
-        FileUtil::Save({GetSaveDataPath()}, FILE_SECRET, writer.bytes());
+        FileUtil::Save({GetSaveDataPath()}, FileSecret(), writer.bytes());
     } catch (const engine::FileError& failure) {
         Log::Error("Failed to save OnlineSettings to file: {}", failure.what());
     }

@@ -25,7 +25,8 @@ public:
     static constexpr const char* PLATFORM = "android";
     static constexpr const char* URL = "/newonlinesettings.php";
     static constexpr int FILEFORMAT_VERSION = 1;
-    static constexpr const char* FILE_SECRET = "t4k8w2harbour7q1lights9z5m3xe";
+    // Salts the saved settings, so its setting must never change.
+    static std::string FileSecret();
 
     static OnlineSettings& Instance();
     static bool isInstanced();

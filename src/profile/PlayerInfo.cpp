@@ -3,6 +3,7 @@
 #include "common/device/DeviceUtility.h"
 #include "engine/base/Log.h"
 #include "engine/base/text/Numbers.h"
+#include "engine/device/Config.h"
 #include "engine/device/Device.h"
 #include "profile/player/ProfileFormat.h"
 #include "profile/storage/FileUtil.h"
@@ -29,7 +30,7 @@ PlayerInfo::PlayerInfo() {
 
 void PlayerInfo::Load() {
     const LoadPaths paths = GetLoadPaths();
-    _saved = ProfileFormat::Read(FileUtil::Load(paths.path, SECRET, paths.alternatePath, true));
+    _saved = ProfileFormat::Read(FileUtil::Load(paths.path, Secret(), paths.alternatePath, true));
     _oldHighestScore = _saved.highestScore;
 }
 
@@ -42,7 +43,7 @@ void PlayerInfo::Save() {
     try {
         if (_hasFilesToSetAside) FileUtil::SetAside(GetSavePath());
         _hasFilesToSetAside = false;
-        FileUtil::Save({GetSavePath(), Globals::PLAYERINFO_REDUNDANT_FILES, Globals::PLAYERINFO_BACKUP_SLOTS}, SECRET,
+        FileUtil::Save({GetSavePath(), Globals::PLAYERINFO_REDUNDANT_FILES, Globals::PLAYERINFO_BACKUP_SLOTS}, Secret(),
                        ProfileFormat::Write(_saved));
         _dirty = false;
     } catch (const engine::FileError& failure) {
@@ -53,6 +54,10 @@ void PlayerInfo::Save() {
 
 void PlayerInfo::SaveIfDirty() {
     if (_dirty) Save();
+}
+
+std::string PlayerInfo::Secret() {
+    return engine::Config::Text("saves.profileSecret");
 }
 
 std::string PlayerInfo::GetSavePath() {

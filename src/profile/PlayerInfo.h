@@ -17,7 +17,8 @@ public:
     using TimeSpan = engine::TimeSpan;
 
     static constexpr int VERSION = 1;
-    static constexpr const char* SECRET = "Dm7qHarbourLine4Kx9TideTable2Wv6SignalBox8Rz3Quay5p";
+    // Salts the saved profile and the cached leaderboard, so its setting must never change.
+    static std::string Secret();
 
     // Loaded on first use.
     static PlayerInfo& Instance();

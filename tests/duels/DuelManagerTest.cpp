@@ -157,11 +157,11 @@ TEST_F(DuelManagerTest, TheFileKeepsItsLayoutAndRefusesAnotherVersion) {
     PendingResults results;
     results.Set({258, 3, ME, "Al"});
     ASSERT_TRUE(results.Save());
-    std::string payload = FileUtil::Load(PendingResults::GetSaveDataPath(), PendingResults::SALT);
+    std::string payload = FileUtil::Load(PendingResults::GetSaveDataPath(), PendingResults::Salt());
     EXPECT_EQ(payload, std::string("\1\1\0\0\0\2\1\0\0\3\0\0\0\x09\0\0\0\2Al", 20));
 
     payload[0] = 2;
-    FileUtil::Save({PendingResults::GetSaveDataPath()}, PendingResults::SALT, payload);
+    FileUtil::Save({PendingResults::GetSaveDataPath()}, PendingResults::Salt(), payload);
     EXPECT_FALSE(duels().shouldSendPendingResults());
     EXPECT_THAT(TakeErrors(), ElementsAre("Could not load data: DuelManager.ReadFrom: Unsupported file version"));
 }

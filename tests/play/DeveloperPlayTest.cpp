@@ -27,7 +27,7 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 
 class DeveloperPlayTest : public PlayTest {
-protected:
+public:
     DeveloperPlayTest() {
         options.launch.developer = true;
         options.framesPerSecond = 30;
@@ -37,6 +37,7 @@ protected:
     // The game logs as it closes.
     ~DeveloperPlayTest() override { Quit(); }
 
+protected:
     void Begin() {
         Play("until FrontUI\nwait 1");
         engine::Log::SetPrintedLevel(engine::LogLevel::Warning);

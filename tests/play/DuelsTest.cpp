@@ -105,6 +105,10 @@ TEST_F(DuelsTest, TwoPlayersPlayAWholeDuelAndAWinWithANewBestCountsOnce) {
     PressRow("Robin");
     Play("press Go\nuntil DuelResultPopup 90\nwait 1");
     EXPECT_THAT(State().texts, IsSupersetOf({"WIN!", "WON: 1", "WON: 0"}));
+    // A popup in front of the result, as a prize that the win completes, shows the result again when it closes.
+    UIScreenController::Instance().PushPopup(UIScreens::COINS_POPUP);
+    Play("until CoinsUI_quick 1\nwait 0.5\nback\nuntil DuelResultPopup 1\nwait 1");
+    EXPECT_THAT(State().texts, Contains("WIN!"));
     Play("tap 0.5 0.5\nuntil CelebrationPopup\nwait 3\ntap 0.5 0.5\nwait 3");
     EXPECT_NE(State().popup, "DuelResultPopup");
     EXPECT_EQ(GameStats::Instance().duelWins(), 1);

@@ -116,7 +116,7 @@ TEST_F(CharacterRenderingTest, ARideThatAFlightInterruptsGoesOnWithItsBoardAndCl
 }
 
 TEST_F(CharacterRenderingTest, AFlatFigureFliesWhileTheRunnerDoes) {
-    const Ref<engine::Object> figure = Build(
+    const engine::Ref<engine::Object> figure = Build(
         "components: {Character2D: {RunObject: Run, FlyObject: Fly}}\n"
         "children: {Run: {components: {MeshRenderer: {mesh: Quad}}}, Fly: {components: {MeshRenderer: {mesh: Quad}}}}");
     const auto shown = [&] {

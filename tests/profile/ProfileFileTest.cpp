@@ -29,13 +29,13 @@ protected:
                 writer.WriteInt32(number);
             }
         }
-        FileUtil::Save({PlayerInfo::GetSavePath(), 1, 5}, PlayerInfo::SECRET, writer.bytes());
+        FileUtil::Save({PlayerInfo::GetSavePath(), 1, 5}, PlayerInfo::Secret(), writer.bytes());
         Relaunch();
     }
 
     static Properties SavedKeys() {
         player().Save();
-        const std::string payload = FileUtil::Load(PlayerInfo::GetSavePath(), PlayerInfo::SECRET);
+        const std::string payload = FileUtil::Load(PlayerInfo::GetSavePath(), PlayerInfo::Secret());
         BinaryReader reader(payload);
         EXPECT_EQ(reader.ReadInt32(), 1);
         return FileUtil::ReadStringStringDictionary(reader);
@@ -183,7 +183,7 @@ TEST_F(ProfileFileTest, CuttingOrFlippingTheNewestCopyAnywhereFallsBackToAGoodOn
     SaveCoins(1);
     SaveCoins(2);
     files().Remove("/data/playerdata.2");
-    const std::string older = FileUtil::TryLoadFile("/data/playerdata.1", PlayerInfo::SECRET).value();
+    const std::string older = FileUtil::TryLoadFile("/data/playerdata.1", PlayerInfo::Secret()).value();
     std::string& newest = files().files.at("/data/playerdata.3").bytes;
     const std::string whole = newest;
 
@@ -192,12 +192,12 @@ TEST_F(ProfileFileTest, CuttingOrFlippingTheNewestCopyAnywhereFallsBackToAGoodOn
     engine::Log::SetPrintedLevel(aboveErrors);
     for (std::size_t place = 0; place < whole.size(); ++place) {
         newest = whole.substr(0, place);
-        ASSERT_EQ(FileUtil::Load(PlayerInfo::GetSavePath(), PlayerInfo::SECRET), older) << "cut at " << place;
+        ASSERT_EQ(FileUtil::Load(PlayerInfo::GetSavePath(), PlayerInfo::Secret()), older) << "cut at " << place;
         newest = whole;
         newest[place] ^= '\xFF';
         // A payload length that has only grown does no harm: the payload is still all there.
         const int coins =
-            ProfileFormat::Read(FileUtil::Load(PlayerInfo::GetSavePath(), PlayerInfo::SECRET)).amountOfCoins;
+            ProfileFormat::Read(FileUtil::Load(PlayerInfo::GetSavePath(), PlayerInfo::Secret())).amountOfCoins;
         ASSERT_TRUE(coins == 1 || (coins == 2 && place >= 24 && place < 28)) << "flipped at " << place;
     }
     TakeErrors();

@@ -1,5 +1,7 @@
 #include "duels/screens/DuelResultPopup.h"
 
+#include <utility>
+
 #include "core/GameStats.h"
 #include "duels/service/DuelManager.h"
 #include "duels/widgets/DuelStage.h"
@@ -12,10 +14,6 @@
 
 namespace dashmere {
 namespace {
-
-struct ChosenDuel {
-    std::optional<Duel> duel;
-};
 
 void Count(DuelResult result) {
     GameStats& stats = GameStats::Instance();
@@ -41,13 +39,24 @@ void DuelResultPopup::Describe(engine::Fields<DuelResultPopup>& fields) {
     fields.Message("ClosePopup", &DuelResultPopup::ClosePopup);
 }
 
-std::optional<Duel>& DuelResultPopup::currentDuel() {
-    return engine::Service<ChosenDuel>().duel;
+// A popup in front of this one, such as a prize that the result has earned, hides it and shows it again. The
+// statistics count the opening, not each showing.
+struct DuelResultPopup::Opening {
+    std::optional<Duel> duel;
+    bool isCounted = false;
+};
+
+DuelResultPopup::Opening& DuelResultPopup::opening() {
+    return engine::Service<Opening>();
+}
+
+void DuelResultPopup::SetDuel(const std::optional<Duel>& duel) {
+    opening() = {duel};
 }
 
 void DuelResultPopup::Show() {
     DuelPopup::Show();
-    const std::optional<Duel> duel = currentDuel();
+    const std::optional<Duel> duel = opening().duel;
     _isWinner = duel && duel->result() == DuelResult::Win;
     _glowEffect->SetActive(_isWinner);
     _background->SetActive(!_isWinner);
@@ -64,7 +73,7 @@ void DuelResultPopup::SetupScreen(const Duel& duel) {
     _stats->RefreshDuel(duel, false);
     SetupCharacters(duel);
     if (_isWinner) UIModelController::Instance().ShowCelebrationBackgroundForDuelResult();
-    Count(duel.result());
+    if (!std::exchange(opening().isCounted, true)) Count(duel.result());
 }
 
 void DuelResultPopup::SetupCharacters(const Duel& duel) {
@@ -86,7 +95,7 @@ void DuelResultPopup::Hide() {
 }
 
 void DuelResultPopup::ClosePopup() {
-    const std::optional<Duel> duel = std::exchange(currentDuel(), std::nullopt);
+    const std::optional<Duel> duel = std::exchange(opening(), {}).duel;
     if (duel && duel->opponentResult >= 0) DuelManager::Instance().MarkDuelResultAsSeen(duel->duelId);
     UIScreenController::Instance().ClosePopup();
 }

@@ -13,7 +13,7 @@ public:
     static void Describe(engine::Fields<DuelResultPopup>& fields);
 
     // Call it before queuing the popup.
-    static void SetDuel(const std::optional<Duel>& duel) { currentDuel() = duel; }
+    static void SetDuel(const std::optional<Duel>& duel);
 
     void Show() override;
     void Hide() override;
@@ -22,7 +22,8 @@ public:
     void ClosePopup();
 
 private:
-    static std::optional<Duel>& currentDuel();
+    struct Opening;
+    static Opening& opening();
 
     void SetupScreen(const Duel& duel);
     void SetupCharacters(const Duel& duel);

@@ -3,9 +3,14 @@
 #include "common/device/DeviceUtility.h"
 #include "engine/base/Log.h"
 #include "engine/base/TypeName.h"
+#include "engine/device/Config.h"
 #include "profile/storage/FileUtil.h"
 
 namespace dashmere {
+
+std::string PendingResults::Salt() {
+    return engine::Config::Text("saves.duelsSalt");
+}
 
 std::string PendingResults::GetSaveDataPath() {
     return DeviceUtility::GetSavePath() + "/dueldata";
@@ -22,7 +27,7 @@ void PendingResults::Remove(DuelId duelId) {
 
 void PendingResults::Load() {
     try {
-        _entries = ReadFrom(FileUtil::Load(GetSaveDataPath(), SALT));
+        _entries = ReadFrom(FileUtil::Load(GetSaveDataPath(), Salt()));
         _dirty = false;
     } catch (const engine::FileNotFound&) {
         // The player has never run a duel.
@@ -33,7 +38,7 @@ void PendingResults::Load() {
 
 bool PendingResults::Save() {
     try {
-        FileUtil::Save({GetSaveDataPath()}, SALT, Payload());
+        FileUtil::Save({GetSaveDataPath()}, Salt(), Payload());
         _dirty = false;
         return true;
     } catch (const engine::FileError& failure) {

@@ -20,7 +20,8 @@ public:
     using Table = engine::OrderedMap<DuelId, PendingResult>;
 
     static constexpr char VERSION = 1;
-    static constexpr const char* SALT = "d8u3e1l7flag2pier9rival4tide6quay5w0xk";
+    // Salts the saved results, so its setting must never change.
+    static std::string Salt();
 
     static std::string GetSaveDataPath();
 

@@ -104,6 +104,11 @@ bool Image::IsOpaque() const {
     return std::ranges::all_of(pixels, [](PackedColor pixel) { return pixel.a == 255; });
 }
 
+bool Image::IsWhite() const {
+    return std::ranges::all_of(pixels,
+                               [](PackedColor pixel) { return pixel.r == 255 && pixel.g == 255 && pixel.b == 255; });
+}
+
 void Image::Paste(const Image& patch, int x, int y) {
     if (x < 0 || y < 0 || x + patch.width > width || y + patch.height > height) {
         throw std::out_of_range("A patch does not fit its picture.");

@@ -37,6 +37,8 @@ struct Image {
 
     // Whether no pixel lets anything through.
     bool IsOpaque() const;
+    // Whether every pixel is white, however see-through.
+    bool IsWhite() const;
 
     // Copies all of `patch`, which must fit, with its top left corner at (x, y).
     void Paste(const Image& patch, int x, int y);

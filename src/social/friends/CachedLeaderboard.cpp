@@ -87,7 +87,7 @@ void CachedLeaderboard::Save(const Friends& friends) {
         return;
     }
     try {
-        FileUtil::Save({Path(), REDUNDANCY, SLOTS}, PlayerInfo::SECRET, Payload(friends));
+        FileUtil::Save({Path(), REDUNDANCY, SLOTS}, PlayerInfo::Secret(), Payload(friends));
         Log::Info("Cached {} friends", friends.size());
         Preferences::SetString(STAMP_KEY, StampOf(DateTime::Now()));
     } catch (const FileError& failure) {
@@ -99,7 +99,7 @@ Friends CachedLeaderboard::Load() {
     Friends friends;
     if (!IsAvailable()) return friends;
     try {
-        const std::string payload = FileUtil::Load(Path(), PlayerInfo::SECRET, std::nullopt, true);
+        const std::string payload = FileUtil::Load(Path(), PlayerInfo::Secret(), std::nullopt, true);
         BinaryReader reader(payload);
         for (const auto& [position, entry] : FileUtil::ReadStringStringDictionary(reader)) {
             if (position.empty() || entry.empty()) {

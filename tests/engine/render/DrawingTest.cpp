@@ -47,6 +47,17 @@ protected:
         return renderer;
     }
 
+    // A picture of one pixel, as art/textures/<name>.png.
+    static std::shared_ptr<Texture> PictureFile(const std::string& name, Color color) {
+        const std::string file = testing::TempDir() + name + ".png";
+        Image(1, 1, color).SavePng(file);
+        std::ifstream png(file, std::ios::binary);
+        Content::Instance().Override("art/textures/" + name + ".png", {std::istreambuf_iterator<char>(png), {}});
+        return Texture::Load(name);
+    }
+
+    static std::shared_ptr<Texture> OrangePicture() { return PictureFile("Orange", {1, 0.5f, 0.25f}); }
+
     static PackedColor Pixel(int x = 32, int y = 32) { return Graphics::Instance().Capture().At(x, y); }
 
     Ref<Camera> camera =
@@ -95,12 +106,8 @@ TEST_F(DrawingTest, BlendedThingsGoBackToFrontAndQuadsAreClipped) {
 
 // A picture with nothing to see through, and glyphs' coverage, reach the driver in smaller layouts of their own.
 TEST_F(DrawingTest, PicturesKeepTheirColoursInEveryLayoutTheDriverHolds) {
-    const std::string file = testing::TempDir() + "orange.png";
-    Image(1, 1, {1, 0.5f, 0.25f}).SavePng(file);
-    std::ifstream png(file, std::ios::binary);
-    Content::Instance().Override("art/textures/Orange.png", {std::istreambuf_iterator<char>(png), {}});
     const Ref<MeshRenderer> square = Square({0, 0, 10}, 10, WHITE);
-    square->material()->SetMainTexture(Texture::Load("Orange"));
+    square->material()->SetMainTexture(OrangePicture());
     const PackedColor orange = Pixel();
     EXPECT_EQ(orange.r, 255);
     EXPECT_NEAR(orange.g, 128, 2);
@@ -113,6 +120,19 @@ TEST_F(DrawingTest, PicturesKeepTheirColoursInEveryLayoutTheDriverHolds) {
     EXPECT_EQ(Pixel(), BLUE);
     coverage->WriteCoverage(0, 0, 1, 1, std::vector<std::uint8_t>{255});
     EXPECT_EQ(Pixel(), RED);
+
+    square->material()->SetMainTexture(PictureFile("Veil", WHITE.WithAlpha(0.5f)));
+    const PackedColor veiled = Pixel();
+    EXPECT_NEAR(veiled.r, 128, 1);
+    EXPECT_EQ(veiled.g, 0);
+    EXPECT_NEAR(veiled.b, 127, 1);
+}
+
+TEST_F(DrawingTest, APictureThatOnlyTheDriverKeepsIsReadAgainWhenAskedFor) {
+    const auto texture = OrangePicture();
+    Square({0, 0, 10}, 10, WHITE)->material()->SetMainTexture(texture);
+    Pixel();
+    EXPECT_EQ(texture->image().At(0, 0), PackedColor::From({1, 0.5f, 0.25f}));
 }
 
 // Stripes four pixels wide, red and green, in a picture large enough to be decoded ahead.

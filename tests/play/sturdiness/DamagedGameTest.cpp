@@ -115,11 +115,11 @@ TEST_F(DamagedGameTest, SavedFilesAndPreferences) {
             };
             const auto anyBytes = [&](const std::string& payload) { return mutator.Mutate(payload); };
             const auto afterVersion = [&](const std::string& payload) { return MutateValues(payload, sizeof(int)); };
-            damage("playerdata", PlayerInfo::SECRET, afterVersion);
-            damage("onlinesettings", OnlineSettings::FILE_SECRET, afterVersion);
-            damage("leaderboard", PlayerInfo::SECRET, [&](const auto& payload) { return MutateValues(payload, 0); });
+            damage("playerdata", PlayerInfo::Secret(), afterVersion);
+            damage("onlinesettings", OnlineSettings::FileSecret(), afterVersion);
+            damage("leaderboard", PlayerInfo::Secret(), [&](const auto& payload) { return MutateValues(payload, 0); });
             damage("socialdata", socialSalt, anyBytes);
-            damage("dueldata", PendingResults::SALT, anyBytes);
+            damage("dueldata", PendingResults::Salt(), anyBytes);
 
             const std::string preferences = folder + "preferences.json";
             FileSystem::Instance().Write(preferences, mutator.Mutate(FileSystem::Instance().Read(preferences)));

@@ -61,7 +61,7 @@ protected:
     }
 
     static CoinsAndBoards Saved() {
-        ProfileRecord record = ProfileFormat::Read(FileUtil::Load(PlayerInfo::GetSavePath(), PlayerInfo::SECRET));
+        ProfileRecord record = ProfileFormat::Read(FileUtil::Load(PlayerInfo::GetSavePath(), PlayerInfo::Secret()));
         return {record.amountOfCoins, record.upgradeAmounts[PowerupType::hoverboard]};
     }
 

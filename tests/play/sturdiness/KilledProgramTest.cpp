@@ -29,8 +29,11 @@ const std::string RICH_PLAYER = fmt::format(
     "--profile HighestScore={} --profile hoverboard=5",
     HIGH_SCORE);
 
+// Once the game has loaded, which may end in a popup on the front screen after a life that logged in.
+constexpr const char* LOADED = "wait 4\nstate\n";
+
 // Taps through the shop and its runs, buying and saving, for far longer than it is let live.
-constexpr const char* MISCHIEF = "until FrontUI\nstate\nmonkey 100000\n";
+const std::string MISCHIEF = std::string(LOADED) + "monkey 100000\n";
 
 // The playtest driver, which saves as the game does, reading its script from a file and logging to another.
 class Program {
@@ -143,7 +146,7 @@ TEST_P(KilledWhileSavingTest, KilledAtRandomMomentsTheProfileIsWholeEachTime) {
         std::this_thread::sleep_for(std::chrono::milliseconds(luck.Range(0, LONGEST_LIFE_MS)));
         game.Kill();
     }
-    const Json state = PlayToTheEnd("", "until FrontUI\nstate\n").state;
+    const Json state = PlayToTheEnd("", LOADED).state;
     EXPECT_EQ(state.Int("errors"), 0);
     EXPECT_GE(HighScoreOf(state), highScore);
 }

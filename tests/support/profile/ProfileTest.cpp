@@ -19,7 +19,7 @@ void ProfileTest::SetOnlineSettings(const Properties& settings) {
     BinaryWriter writer;
     writer.WriteInt32(OnlineSettings::FILEFORMAT_VERSION);
     FileUtil::WriteStringStringDictionary(writer, settings);
-    FileUtil::Save({OnlineSettings::GetSaveDataPath()}, OnlineSettings::FILE_SECRET, writer.bytes());
+    FileUtil::Save({OnlineSettings::GetSaveDataPath()}, OnlineSettings::FileSecret(), writer.bytes());
     OnlineSettings::Instance().LoadFromFile();
 }
 

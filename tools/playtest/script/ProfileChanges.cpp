@@ -38,11 +38,11 @@ bool Change(ProfileRecord& record, const std::string& change) {
 void ChangeSavedProfile(const std::vector<std::string>& changes) {
     PlayerInfo::Instance().Save();
     const std::string path = PlayerInfo::GetSavePath();
-    ProfileRecord record = ProfileFormat::Read(FileUtil::Load(path, PlayerInfo::SECRET, std::nullopt, true));
+    ProfileRecord record = ProfileFormat::Read(FileUtil::Load(path, PlayerInfo::Secret(), std::nullopt, true));
     for (const std::string& change : changes) {
         if (!Change(record, change)) throw std::invalid_argument(fmt::format("the save cannot hold {}", change));
     }
-    FileUtil::Save({path, Globals::PLAYERINFO_REDUNDANT_FILES, Globals::PLAYERINFO_BACKUP_SLOTS}, PlayerInfo::SECRET,
+    FileUtil::Save({path, Globals::PLAYERINFO_REDUNDANT_FILES, Globals::PLAYERINFO_BACKUP_SLOTS}, PlayerInfo::Secret(),
                    ProfileFormat::Write(record));
 }
 

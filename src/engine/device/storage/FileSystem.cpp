@@ -82,7 +82,7 @@ bool DiskFileSystem::Exists(const std::string& path) {
 std::string DiskFileSystem::Read(const std::string& path) {
     const OpenFile file(path, O_RDONLY);
     std::string bytes;
-    std::array<char, 16384> buffer;
+    std::array<char, 16384> buffer{};
     while (const ssize_t count = read(file.descriptor(), buffer.data(), buffer.size())) {
         if (count < 0 && errno != EINTR) Fail(path);
         if (count > 0) bytes.append(buffer.data(), static_cast<std::size_t>(count));

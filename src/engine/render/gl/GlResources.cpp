@@ -33,7 +33,7 @@ void SetSampling(Texture::Sampling sampling, GlResources::PixelLayout layout) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (layout != GlResources::PixelLayout::coverage) return;
+    if (layout != GlResources::PixelLayout::coverage && layout != GlResources::PixelLayout::white) return;
     // Coverage reads as white with the coverage as its alpha.
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
@@ -46,15 +46,44 @@ std::uint16_t Bits(std::uint8_t channel, int count) {
     return static_cast<std::uint16_t>((channel * most + 127) / 255);
 }
 
+std::span<const PackedColor> Rows(const Image& image, int firstRow, int endRow) {
+    return std::span(image.pixels).subspan(firstRow * image.width, (endRow - firstRow) * image.width);
+}
+
+std::vector<std::uint8_t> AlphaRows(const Image& image, int firstRow, int endRow) {
+    const std::span<const PackedColor> pixels = Rows(image, firstRow, endRow);
+    std::vector<std::uint8_t> alpha(pixels.size());
+    std::ranges::transform(pixels, alpha.begin(), &PackedColor::a);
+    return alpha;
+}
+
 // Five bits of red, six of green and five of blue, red highest.
 std::vector<std::uint16_t> SixteenBitRows(const Image& image, int firstRow, int endRow) {
-    const std::span<const PackedColor> pixels =
-        std::span(image.pixels).subspan(firstRow * image.width, (endRow - firstRow) * image.width);
+    const std::span<const PackedColor> pixels = Rows(image, firstRow, endRow);
     std::vector<std::uint16_t> packed(pixels.size());
     std::ranges::transform(pixels, packed.begin(), [](PackedColor color) {
         return static_cast<std::uint16_t>(Bits(color.r, 5) << 11 | Bits(color.g, 6) << 5 | Bits(color.b, 5));
     });
     return packed;
+}
+
+// Rows of a picture at one level of detail, in a layout made from its colours.
+void SendPictureRows(const Image& image, GlResources::PixelLayout layout, GLint level, int firstRow, int endRow,
+                     bool isNew) {
+    const auto send = [&](GLint inside, GLenum format, GLenum type, const void* rows) {
+        if (isNew) {
+            glTexImage2D(GL_TEXTURE_2D, level, inside, image.width, image.height, 0, format, type, rows);
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, image.width, endRow - firstRow, format, type, rows);
+        }
+    };
+    if (layout == GlResources::PixelLayout::white) {
+        send(GL_R8, GL_RED, GL_UNSIGNED_BYTE, AlphaRows(image, firstRow, endRow).data());
+    } else if (layout == GlResources::PixelLayout::opaqueColor) {
+        send(GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, SixteenBitRows(image, firstRow, endRow).data());
+    } else {
+        send(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, Rows(image, firstRow, endRow).data());
+    }
 }
 
 // The smaller sizes of a new picture, in its own layout. Those of glyphs, and of rows written since, the driver makes.
@@ -66,14 +95,7 @@ void SendMipmaps(Texture& texture, GlResources::PixelLayout layout, bool isNew) 
     const std::vector<Image> mipmaps = texture.TakeMipmaps();
     for (std::size_t index = 0; index < mipmaps.size(); ++index) {
         const Image& image = mipmaps[index];
-        const auto level = static_cast<GLint>(index + 1);
-        if (layout == GlResources::PixelLayout::opaqueColor) {
-            glTexImage2D(GL_TEXTURE_2D, level, GL_RGB565, image.width, image.height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
-                         SixteenBitRows(image, 0, image.height).data());
-        } else {
-            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         image.pixels.data());
-        }
+        SendPictureRows(image, layout, static_cast<GLint>(index + 1), 0, image.height, true);
     }
 }
 
@@ -115,26 +137,25 @@ void GlResources::BindTexture(Texture& texture, int unit) {
 }
 
 // A software renderer keeps every texture in the process's own memory. A painted picture with nothing to see through
-// loses nothing that shows in two bytes a pixel, and glyphs need only their coverage.
+// loses nothing that shows in two bytes a pixel, and glyphs and white glows need only their alpha.
 GlResources::PixelLayout GlResources::LayoutFor(const Texture& texture) {
     if (texture.isCoverage()) return PixelLayout::coverage;
-    return texture.isPacked() && texture.image().IsOpaque() ? PixelLayout::opaqueColor : PixelLayout::color;
+    if (!texture.isPacked()) return PixelLayout::color;
+    if (texture.image().IsOpaque()) return PixelLayout::opaqueColor;
+    return texture.image().IsWhite() ? PixelLayout::white : PixelLayout::color;
 }
 
 void GlResources::SendRows(const Texture& texture, PixelLayout layout, int firstRow, int endRow, bool isNew) {
-    const auto send = [&](GLint inside, GLenum format, GLenum type, const void* rows) {
-        if (isNew) {
-            glTexImage2D(GL_TEXTURE_2D, 0, inside, texture.width(), texture.height(), 0, format, type, rows);
-        } else {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.width(), endRow - firstRow, format, type, rows);
-        }
-    };
-    if (layout == PixelLayout::coverage) {
-        send(GL_R8, GL_RED, GL_UNSIGNED_BYTE, texture.coverage().subspan(firstRow * texture.width()).data());
-    } else if (layout == PixelLayout::opaqueColor) {
-        send(GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, SixteenBitRows(texture.image(), firstRow, endRow).data());
+    if (layout != PixelLayout::coverage) {
+        SendPictureRows(texture.image(), layout, 0, firstRow, endRow, isNew);
+        return;
+    }
+    const std::uint8_t* rows = texture.coverage().subspan(firstRow * texture.width()).data();
+    if (isNew) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width(), texture.height(), 0, GL_RED, GL_UNSIGNED_BYTE, rows);
     } else {
-        send(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, texture.image().pixels.data() + firstRow * texture.width());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.width(), endRow - firstRow, GL_RED, GL_UNSIGNED_BYTE,
+                        rows);
     }
 }
 

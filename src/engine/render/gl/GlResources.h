@@ -17,8 +17,8 @@ class Texture;
 // The driver's copies of meshes, textures and shaders, each made when it is first drawn.
 class GlResources {
 public:
-    // How the driver holds a texture's pixels, chosen when it is first drawn.
-    enum class PixelLayout { color, opaqueColor, coverage };
+    // How the driver holds a texture's pixels, chosen when it is first drawn. A white picture keeps only its alpha.
+    enum class PixelLayout { color, opaqueColor, coverage, white };
 
     GlResources();
 

@@ -65,7 +65,7 @@ bool Texture::Exists(std::string_view name) {
 std::shared_ptr<Texture> Texture::FromFile(const std::string& path) {
     if (!Content::Instance().Exists(path)) throw ContentError(fmt::format("{}: is missing", path));
     auto texture = std::make_shared<Texture>();
-    texture->_name = path;
+    texture->_name = texture->_path = path;
     texture->_file = Content::Instance().Read(path);
     return texture;
 }
@@ -91,6 +91,7 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
 
 const Image& Texture::image() const {
     if (!_image.pixels.empty()) return _image;
+    if (_file.empty() && isPacked()) _file = Content::Instance().Read(_path);
     Decoded decoded = _decoding.valid() ? _decoding.get() : Decoded{Image::Decode(_file)};
     if (!decoded.picture) Log::Error("{}: is not a picture", _name);
     _mipmaps = std::move(decoded.mipmaps);
@@ -103,7 +104,8 @@ std::vector<Image> Texture::TakeMipmaps() const {
 }
 
 void Texture::DecodeAhead() {
-    if (_image.width > 0 || _file.empty() || _decoding.valid()) return;
+    if (_image.width > 0 || !isPacked() || _decoding.valid()) return;
+    if (_file.empty()) _file = Content::Instance().Read(_path);
     _decoding = std::async(std::launch::async, [this, hasMipmaps = sampling.hasMipmaps] {
         Decoded decoded{Image::Decode(_file)};
         if (decoded.picture && hasMipmaps) decoded.mipmaps = MipmapsOf(*decoded.picture);
@@ -118,11 +120,14 @@ bool Texture::DecodeAheadIfLarge() {
 }
 
 void Texture::ReleasePixels() {
-    if (!_file.empty()) _image.pixels = std::vector<PackedColor>();
+    if (!isPacked()) return;
+    _image.pixels = std::vector<PackedColor>();
+    _file = std::string();
 }
 
 void Texture::Write(int x, int y, const Image& patch) {
     image();
+    _path.clear();
     _file.clear();
     _mipmaps.clear();
     _image.Paste(patch, x, y);

@@ -15,7 +15,8 @@
 namespace engine {
 
 // A picture that materials draw with; (0, 0) is its top left corner and (1, 1) its bottom right. A file's is kept
-// packed and is decoded when its pixels are needed. It goes to the graphics driver when it is first drawn.
+// packed and is decoded when its pixels are needed. It goes to the graphics driver when it is first drawn, and then
+// only the driver keeps it: should its pixels be asked for again, the file is read again.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     struct Sampling {
@@ -51,8 +52,8 @@ public:
     bool isCoverage() const { return !_coverage.empty(); }
     std::span<const std::uint8_t> coverage() const { return _coverage; }
 
-    // Whether it is still a file's bytes, which nothing has written over.
-    bool isPacked() const { return !_file.empty(); }
+    // Whether its pixels are still a file's, which nothing has written over.
+    bool isPacked() const { return !_path.empty(); }
 
     // The picture at each smaller size down to one pixel, as drawing it shrunk needs when it has mipmaps. Those made
     // with a decoding ahead are handed over once; otherwise they are made now.
@@ -64,7 +65,7 @@ public:
     // The same for a picture that takes too long to decode within a frame. False for any other.
     bool DecodeAheadIfLarge();
 
-    // Frees the pixels if they can be decoded again.
+    // Frees the pixels, and the file's bytes, if the file can be read again.
     void ReleasePixels();
 
     // Replaces the pixels of a rectangle whose top left corner is (x, y).
@@ -88,7 +89,8 @@ private:
     void NoteChangedRows(int first, int end);
 
     std::string _name;
-    std::string _file;
+    std::string _path;
+    mutable std::string _file;
     mutable std::future<Decoded> _decoding;
     mutable Image _image;
     std::vector<std::uint8_t> _coverage;
