@@ -18,7 +18,7 @@ constexpr int CHANNELS = AudioOutput::RECORDING_CHANNELS;
 
 struct WavHeader {
     char fileKind[4] = {'R', 'I', 'F', 'F'};
-    std::uint32_t bytesAfterThis;
+    std::uint32_t bytesAfterThis = 0;
     char formatName[8] = {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
     std::uint32_t formatBytes = 16;
     std::uint16_t encoding = 1;  // plain integers
@@ -28,7 +28,7 @@ struct WavHeader {
     std::uint16_t bytesPerInstant = CHANNELS * sizeof(std::int16_t);
     std::uint16_t bitsPerSample = 16;
     char dataName[4] = {'d', 'a', 't', 'a'};
-    std::uint32_t dataBytes;
+    std::uint32_t dataBytes = 0;
 };
 
 void WriteWav(const std::string& path, const std::vector<std::int16_t>& samples) {

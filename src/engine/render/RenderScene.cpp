@@ -57,7 +57,7 @@ private:
     Vec3 _position;
     Vec3 _forward;
     Vec2 _bend;
-    std::array<Vec4, 6> _planes;
+    std::array<Vec4, 6> _planes{};
 };
 
 }  // namespace

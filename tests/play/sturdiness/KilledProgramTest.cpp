@@ -197,7 +197,7 @@ TEST_F(KilledProgramTest, OnAFullDiskTheGameGoesOnAndKeepsTheProfileItHad) {
     disk.Fill();
     const Life onAFullDisk = PlayToTheEnd("", "until FrontUI\nmonkey 120\nbackground\nforeground\nmonkey 60\nstate\n");
     const auto isAFailedSave = [](const std::string& line) {
-        return line.find("Error saving") != line.npos || line.find("could not be stored") != line.npos;
+        return line.find("Error saving") != std::string::npos || line.find("could not be stored") != std::string::npos;
     };
     const std::vector<std::string> lines = engine::Split(onAFullDisk.log, '\n');
     EXPECT_GT(onAFullDisk.state.Int("errors"), 0);
