@@ -10,6 +10,9 @@ WIDTH, MAX_HEIGHT = 2048, 4096
 PADDING = 4  # Each sprite's edge is repeated this far, which keeps neighbours apart in the mipmaps.
 GRID = 8
 
+# The loading screen is drawn before the large atlas can be decoded, so its few sprites also have a small one.
+LOADING_SPRITES = {"panel_card", "ribbon", "bar_track", "bar_fill"}
+
 
 def to_pixels(lengths):
     return tuple(round(length * PIXELS_PER_UNIT) for length in lengths)
@@ -46,17 +49,22 @@ def describe(sprite, rect):
     return f"  {sprite.name}: {{rect: {list(rect)}{border}}}\n"
 
 
-def bake_atlas(out):
-    library = drawings.Library()
-    sprites = sorted(library.drawings_in("sprites"), key=lambda sprite: sprite.name)
+def write_atlas(library, sprites, path):
     rects, height = pack({sprite.name: to_pixels(sprite.size) for sprite in sprites})
     atlas = library.render((WIDTH, height), rects)
     for sprite in sprites:
         finish(atlas, sprite, rects[sprite.name])
-    pixels.save(atlas, out / "sprites/atlas.png")
+    pixels.save(atlas, path.with_suffix(".png"))
     lines = "".join(describe(sprite, rects[sprite.name]) for sprite in sprites)
     heading = f"size: [{WIDTH}, {height}]\npixelsPerUnit: {PIXELS_PER_UNIT}\n"
-    (out / "sprites/atlas.yaml").write_text(f"{heading}sprites:\n{lines}")
+    path.with_suffix(".yaml").write_text(f"{heading}sprites:\n{lines}")
+
+
+def bake_atlas(out):
+    library = drawings.Library()
+    sprites = sorted(library.drawings_in("sprites"), key=lambda sprite: sprite.name)
+    write_atlas(library, sprites, out / "sprites/atlas")
+    write_atlas(library, [sprite for sprite in sprites if sprite.name in LOADING_SPRITES], out / "sprites/loading")
 
 
 def bake_pictures(out):

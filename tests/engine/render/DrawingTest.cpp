@@ -152,7 +152,9 @@ TEST_F(DrawingTest, AShrunkPictureShowsTheMeanOfItsPixelsWhereverItWasDecoded) {
     for (const bool decodesAhead : {false, true}) {
         Texture::Unload("Stripes");
         const std::shared_ptr<Texture> texture = Texture::Load("Stripes");
-        if (decodesAhead) EXPECT_TRUE(texture->DecodeAheadIfLarge());
+        if (decodesAhead) {
+            EXPECT_TRUE(texture->DecodeAheadIfLarge());
+        }
         const float x = decodesAhead ? 5 : -5;
         Square({x, 0, 10}, 1, WHITE)->material()->SetMainTexture(texture);
         // An opaque picture reaches the driver in two bytes a pixel, with five bits of red.
