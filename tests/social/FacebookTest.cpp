@@ -22,7 +22,7 @@ TEST_F(FacebookTest, ALoginTimesOutOnlyOverFramesThatWerePlayed) {
     Run(2);
     EXPECT_EQ(social().facebookState(), FacebookState::Error);
 
-    network().CompleteRequest(network().lastCookie, R"({"id": "late"})");
+    ScriptedNetwork::CompleteRequest(network().lastCookie, R"({"id": "late"})");
     Step(3);
     EXPECT_THAT(outcomes, ElementsAre(false));
     EXPECT_EQ(social().facebookProfile(), nullptr);
