@@ -50,19 +50,30 @@ ShaderValues ValuesOf(const Camera& camera) {
     return values;
 }
 
+// A warm-up holds this many materials' large pictures decoded at once, in full colour with their smaller sizes, while
+// the driver takes the one before them. Decoding all at once would hold them all.
+constexpr std::size_t MATERIALS_DECODED_AHEAD = 4;
+
+bool HasLargePicture(const Material& material) {
+    return std::ranges::any_of(material.textures(), [](const auto& entry) { return entry.second->isLarge(); });
+}
+
 // One for each way of drawing, and those with large pictures. The rest, such as the runners that are not being worn,
 // stay packed until they are seen.
 std::vector<std::shared_ptr<Material>> MaterialsWorthWarming() {
     std::vector<std::shared_ptr<Material>> worthy;
     std::set<std::tuple<std::string, std::string, Material::Blend, bool>> ways;
     for (const std::shared_ptr<Material>& material : Material::Loaded()) {
-        bool isWorthy = ways.emplace(material->shader, GlProgram::DefinesFor(*material, false), material->blend,
-                                     material->depthTest)
-                            .second;
-        for (const auto& [name, texture] : material->textures()) isWorthy |= texture->DecodeAheadIfLarge();
-        if (isWorthy) worthy.push_back(material);
+        const bool isNewWay = ways.emplace(material->shader, GlProgram::DefinesFor(*material, false), material->blend,
+                                           material->depthTest)
+                                  .second;
+        if (isNewWay || HasLargePicture(*material)) worthy.push_back(material);
     }
     return worthy;
+}
+
+void DecodeLargePicturesAhead(const Material& material) {
+    for (const auto& [name, texture] : material.textures()) texture->DecodeAheadIfLarge();
 }
 
 }  // namespace
@@ -105,11 +116,16 @@ void GlPainter::WarmUp(int samples) {
     const std::vector<Mat4> matrices{Mat4(1)};
     _resources.Stream({}, matrices);
 
-    for (const std::shared_ptr<Material>& material : materials) {
+    const auto decodeAhead = [&](std::size_t index) {
+        if (index < materials.size()) DecodeLargePicturesAhead(*materials[index]);
+    };
+    for (std::size_t index = 0; index < MATERIALS_DECODED_AHEAD; ++index) decodeAhead(index);
+    for (std::size_t index = 0; index < materials.size(); ++index) {
+        decodeAhead(index + MATERIALS_DECODED_AHEAD);
+        const Material& material = *materials[index];
         for (const bool isSkinned : {false, true}) {
-            if (isSkinned && material->blend != Material::Blend::opaque) continue;
-            Execute({.material = material.get(), .mesh = speck.get(), .indexCount = 3, .isSkinned = isSkinned},
-                    matrices);
+            if (isSkinned && material.blend != Material::Blend::opaque) continue;
+            Execute({.material = &material, .mesh = speck.get(), .indexCount = 3, .isSkinned = isSkinned}, matrices);
         }
     }
 }

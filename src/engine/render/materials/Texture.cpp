@@ -113,8 +113,12 @@ void Texture::DecodeAhead() {
     });
 }
 
+bool Texture::isLarge() const {
+    return _image.width == 0 && PixelCountOf(_file) >= LARGE_PICTURE;
+}
+
 bool Texture::DecodeAheadIfLarge() {
-    if (_image.width > 0 || PixelCountOf(_file) < LARGE_PICTURE) return false;
+    if (!isLarge()) return false;
     DecodeAhead();
     return true;
 }

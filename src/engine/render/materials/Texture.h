@@ -62,7 +62,10 @@ public:
     // Begins decoding a picture from a file on another thread, with its mipmaps, unless it has been decoded already.
     void DecodeAhead();
 
-    // The same for a picture that takes too long to decode within a frame. False for any other.
+    // Whether it is a file's picture, not yet decoded, that takes too long to decode within a frame.
+    bool isLarge() const;
+
+    // Decodes ahead a picture that is large. False for any other.
     bool DecodeAheadIfLarge();
 
     // Frees the pixels, and the file's bytes, if the file can be read again.
