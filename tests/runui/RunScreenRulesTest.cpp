@@ -4,7 +4,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/device/Clock.h"
+#include "engine/widgets/Label.h"
+#include "profile/text/Strings.h"
 #include "runui/CountUp.h"
+#include "runui/celebration/CelebrationPopupLabelTemplate.h"
 #include "runui/gameover/GameOverAdverts.h"
 #include "runui/revive/SaveMeManager.h"
 #include "support/profile/ProfileTest.h"
@@ -74,6 +77,39 @@ components:
     EXPECT_NEAR(loop->volume, volume / 2, 0.02);
     Run(0.6);
     EXPECT_FALSE(loop->isPlaying());
+}
+
+TEST_F(RunScreenRulesTest, ACaptionCountsWhatIsStillMissingAndWaitsToFadeIn) {
+    const auto caption = Build("use: Celebration/Caption")->GetComponent<CelebrationPopupLabelTemplate>();
+    const auto text = [&](const char* label) {
+        return caption->object().Find(label)->GetComponent<engine::Label>()->text();
+    };
+
+    constexpr auto RUNNER = Characters::CharacterType::runner01;
+    const Characters::Model& runner = Characters::characterData.at(RUNNER);
+    const std::string& name = Strings::Get(runner.name);
+    caption->SetupToken(RUNNER, runner.Price - 2);
+    EXPECT_EQ(text("Normal/Sub"), "2 more to unlock " + name);
+    EXPECT_EQ(caption->Alpha(), 0);
+    caption->SetupToken(RUNNER, runner.Price);
+    EXPECT_EQ(text("Normal/Sub"), "You unlocked " + name + "!");
+
+    for (const auto& [keys, shown] : {std::pair{1, "1 key"}, {2, "2 keys"}}) {
+        caption->SetAlpha(1);
+        caption->SetupKeys(keys);
+        EXPECT_EQ(text("Normal/Big"), shown);
+        EXPECT_EQ(caption->Alpha(), 0);
+    }
+    caption->SetAlpha(3);
+    EXPECT_EQ(caption->Alpha(), 1);
+
+    caption->SetupCoins();
+    caption->UpdateCoins(1500, false);
+    EXPECT_EQ(text("Normal/Big"), "1,500 coins");
+    caption->UpdateCoins(900'000, true);
+    EXPECT_FALSE(caption->object().Find("Normal")->activeSelf());
+    EXPECT_EQ(text("Mega/Coins"), "900,000 coins");
+    EXPECT_EQ(text("Normal/Big"), "1,500 coins");
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/layout/Anchor.h"
 #include "engine/widgets/touch/TouchArea.h"
+#include "missions/events/DZEventsManager.h"
 #include "missions/sets/MissionsManager.h"
 #include "presentation/sound/music/AudioStateLoop.h"
 #include "profile/PlayerInfo.h"
+#include "profile/catalogues/CharacterThemes.h"
 #include "profile/text/Strings.h"
 #include "runui/CountUp.h"
 #include "runui/celebration/BragCelebrationHandler.h"
@@ -41,6 +43,7 @@ using RewardType = CelebrationRewardType;
 // The beats of an opening, in their order.
 constexpr float SECONDS_TO_GLOW = 0.5f;
 constexpr float SECONDS_TO_CAPTION = 1.3f;
+constexpr float SECONDS_OF_CAPTION_FADE = 0.2f;
 constexpr float SECONDS_OF_CAPTION = 0.5f;
 constexpr float SECONDS_TO_PAYOUT = 1;
 constexpr float SECONDS_OF_COINS = 2.5f;
@@ -63,6 +66,34 @@ bool IsFromHunt(Origin origin) {
 
 bool IsUnlock(Origin origin) {
     return origin == Origin::CharacterUnlock || origin == Origin::BoardUnlock;
+}
+
+// An outfit of its own is named for itself.
+std::string CharacterName(const CelebrationReward& reward) {
+    const auto theme = CharacterThemes::GetThemeForCharacter(reward.characterType, reward.characterOutfitIndex);
+    return Strings::Get(theme ? theme->title : Characters::characterData.at(reward.characterType).name);
+}
+
+// An event's board is only lent.
+void SetupBoardCaption(CelebrationPopupLabelTemplate& caption, Hoverboards::BoardType board) {
+    const std::string& name = Strings::Get(Hoverboards::boardData.at(board).name);
+    const bool isLent = DZEventsManager::ActiveEventType() == DZEventType::SpecialPowerBoard &&
+                        DZEventsManager::UnlockedElementNameForCurrentEvent() == NameOf(board);
+    isLent ? caption.SetupEventSpecialBoard(name) : caption.SetupSpecialBoard(name);
+}
+
+void SetupCaption(CelebrationPopupLabelTemplate& caption, const CelebrationReward& reward) {
+    switch (reward.rewardType) {
+        case RewardType::coins: return caption.SetupCoins();
+        case RewardType::powerup: return caption.SetupPowerup(reward.powerupType, reward.amount);
+        case RewardType::token: return caption.SetupToken(reward.characterType, reward.amount);
+        case RewardType::trophy: return caption.SetupTrophy(reward.trophyType);
+        case RewardType::medal: return caption.SetupMedal();
+        case RewardType::keys: return caption.SetupKeys(reward.amount);
+        case RewardType::specialBoard: return SetupBoardCaption(caption, reward.boardType);
+        case RewardType::character: return caption.SetupCharacter(CharacterName(reward));
+        default: return caption.SetAlpha(0);
+    }
 }
 
 bool WasFingerLifted() {
@@ -278,7 +309,8 @@ void CelebrationPopup::ShowCaption(const CelebrationReward& reward) {
         _caption->SetColors(GlobalColors::WEEKLYHUNT_CELEBRATION_TEXT_COLOR,
                             GlobalColors::WEEKLYHUNT_CELEBRATION_TEXT_SHADOW_COLOR);
     }
-    _caption->Show(reward);
+    SetupCaption(*_caption, reward);
+    Start(AnimateAlpha(_caption, SECONDS_OF_CAPTION_FADE, 1));
     newTrophyLabel->SetActive(reward.rewardType == RewardType::trophy || reward.rewardType == RewardType::medal);
 }
 

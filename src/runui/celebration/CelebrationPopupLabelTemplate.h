@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "profile/records/CelebrationReward.h"
+#include "profile/catalogues/Characters.h"
+#include "profile/catalogues/PowerupType.h"
+#include "profile/catalogues/Trophies.h"
 
 namespace engine {
 class Label;
@@ -11,27 +13,33 @@ class Label;
 
 namespace dashmere {
 
-// The caption under a reward.
+// The caption under a reward. Each Setup leaves it transparent, for the popup to fade in.
 class CelebrationPopupLabelTemplate final : public engine::Component {
 public:
     static void Describe(engine::Fields<CelebrationPopupLabelTemplate>& fields);
 
-    // Names a reward that has not been paid yet, and fades in. That of coins is empty until `UpdateCoins`.
-    void Show(const CelebrationReward& reward);
+    // That of the big label, which alone fades.
+    float Alpha() const;
+    void SetAlpha(float alpha);
+
+    // Empty until `UpdateCoins`.
+    void SetupCoins();
     void UpdateCoins(int amount, bool mega);
+    void SetupPowerup(PowerupType type, int amount);
+    void SetupKeys(int amount);
+    // Before the tokens are credited.
+    void SetupToken(Characters::CharacterType character, int amount);
+    void SetupTrophy(Trophies::Trophy trophy);
+    void SetupMedal();
+    void SetupCharacter(const std::string& name);
+    void SetupSpecialBoard(const std::string& name);
+    // A board that an event only lends.
+    void SetupEventSpecialBoard(const std::string& name);
 
     void SetColors(engine::Color text, engine::Color effect);
 
 private:
     void OnEnable() override { SetMegaLook(false); }
-
-    void Setup(const CelebrationReward& reward);
-    void SetupPowerup(PowerupType type, int amount);
-    void SetupKeys(int amount);
-    void SetupToken(Characters::CharacterType character, int amount);
-    void SetupTrophy(Trophies::Trophy trophy);
-    void SetupCharacter(Characters::CharacterType character, int outfit);
-    void SetupSpecialBoard(Hoverboards::BoardType board);
 
     void SetTexts(const std::string& big, const std::string& sub = {});
     void SetMegaLook(bool isMega);

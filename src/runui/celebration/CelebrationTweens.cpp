@@ -7,6 +7,7 @@
 #include "engine/render/materials/Material.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/Widget.h"
+#include "runui/celebration/CelebrationPopupLabelTemplate.h"
 
 namespace dashmere {
 
@@ -31,6 +32,12 @@ Vec3 Eased(Vec3 from, Vec3 to, float factor) {
 Routine AnimateAlpha(Ref<Widget> widget, float duration, float to) {
     return Animate(duration, [=, from = widget->alpha()](float factor) {
         if (widget) widget->SetAlpha(Lerp(from, to, factor));
+    });
+}
+
+Routine AnimateAlpha(Ref<CelebrationPopupLabelTemplate> caption, float duration, float to) {
+    return Animate(duration, [=, from = caption->Alpha()](float factor) {
+        if (caption) caption->SetAlpha(Lerp(from, to, factor));
     });
 }
 

@@ -14,10 +14,13 @@ class Widget;
 
 namespace dashmere {
 
+class CelebrationPopupLabelTemplate;
+
 // The motions of a celebration. They run on game time, so that a skip hurries them. Each starts from the value that
 // its target has when it is made, and leaves a target alone that has been destroyed meanwhile.
 
 engine::Routine AnimateAlpha(engine::Ref<engine::Widget> widget, float duration, float to);
+engine::Routine AnimateAlpha(engine::Ref<CelebrationPopupLabelTemplate> caption, float duration, float to);
 // Fades the material's main colour.
 engine::Routine AnimateColor(std::shared_ptr<engine::Material> material, float duration, engine::Color to);
 
