@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <fstream>
 
 #include "core/Game.h"
@@ -7,6 +9,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/meshes/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
 #include "missions/sets/Achievements.h"
 #include "missions/sets/MissionsManager.h"
 #include "profile/OnlineSettings.h"
@@ -141,6 +145,55 @@ TEST_F(MissionsPlayTest, TheDailyWordPaysMoreEachDayUntilADayIsMissed) {
         RunUntil([] { return player().dailyWordPayedOut(); }, "Letter");
         EXPECT_EQ(player().amountOfCoins() - coins, reward);
         EXPECT_TRUE(Shows(std::to_string(reward)));
+    }
+}
+
+// The strip of days: which cell is today, which carry a check, and what the next word pays.
+TEST_F(MissionsPlayTest, TheStripOfDaysFollowsTheStreak) {
+    struct Case {
+        int days;
+        bool isTodayDone;
+        const char* today;
+        std::vector<bool> checks;
+        const char* nextCoins;
+    };
+    const Case cases[] = {
+        {0, false, "Day1", {false, false, false, false, false}, "500"},
+        {2, true, "Day2", {true, true, false, false, false}, "1050"},
+        {5, false, "Day5", {true, true, true, true, false}, nullptr},
+        {7, true, "Day5", {true, true, true, true, true}, nullptr},
+    };
+    // The word runs out on the 75th day of the year.
+    for (const Case& streak : cases) {
+        SCOPED_TRACE(streak.days);
+        options.profile = {"TutorialCompleted=True",
+                           "DailyWord=CRANE",
+                           "DailyWordExpireTime=2014-03-16 04:00:00",
+                           fmt::format("DailyWordInRow={}", streak.days),
+                           fmt::format("DailyWordPayedOut={}", streak.isTodayDone ? "True" : "False"),
+                           fmt::format("DailyWordUnlockMask={}", streak.isTodayDone ? 31 : 0),
+                           fmt::format("DailyWordLastPayoutDayOfYear={}", streak.isTodayDone ? 75 : 74)};
+        Quit();
+        GoToFront();
+        Play("press Daily Word\nuntil DailyChallengePopup 2");
+
+        const auto popup = engine::Scene::FindObject("DailyChallengePopup");
+        std::vector<bool> checks;
+        for (const char* day : {"Day1", "Day2", "Day3", "Day4", "Day5"}) {
+            const std::string cell = std::string("Window/") + day;
+            checks.push_back(popup->Find(cell + "/Check")->activeInHierarchy());
+            const bool isToday = popup->Find(cell + "/Day")->GetComponent<engine::Label>()->text() == "Today";
+            EXPECT_EQ(isToday, std::string_view(day) == streak.today) << day;
+        }
+        EXPECT_EQ(checks, streak.checks);
+
+        const auto coins = popup->Find("Window/Reward/Coins");
+        EXPECT_EQ(coins->activeInHierarchy(), streak.nextCoins != nullptr);
+        if (streak.nextCoins) {
+            EXPECT_EQ(coins->GetComponent<engine::Label>()->text(), streak.nextCoins);
+        }
+        EXPECT_EQ(popup->Find("Window/ComeBack")->activeInHierarchy(), streak.isTodayDone);
+        EXPECT_EQ(popup->Find("Window/Day5/Reward")->activeInHierarchy(), !(streak.days >= 5 && streak.isTodayDone));
     }
 }
 

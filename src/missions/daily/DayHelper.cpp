@@ -10,41 +10,12 @@
 namespace dashmere {
 namespace {
 
-using engine::Color;
-
 constexpr int DAYS_IN_STRIP = DailyWordRewards::REWARDS.size();
 
-struct Ink {
-    void ApplyTo(engine::Label& label) const {
-        label.SetColor(color);
-        label.effectColor = shadow;
-    }
-
-    Color color;
-    Color shadow;
-};
-
-constexpr Color NO_SHADOW = Color::Bytes(0, 0, 0, 0);
-constexpr Ink TODAY_INK = {engine::WHITE, Color::Bytes(26, 116, 30)};
-constexpr Ink OTHER_DAY_INK = {Color::Bytes(9, 42, 83), NO_SHADOW};
-constexpr Ink OTHER_REWARD_INK = {engine::WHITE, Color::Bytes(0, 36, 80)};
-
-struct LastDayLook {
-    Ink day;
-    Ink reward;
-    Color background;
-    Color gradient;
-    Color glow;
-};
-
-constexpr Color LAST_DAY_BROWN = Color::Bytes(125, 27, 5);
-constexpr LastDayLook LAST_DAY_REACHED = {TODAY_INK, TODAY_INK, Color::Bytes(157, 234, 5), Color::Bytes(102, 178, 0),
-                                          Color::Bytes(255, 255, 255, 180)};
-constexpr LastDayLook LAST_DAY_AHEAD = {{LAST_DAY_BROWN, NO_SHADOW},
-                                        {LAST_DAY_BROWN, Color::Bytes(252, 233, 171)},
-                                        Color::Bytes(248, 225, 62),
-                                        Color::Bytes(245, 169, 40),
-                                        engine::WHITE};
+void Paint(engine::Label& label, engine::Color color, engine::Color shadow) {
+    label.SetColor(color);
+    label.effectColor = shadow;
+}
 
 }  // namespace
 
@@ -62,6 +33,26 @@ void DayHelper::Describe(engine::Fields<DayHelper>& fields) {
     fields.Optional("checkbackBackground", &DayHelper::checkbackBackground);
     fields.Optional("glowEffect", &DayHelper::glowEffect);
     fields.Optional("gradientEffectSprites", &DayHelper::gradientEffectSprites);
+    fields.Optional("InactiveDayColor", &DayHelper::InactiveDayColor);
+    fields.Optional("ActiveDayColor", &DayHelper::ActiveDayColor);
+    fields.Optional("InactiveDayShadowColor", &DayHelper::InactiveDayShadowColor);
+    fields.Optional("ActiveDayShadowColor", &DayHelper::ActiveDayShadowColor);
+    fields.Optional("InactiveRewardColor", &DayHelper::InactiveRewardColor);
+    fields.Optional("ActiveRewardColor", &DayHelper::ActiveRewardColor);
+    fields.Optional("InactiveRewardShadowColor", &DayHelper::InactiveRewardShadowColor);
+    fields.Optional("ActiveRewardShadowColor", &DayHelper::ActiveRewardShadowColor);
+    fields.Optional("InactiveLastDayDayColor", &DayHelper::InactiveLastDayDayColor);
+    fields.Optional("ActiveLastDayDayColor", &DayHelper::ActiveLastDayDayColor);
+    fields.Optional("InactiveLastDayDayShadowColor", &DayHelper::InactiveLastDayDayShadowColor);
+    fields.Optional("ActiveLastDayDayShadowColor", &DayHelper::ActiveLastDayDayShadowColor);
+    fields.Optional("InactiveLastDayRewardShadowColor", &DayHelper::InactiveLastDayRewardShadowColor);
+    fields.Optional("ActiveLastDayRewardShadowColor", &DayHelper::ActiveLastDayRewardShadowColor);
+    fields.Optional("ActiveLastDayBackgroundColor", &DayHelper::ActiveLastDayBackgroundColor);
+    fields.Optional("InactiveLastDayBackgroundColor", &DayHelper::InactiveLastDayBackgroundColor);
+    fields.Optional("ActiveLastDayGradientColor", &DayHelper::ActiveLastDayGradientColor);
+    fields.Optional("InactiveLastDayGradientColor", &DayHelper::InactiveLastDayGradientColor);
+    fields.Optional("ActiveLastDayGlow", &DayHelper::ActiveLastDayGlow);
+    fields.Optional("InactiveLastDayGlow", &DayHelper::InactiveLastDayGlow);
 }
 
 void DayHelper::Init(int dayIndex) {
@@ -92,24 +83,35 @@ void DayHelper::ShowRegularDay(int today, bool isTodayDone) {
 
     dayLabel->SetText(isToday ? Strings::Get(StringID::DAILY_CHALLENGE_TODAY_2)
                               : Strings::Get(StringID::DAILY_CHALLENGE_DAY) + " " + std::to_string(_dayIndex + 1));
-    (isToday ? TODAY_INK : OTHER_DAY_INK).ApplyTo(*dayLabel);
-    (isToday ? TODAY_INK : OTHER_REWARD_INK).ApplyTo(*rewardLabel);
+    if (isToday) {
+        Paint(*dayLabel, ActiveDayColor, ActiveDayShadowColor);
+        Paint(*rewardLabel, ActiveRewardColor, ActiveRewardShadowColor);
+    } else {
+        Paint(*dayLabel, InactiveDayColor, InactiveDayShadowColor);
+        Paint(*rewardLabel, InactiveRewardColor, InactiveRewardShadowColor);
+    }
 }
 
-void DayHelper::ShowLastDay(bool isToday, bool isTodayDone) {
-    const bool isWon = isToday && isTodayDone;
+void DayHelper::ShowLastDay(bool isActive, bool isTodayDone) {
+    const bool isWon = isActive && isTodayDone;
     checkMark->SetActive(isWon);
     checkbackBackground->SetActive(isWon);
     checkBackLabel->SetActive(isWon);
     rewardLabel->object().SetActive(!isWon);
-    dayLabel->SetText(Strings::Get(isToday ? StringID::DAILY_CHALLENGE_TODAY_1 : StringID::DAILY_CHALLENGE_DAY_5));
+    dayLabel->SetText(Strings::Get(isActive ? StringID::DAILY_CHALLENGE_TODAY_1 : StringID::DAILY_CHALLENGE_DAY_5));
 
-    const LastDayLook& look = isToday ? LAST_DAY_REACHED : LAST_DAY_AHEAD;
-    look.day.ApplyTo(*dayLabel);
-    look.reward.ApplyTo(*rewardLabel);
-    backgroundInactive->SetColor(look.background);
-    glowEffect->SetColor(look.glow);
-    for (const auto& gradient : gradientEffectSprites) gradient->SetColor(look.gradient);
+    if (isActive) {
+        Paint(*dayLabel, ActiveLastDayDayColor, ActiveLastDayDayShadowColor);
+        Paint(*rewardLabel, ActiveLastDayDayColor, ActiveLastDayRewardShadowColor);
+    } else {
+        // The reward keeps its colour.
+        Paint(*dayLabel, InactiveLastDayDayColor, InactiveLastDayDayShadowColor);
+        rewardLabel->effectColor = InactiveLastDayRewardShadowColor;
+    }
+    backgroundInactive->SetColor(isActive ? ActiveLastDayBackgroundColor : InactiveLastDayBackgroundColor);
+    glowEffect->SetColor(isActive ? ActiveLastDayGlow : InactiveLastDayGlow);
+    for (const auto& gradient : gradientEffectSprites)
+        gradient->SetColor(isActive ? ActiveLastDayGradientColor : InactiveLastDayGradientColor);
 }
 
 }  // namespace dashmere

@@ -23,8 +23,10 @@ public:
     bool UnlockColors = false;
 
 private:
+    using Color = engine::Color;
+
     void ShowRegularDay(int today, bool isTodayDone);
-    void ShowLastDay(bool isToday, bool isTodayDone);
+    void ShowLastDay(bool isActive, bool isTodayDone);
 
     DayType dayType = DayType::_notset;
     engine::Ref<engine::Label> dayLabel;
@@ -41,6 +43,28 @@ private:
     engine::Ref<engine::Object> checkbackBackground;
     engine::Ref<engine::Widget> glowEffect;
     std::vector<engine::Ref<engine::Widget>> gradientEffectSprites;
+
+    // A shadow colour is that of the label's outline.
+    Color InactiveDayColor = Color::Bytes(9, 42, 83);
+    Color ActiveDayColor = Color::Bytes(255, 255, 255);
+    Color InactiveDayShadowColor = Color::Bytes(0, 0, 0, 0);
+    Color ActiveDayShadowColor = Color::Bytes(26, 116, 30);
+    Color InactiveRewardColor = Color::Bytes(255, 255, 255);
+    Color ActiveRewardColor = Color::Bytes(255, 255, 255);
+    Color InactiveRewardShadowColor = Color::Bytes(0, 36, 80);
+    Color ActiveRewardShadowColor = Color::Bytes(26, 116, 30);
+    Color InactiveLastDayDayColor = Color::Bytes(125, 27, 5);
+    Color ActiveLastDayDayColor = Color::Bytes(255, 255, 255);
+    Color InactiveLastDayDayShadowColor = Color::Bytes(0, 0, 0, 0);
+    Color ActiveLastDayDayShadowColor = Color::Bytes(26, 116, 30);
+    Color InactiveLastDayRewardShadowColor = Color::Bytes(252, 233, 171);
+    Color ActiveLastDayRewardShadowColor = Color::Bytes(26, 116, 30);
+    Color ActiveLastDayBackgroundColor = Color::Bytes(157, 234, 5);
+    Color InactiveLastDayBackgroundColor = Color::Bytes(248, 225, 62);
+    Color ActiveLastDayGradientColor = Color::Bytes(102, 178, 0);
+    Color InactiveLastDayGradientColor = Color::Bytes(245, 169, 40);
+    Color ActiveLastDayGlow = Color::Bytes(255, 255, 255, 180);
+    Color InactiveLastDayGlow = Color::Bytes(255, 255, 255);
 
     int _dayIndex = -1;
 };
