@@ -209,7 +209,7 @@ Routine Game::TopMenu() {
     StageMenuSequence();
     PlayCameraClip("menuIdle", MENU_FADE);
     OnTopMenu();
-    co_return;
+    co_await NextFrame();
 }
 
 // Gives the effects the step in which they heed their stop signal, also those that a flight left paused. A speed
