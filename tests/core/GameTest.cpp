@@ -225,6 +225,22 @@ TEST_F(GameTest, AnOfferedReviveWaitsForItsAnswer) {
     EXPECT_THAT(screens.shown, ElementsAre("SaveMePopup", "SaveMePopup", "over"));
 }
 
+TEST_F(GameTest, AShakeAndAWideningLeaveTheCameraAsTheyFoundIt) {
+    CharacterCamera& camera = *game().characterCamera;
+    const float fieldOfViewBefore = fieldOfView();
+    camera.Shake();
+    camera.FOVGip(1, 1.2f);
+    Play(0.1);
+    EXPECT_NE(camera.object().precisePosition(), camera.position);
+    Play(0.15);
+    EXPECT_NEAR(fieldOfView(), 1.1f * fieldOfViewBefore, 0.05);
+    Play(0.25);
+    EXPECT_NEAR(fieldOfView(), 1.2f * fieldOfViewBefore, 0.05);
+    EXPECT_EQ(camera.object().precisePosition(), camera.position);
+    Play(0.6);
+    EXPECT_FLOAT_EQ(fieldOfView(), fieldOfViewBefore);
+}
+
 TEST_F(GameTest, TheCameraHoldsThroughAJumpAndComesDownFromAnyFlight) {
     const CharacterCamera& camera = *game().characterCamera;
     const double rest = camera.position.y;
