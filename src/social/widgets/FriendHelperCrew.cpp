@@ -11,6 +11,7 @@
 #include "profile/ports/MissionProgress.h"
 #include "social/SocialManager.h"
 #include "social/widgets/FriendPortrait.h"
+#include "social/widgets/ShownName.h"
 #include "ui/navigation/NavigationButtons.h"
 #include "ui/navigation/UIScreenController.h"
 
@@ -63,6 +64,7 @@ void FriendHelperCrew::Describe(engine::Fields<FriendHelperCrew>& fields) {
 void FriendHelperCrew::InitFriend(const FriendPtr& someone, bool backgroundActive) {
     _friend = someone;
     ShowPerson(someone);
+    someone->AddUpdatedHandler(this, &FriendHelperCrew::OnFriendUpdatedHandler);
     ShowBackground(backgroundActive);
     pokeHelper->DeactivatePoke();
     if (someone->gamesToCashIn() >= RUNS_TO_COLLECT) {
@@ -75,6 +77,12 @@ void FriendHelperCrew::InitFriend(const FriendPtr& someone, bool backgroundActiv
     } else if (someone->status->lastPokeTime == engine::DateTime::Min()) {
         SocialManager::Instance().SetPokeFirstTime(*someone);
     }
+}
+
+// The portrait follows the friend's picture; the name may change with it.
+void FriendHelperCrew::OnFriendUpdatedHandler() {
+    const std::string name = ShownName(_friend->name());
+    if (friendName->text() != name) friendName->SetText(name);
 }
 
 void FriendHelperCrew::InitDummyFriend(bool collectible, bool backgroundActive) {

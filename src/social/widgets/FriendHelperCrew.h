@@ -55,6 +55,7 @@ public:
     void CollectReward();
 
 private:
+    void OnFriendUpdatedHandler();
     engine::Object& ShowIndicator(const engine::Object& prefab);
     FriendProgressHelper& ShowProgress(int runs);
     void PayReward();
