@@ -20,6 +20,7 @@ namespace dashmere {
 ENGINE_COMPONENT(FriendProgressHelper);
 ENGINE_COMPONENT(FriendCrewPokeHelper);
 ENGINE_COMPONENT(FriendHelperCrew);
+ENGINE_COMPONENT(CrewBottomButtonHelper);
 
 void FriendProgressHelper::Describe(engine::Fields<FriendProgressHelper>& fields) {
     fields.Required("label", &FriendProgressHelper::label);
