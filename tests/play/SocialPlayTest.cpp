@@ -129,6 +129,10 @@ TEST_F(SocialPlayTest, AFaultyServerGivesNoFriendsAndLeavesTheBestScoreAlone) {
 TEST_F(SocialPlayTest, ADayLaterTheCrewPaysOnceAndCanBePoked) {
     LogIn();
     EXPECT_THAT(State().buttons, Each(Not(AnyOf("Poke", "CollectButton"))));
+    const FriendPtr first = social().FriendsSortedByCash().front();
+    first->fbProfile->name = "Renamed";
+    first->InvokeUpdatedHandler();
+    EXPECT_THAT(State().texts, Contains("Renamed")) << "a row follows its friend's name";
 
     Quit();
     options.clock = "2014-03-16T12:10:00";

@@ -70,7 +70,9 @@ TEST_F(GameCenterTest, AMalformedMessageChangesNothingAndAGoodOneCompletesOnce) 
     }
     Answer("LoadLeaderboardComplete", good);
     Answer("LoadLeaderboardComplete", good);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Handler not registered")));
+    Answer("RequestComplete", "0|");
+    EXPECT_THAT(TakeErrors(), ElementsAre("GameCenter.OnGameCenterLoadLeaderboardComplete: Handler not registered",
+                                          "GameCenter.OnGameCenterRequestComplete: Handler not registered: 0"));
 
     ASSERT_THAT(loaded, SizeIs(1));
     EXPECT_EQ(loaded[0].category, "best");

@@ -16,6 +16,9 @@ struct Shared {
     FacebookLogLevel loggingLevel = FacebookLogLevel::WARN;
 };
 
+// The cookie of an answer that nobody waits for. Ids begin at 1.
+constexpr int NO_COMPLETION = 0;
+
 int TakeId() {
     return engine::Service<Shared>().nextId++;
 }
@@ -172,6 +175,8 @@ FacebookLoginType FacebookSession::GetLoginType() const {
 }
 
 int FacebookSession::Keep(Completion completion) {
+    const bool isGiven = std::visit([](const auto& handler) { return static_cast<bool>(handler); }, completion);
+    if (!isGiven) return NO_COMPLETION;
     const int cookie = TakeId();
     _handlers[cookie] = std::move(completion);
     return cookie;

@@ -77,7 +77,7 @@ private:
 
     void OnStart() override;
 
-    // Gives the cookie under which it is kept.
+    // Gives the cookie under which it is kept; an empty one is not kept.
     int Keep(Completion completion);
 
     template <class Handler>

@@ -17,6 +17,12 @@ constexpr std::size_t HEAD_FIELDS = 2;
 constexpr std::size_t SCORE_FIELDS = 6;
 constexpr std::size_t EMPTY_LEADERBOARD_FIELDS = HEAD_FIELDS + 3 + SCORE_FIELDS;
 
+// Only the answers to photos and to plain requests name the context that nobody waits for.
+void LogUnregistered(std::string_view message, int context) {
+    const bool namesContext = message == "OnGameCenterLoadPhotoComplete" || message == "OnGameCenterRequestComplete";
+    Log::Error("GameCenter.{}: Handler not registered{}", message, namesContext ? fmt::format(": {}", context) : "");
+}
+
 }  // namespace
 
 // A message's fields, to be read in their order. A number that is none throws, and the frame logs it.
@@ -87,7 +93,7 @@ void GameCenterReceiver::Complete(Message& message, auto read) {
     const int context = message.Int();
     const auto kept = _handlers.find(context);
     const Handler* found = kept == _handlers.end() ? nullptr : std::any_cast<Handler>(&kept->second);
-    if (!found) return Log::Error("GameCenter.{}: Handler not registered: {}", message.name, context);
+    if (!found) return LogUnregistered(message.name, context);
 
     const Handler handler = *found;
     const Error error = message.ErrorText();

@@ -16,8 +16,13 @@ void OfflineScreen::Describe(engine::Fields<OfflineScreen>& fields) {
     fields.Required("FacebookNoBonus", &OfflineScreen::FacebookNoBonus);
 }
 
-void OfflineScreen::OnCreate() {
+void OfflineScreen::OnEnable() {
     SocialManagerIOS::Instance().AddGameCenterStateChangedHandler(this, &OfflineScreen::GameCenterStateChanged);
+}
+
+void OfflineScreen::OnDisable() {
+    if (!SocialManagerIOS::isInstanced()) return;
+    SocialManagerIOS::Instance().RemoveGameCenterStateChangedHandler(this, &OfflineScreen::GameCenterStateChanged);
 }
 
 void OfflineScreen::Show() {

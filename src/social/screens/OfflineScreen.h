@@ -14,7 +14,8 @@ public:
     void Show() override;
 
 private:
-    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void GameCenterStateChanged();
     static void PushOnlineVersionOfThisScreen();
 

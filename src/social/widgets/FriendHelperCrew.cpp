@@ -11,6 +11,7 @@
 #include "profile/ports/MissionProgress.h"
 #include "social/SocialManager.h"
 #include "social/widgets/FriendPortrait.h"
+#include "social/widgets/ShownName.h"
 #include "ui/navigation/NavigationButtons.h"
 #include "ui/navigation/UIScreenController.h"
 
@@ -19,6 +20,7 @@ namespace dashmere {
 ENGINE_COMPONENT(FriendProgressHelper);
 ENGINE_COMPONENT(FriendCrewPokeHelper);
 ENGINE_COMPONENT(FriendHelperCrew);
+ENGINE_COMPONENT(CrewBottomButtonHelper);
 
 void FriendProgressHelper::Describe(engine::Fields<FriendProgressHelper>& fields) {
     fields.Required("label", &FriendProgressHelper::label);
@@ -63,6 +65,7 @@ void FriendHelperCrew::Describe(engine::Fields<FriendHelperCrew>& fields) {
 void FriendHelperCrew::InitFriend(const FriendPtr& someone, bool backgroundActive) {
     _friend = someone;
     ShowPerson(someone);
+    someone->AddUpdatedHandler(this, &FriendHelperCrew::OnFriendUpdatedHandler);
     ShowBackground(backgroundActive);
     pokeHelper->DeactivatePoke();
     if (someone->gamesToCashIn() >= RUNS_TO_COLLECT) {
@@ -75,6 +78,12 @@ void FriendHelperCrew::InitFriend(const FriendPtr& someone, bool backgroundActiv
     } else if (someone->status->lastPokeTime == engine::DateTime::Min()) {
         SocialManager::Instance().SetPokeFirstTime(*someone);
     }
+}
+
+// The portrait follows the friend's picture; the name may change with it.
+void FriendHelperCrew::OnFriendUpdatedHandler() {
+    const std::string name = ShownName(_friend->name());
+    if (friendName->text() != name) friendName->SetText(name);
 }
 
 void FriendHelperCrew::InitDummyFriend(bool collectible, bool backgroundActive) {

@@ -37,6 +37,19 @@ private:
     FriendPtr _friend;
 };
 
+// The two buttons that may close the crew's list: one to log in, one to collect from every friend at once. It only
+// holds their templates.
+class CrewBottomButtonHelper final : public engine::Component {
+public:
+    static void Describe(engine::Fields<CrewBottomButtonHelper>& fields) {
+        fields.Optional("LogInPrefab", &CrewBottomButtonHelper::LogInPrefab);
+        fields.Optional("CollectAllPrefab", &CrewBottomButtonHelper::CollectAllPrefab);
+    }
+
+    engine::Ref<engine::Object> LogInPrefab;
+    engine::Ref<engine::Object> CollectAllPrefab;
+};
+
 // A friend of the crew, whose runs earn the player coins; or the bonus row that shows a new player how.
 class FriendHelperCrew final : public FriendRow {
 public:
@@ -55,6 +68,7 @@ public:
     void CollectReward();
 
 private:
+    void OnFriendUpdatedHandler();
     engine::Object& ShowIndicator(const engine::Object& prefab);
     FriendProgressHelper& ShowProgress(int runs);
     void PayReward();

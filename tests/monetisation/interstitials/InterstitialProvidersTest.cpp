@@ -1,0 +1,96 @@
+#include "engine/device/PlatformMessages.h"
+#include "monetisation/interstitials/InterstitialProviders.h"
+#include "support/meta/FakeAdvertPlugin.h"
+#include "support/profile/ProfileTest.h"
+
+namespace dashmere {
+namespace {
+
+using testing::ElementsAre;
+
+class InterstitialProvidersTest : public ProfileTest {
+protected:
+    void Say(const char* receiver, const char* message, const char* text = "") {
+        engine::PlatformMessages::Post(receiver, message, text);
+        Step(2);
+    }
+
+    // Writes down every notification of the provider as its id and the notification's name.
+    void Listen(ScreenAdProvider& provider) {
+        const std::pair<ScreenAdProvider::Notification*, const char*> notifications[] = {
+            {&provider.didCacheInterstitial, "cached"},
+            {&provider.didFailToLoadInterstitial, "failed to load"},
+            {&provider.didDismissInterstitial, "dismissed"},
+            {&provider.didCloseInterstitial, "closed"},
+            {&provider.didClickInterstitial, "clicked"},
+            {&provider.didFinishInterstitial, "finished"},
+            {&provider.didInitSdkWithSession, "has a session"},
+            {&provider.didFailToInitSdkWithSession, "has no session"},
+            {&provider.didFailToShowInterstitial, "failed to show"},
+        };
+        for (const auto& [notification, name] : notifications) {
+            notification->Add([this, name = std::string(name)](ScreenAdProvider& from) {
+                heard.push_back(std::string(from.id()) + ' ' + name);
+            });
+        }
+    }
+
+    std::vector<std::string> heard;
+    FakeAdvertPlugin& chartboost = FakeAdvertPlugin::Behind(AdNetwork::chartboost);
+    FakeAdvertPlugin& inmobi = FakeAdvertPlugin::Behind(AdNetwork::inmobi);
+    FakeAdvertPlugin& millennial = FakeAdvertPlugin::Behind(AdNetwork::millennial);
+    FakeAdvertPlugin& nativex = FakeAdvertPlugin::Behind(AdNetwork::nativex);
+};
+
+TEST_F(InterstitialProvidersTest, EachNetworkReportsOnlyWhatItsMessagesMean) {
+    for (ScreenAdProvider* provider : std::initializer_list<ScreenAdProvider*>{
+             &ChartboostAdsProvider::Instance(), &InmobiAdsProvider::Instance(), &MillennialAdsProvider::Instance()}) {
+        Listen(*provider);
+        provider->Init();
+        provider->Init();
+        EXPECT_TRUE(provider->isInitialized());
+    }
+    EXPECT_EQ(chartboost.sessions, 1);
+
+    Say("InmobiBridgeReceiver", "callback_willLeaveApplication");
+    Say("InmobiBridgeReceiver", "callback_didClickInterstitial");
+    Say("ChartboostBridgeReceiver", "callback_didCloseInterstitial");
+    Say("ChartboostBridgeReceiver", "callback_didDismissInterstitial");
+    Say("MillennialBridgeReceiver", "callback_didDismissInterstitial");
+    Say("MillennialBridgeReceiver", "callback_didClickInterstitial");
+    Say("MillennialBridgeReceiver", "callback_didFailToShowInterstitial");
+    EXPECT_THAT(heard, ElementsAre("inmobi clicked", "chartboost dismissed", "millennial failed to show"));
+}
+
+TEST_F(InterstitialProvidersTest, NativeXFetchesOnceItsSessionComesAndStartsAnotherAfterAReset) {
+    NativexAdsProvider& provider = NativexAdsProvider::Instance();
+    Listen(provider);
+    provider.Init();
+    provider.Init();
+    provider.CacheNowInterstitials();
+    EXPECT_EQ(nativex.sessions, 1);
+    EXPECT_EQ(nativex.fetches, 0);
+    EXPECT_FALSE(provider.isInitialized());
+
+    nativex.hasSession = true;
+    Say("NativeXBridgeReceiver", "callback_didCreateSession", "41");
+    EXPECT_EQ(nativex.fetches, 1);
+    EXPECT_EQ(provider.GetSessionID(), "41");
+
+    provider.ResetNativeXAdsProvider();
+    EXPECT_EQ(provider.GetSessionID(), "");
+    EXPECT_FALSE(provider.isInitialized());
+    provider.Init();
+    Say("NativeXBridgeReceiver", "callback_didCreateSession", "42");
+    EXPECT_TRUE(provider.isInitialized());
+    EXPECT_EQ(nativex.fetches, 1) << "only a fetch that waited is made when the session comes";
+
+    Say("NativeXBridgeReceiver", "callback_didFailToCreateSession");
+    EXPECT_EQ(provider.GetSessionID(), "");
+    provider.Init();
+    EXPECT_EQ(nativex.sessions, 3);
+    EXPECT_THAT(heard, ElementsAre("nativex has a session", "nativex has a session", "nativex has no session"));
+}
+
+}  // namespace
+}  // namespace dashmere
