@@ -1,4 +1,5 @@
 #include "engine/device/PlatformMessages.h"
+#include "engine/device/storage/Preferences.h"
 #include "platform/push/NotificationsObserver.h"
 #include "platform/push/RemoteNotificationControl.h"
 #include "support/meta/FriendsTest.h"
@@ -28,6 +29,29 @@ TEST_F(PushTest, PayloadsArriveAfterTheRegistrationAndTheTokenIsNotLogged) {
     }
     Step(2);
     EXPECT_THAT(received, ElementsAre("duel42 Go", "none none"));
+}
+
+TEST_F(PushTest, TheCacheNamesTheOldTokenOnlyWhenTheTokenChanges) {
+    using Token = std::optional<std::string>;
+    const struct {
+        Token token, old;
+    } reports[] = {
+        {"a", std::nullopt}, {"a", std::nullopt}, {"b", "a"}, {std::nullopt, "b"}, {std::nullopt, std::nullopt}};
+    for (const auto& [token, old] : reports) {
+        EXPECT_EQ(RemoteNotificationControl::CacheTokenAndGetOldIfChanged(token), old) << token.value_or("none");
+    }
+    EXPECT_FALSE(engine::Preferences::HasKey(RemoteNotificationControl::CACHED_DEVICE_TOKEN_KEY));
+    EXPECT_EQ(RemoteNotificationControl::ByteArrayToHex(std::vector<std::uint8_t>{10, 255}), "0AFF");
+}
+
+TEST_F(PushTest, ATokenThatNobodyHearsOfIsNotCachedAndSwitchedOffNoneIsHandedOut) {
+    RemoteNotificationControl::Enable(nullptr, "cpush.wav");
+    Step(2);
+    RemoteNotificationControl::Enable(nullptr, "cpush.wav");
+    EXPECT_FALSE(engine::Preferences::HasKey(RemoteNotificationControl::CACHED_DEVICE_TOKEN_KEY));
+    EXPECT_EQ(RemoteNotificationControl::GetDeviceToken(), "token");
+    RemoteNotificationControl::Disable();
+    EXPECT_EQ(RemoteNotificationControl::GetDeviceToken(), "");
 }
 
 }  // namespace

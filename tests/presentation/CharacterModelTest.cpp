@@ -1,5 +1,9 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "engine/base/Log.h"
+#include "engine/base/time/Time.h"
 #include "engine/render/materials/Texture.h"
 #include "engine/scene/content/Prefabs.h"
 #include "presentation/PresentationHooks.h"
@@ -128,6 +132,34 @@ TEST_F(CharacterModelTest, EyesThatLostTheirTargetFindItAgainOnlyWellInsideTheCo
         head->SetRotation(Euler(0, glm::degrees(turn), 0));
         Step();
         EXPECT_NEAR(head->GetComponent<Renderer>()->material()->GetTextureOffset("_MainTex").x, offset, 1e-4) << turn;
+    }
+}
+
+TEST_F(CharacterModelTest, BlinksKeepABeatWithEqualBoundsAndStopWithAComplaintEachFrameWhenTheyCross) {
+    for (const auto& [most, blinks] : {std::pair(1.0f, 3), {0.5f, 0}}) {
+        const Ref<Object> head = Build(fmt::format(R"(
+            components: {{AvatarEyeAnimation: {{closedEyes: Lids, blinkWaitTimeMin: 1, blinkWaitTimeMax: {}}}}}
+            children: {{Lids: {{components: {{MeshRenderer: {{mesh: Quad, enabled: false}}}}}}}})",
+                                                   most));
+        const Ref<Renderer> lids = head->GetComponentInChildren<Renderer>(Inactive::Include);
+        head->GetComponent<AvatarEyeAnimation>()->AnimateEyes(ModelScreen::GameOver);
+        const Tracked listener;
+        int complaints = 0;
+        Log::OnMessage().Add(&listener, [&](LogLevel, std::string_view text) {
+            complaints += text.find("blinkWaitTimeMax") != std::string_view::npos;
+        });
+
+        std::vector<double> closings;
+        for (int frame = 0; frame < 210; ++frame) {
+            const bool wasShut = lids->enabled();
+            Step();
+            if (lids->enabled() && !wasShut) closings.push_back(Time::Now());
+        }
+        ASSERT_EQ(closings.size(), blinks) << most;
+        for (std::size_t i = 1; i < closings.size(); ++i) EXPECT_NEAR(closings[i] - closings[i - 1], 1.1, 0.02);
+        EXPECT_EQ(complaints, blinks == 0 ? 210 : 0);
+        EXPECT_THAT(TakeWarnings(), testing::Contains("please add a gameobject in targetPosition"));
+        head->Destroy();
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/base/Log.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Device.h"
 #include "engine/device/NotificationScheduler.h"
@@ -27,12 +28,19 @@ TEST_F(LocalNotificationsTest, TheSchedulerGetsWholeNotificationsInUniversalTime
     EXPECT_THAT(pending, IsEmpty());
 }
 
-TEST_F(LocalNotificationsTest, OtherPlatformsScheduleNothing) {
-    for (const Platform platform : {Platform::IPhone, Platform::Other}) {
+TEST_F(LocalNotificationsTest, OtherPlatformsScheduleNothingAndADesktopSaysWhatItWouldHave) {
+    const DateTime five(2014, 3, 15, 17);
+    const std::string line = "Local notification was scheduled for " + five.ToString() + " with message: B";
+    for (const auto& [platform, said] :
+         {std::pair(Platform::IPhone, std::vector<std::string>()), {Platform::Other, {line}}}) {
         Relaunch();
         Device::Instance().platform = platform;
-        LocalNotificationsManager::Instance().NotificationController().ScheduleLocalNotification({}, "A", "B", "C");
+        const Tracked listener;
+        std::vector<std::string> log;
+        Log::OnMessage().Add(&listener, [&log](LogLevel, std::string_view text) { log.emplace_back(text); });
+        LocalNotificationsManager::Instance().NotificationController().ScheduleLocalNotification(five, "A", "B", "C");
         EXPECT_THAT(NotificationScheduler::Instance().pending(), IsEmpty());
+        EXPECT_EQ(log, said);
     }
 }
 

@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <string>
+
 #include "engine/base/Log.h"
 #include "engine/scene/Component.h"
 #include "platform/notifications/LocalNotificationsManager.h"
@@ -13,6 +17,12 @@ namespace {
 constexpr int HOURS_A_DAY = 24;
 constexpr int MINUTE_OF_THE_HOUR = 24;
 constexpr int HOUR_OF_THE_NEXT_WORD = 12;
+
+// As a countdown reads, with the days only when there are any.
+std::string SpanText(TimeSpan span) {
+    const std::string clock = fmt::format("{:02}:{:02}:{:02}", span.hours(), span.minutes(), span.seconds());
+    return span.days() == 0 ? clock : fmt::format("{}.{}", span.days(), clock);
+}
 
 void ScheduleReminder(DateTime now, TimeSpan timeLeft) {
     const bool isEnabled = LocalNotificationsManager::AreEnabledOnline().value_or(false);
@@ -34,8 +44,7 @@ class LocalNotificationTest final : public engine::Component {
             const DateTime now = today.AddHours(hour).AddMinutes(MINUTE_OF_THE_HOUR);
             const TimeSpan timeLeft = today.AddDays(1).AddHours(HOUR_OF_THE_NEXT_WORD) - now;
             engine::Log::Info("DT: {}", now.ToString());
-            engine::Log::Info("ts: {}.{:02}:{:02}:{:02}", timeLeft.days(), timeLeft.hours(), timeLeft.minutes(),
-                              timeLeft.seconds());
+            engine::Log::Info("ts: {}", SpanText(timeLeft));
             ScheduleReminder(now, timeLeft);
         }
     }

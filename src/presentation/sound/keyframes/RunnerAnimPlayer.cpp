@@ -52,15 +52,22 @@ void RunnerAnimPlayer::ListFootwork() {
         List("run4_long", {{frame, frame % 10 == 0 ? run__LeftFoot : run__RightFoot}});
     }
     List("superRun", {{1, superRun__RightFoot}, {10, superRun__LeftFoot}});
-    List("dodgeLeft", {{0, groundLeft}, {8, groundLeft}});
-    List("dodgeRight", {{0, groundRight}, {8, groundRight}});
+    for (const int frame : {0, 8}) {
+        List("dodgeLeft", {{frame, groundLeft}});
+        List("dodgeRight", {{frame, groundRight}});
+    }
     List("landing", {{1, landing}});
     for (const char* clip : {"jump", "jump_salto", "jump2", "jump3"}) {
         List(clip, {{0, jump}}, &RunnerAnimPlayer::PlayJumpSound);
     }
-    for (const char* clip : {"jump", "jump2", "jump3"}) List(clip, {{0, groundLeft}});
+    // The jumps have these frames already, so they are never heard.
+    List("jump", {{0, groundLeft}});
     List("jump_salto", {{0, groundRight}});
-    for (const char* clip : {"roll", "slide_roll2"}) List(clip, {{1, roll}, {0, groundRight}});
+    List("jump2", {{0, groundLeft}});
+    List("jump3", {{0, groundLeft}});
+    constexpr const char* ROLLS[] = {"roll", "slide_roll2"};
+    for (const char* clip : ROLLS) List(clip, {{1, roll}});
+    for (const char* clip : ROLLS) List(clip, {{0, groundRight}});
 }
 
 void RunnerAnimPlayer::ListBoardTricks() {
