@@ -87,6 +87,38 @@ TEST_F(MenusPlayTest, PopupsWaitTheirTurnAndAPushedOneGoesFirst) {
                                           HasSubstr("no screen")));
 }
 
+TEST_F(MenusPlayTest, GoingBackAndASwallowedLastCloseTellNobody) {
+    GoToFront();
+    std::vector<std::string> heard;
+    engine::Tracked listener;
+    screens().OnChangedScreen.Add(&listener, [&](const std::string& id) { heard.push_back(id); });
+    screens().OnLastPopupClosed.Add(&listener, [&] { heard.emplace_back("none left"); });
+
+    screens().PushScreen("CharacterScreen");
+    heard.clear();
+    screens().BackToPrevious();
+    EXPECT_EQ(screens().GetTopScreenName(), "FrontUI");
+
+    screens().QueuePopup("SettingsPopup");
+    screens().ignoreLastPopupClosed = true;
+    screens().ClosePopup();
+    EXPECT_FALSE(screens().ignoreLastPopupClosed);
+    screens().QueuePopup("SettingsPopup");
+    screens().ClosePopup();
+    EXPECT_THAT(heard, ElementsAre("SettingsPopup", "FrontUI", "SettingsPopup", "FrontUI", "none left"));
+}
+
+TEST_F(MenusPlayTest, ALoginBonusWaitsUntilTheRunIsLeft) {
+    GoToFront();
+    Play("press Start\nwait 3");
+    UIScreenController::QueueFacebookPayoutPopup();
+    Play("wait 0.2");
+    EXPECT_EQ(State().popup, "");
+    Play("back\nwait 0.3");
+    EXPECT_EQ(State().screen, "PauseUI");
+    EXPECT_EQ(State().popup, "FacebookPayoutPopup");
+}
+
 TEST_F(MenusPlayTest, BannersFollowEachOtherOnRealTimeAndOverlappingMessagesAllEnd) {
     GoToFront();
     engine::Time::SetScale(0);

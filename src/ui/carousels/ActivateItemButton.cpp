@@ -273,17 +273,23 @@ void ActivateItemButton::EnableLimitedOffer(const engine::Ref<engine::Widget>& b
     _timeLeftAnchor->container = beside;
     _timeLeftAnchor->relativeOffset = relativeOffset;
     expireTimeLabel->SetEnabled(true);
+    _totalSeconds = -1;
     UpdateCountdown();
 }
 
+// The text is written again only when another second is reached.
 void ActivateItemButton::UpdateCountdown() {
     if (!expireTimeLabel->enabled()) return;
     const PlayerInfo& player = PlayerInfo::Instance();
     const engine::TimeSpan timeLeft =
-        _isEventItem     ? engine::TimeSpan::FromSeconds(static_cast<double>(DZEventsManager::TimeLeftInSeconds()))
-        : ServesBoards() ? player.BoardExpirationTimespan(ShownBoard())
-                         : player.CharacterExpirationTimespan(ShownCharacter());
-    expireTimeLabel->SetText(ExpireTimeLabelFormat(_isEventItem, timeLeft));
+        std::max(_isEventItem ? engine::TimeSpan::FromSeconds(static_cast<double>(DZEventsManager::TimeLeftInSeconds()))
+                 : ServesBoards() ? player.BoardExpirationTimespan(ShownBoard())
+                                  : player.CharacterExpirationTimespan(ShownCharacter()),
+                 engine::TimeSpan());
+    const auto seconds = static_cast<std::int64_t>(timeLeft.totalSeconds());
+    if (std::exchange(_totalSeconds, seconds) != seconds) {
+        expireTimeLabel->SetText(ExpireTimeLabelFormat(_isEventItem, timeLeft));
+    }
 }
 
 void ActivateItemButton::OnClick() {

@@ -104,6 +104,9 @@ private:
     bool _hasInited = false;
     bool _isEventItem = false;
     bool _purchaseInProgress = false;
+
+    // The whole seconds that the countdown shows.
+    std::int64_t _totalSeconds = -1;
 };
 
 }  // namespace dashmere

@@ -242,7 +242,7 @@ bool UIScreenController::ShouldShowOnlineScreen() {
            !social.gamecenterIsLoggedOut();
 }
 
-void UIScreenController::FacebookLogIn([[maybe_unused]] bool loggedIn) {
+void UIScreenController::FacebookLogIn(bool loggedIn) {
     if (loggedIn) MissionsManager::Instance().PlayerDidThis(MissionTarget::FacebookLoggedIn, 1);
     const std::string top = GetTopScreenName();
     for (const char* base : SCREENS_WITH_ONLINE_VERSION) {

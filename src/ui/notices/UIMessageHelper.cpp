@@ -33,18 +33,20 @@ void UIMessageHelper::ShowMessage(std::string_view text, bool big) {
     _label->SetText(text);
     _label->SetColor(shownColor);
     const float size = big ? BIG_SIZE : NORMAL_SIZE;
-    _label->object().SetLocalScale({size, size, 1});
+    _label->object().SetLocalScale({size, size, _label->object().localScale().z});
     Start(FadeOut(), "FadeOut");
 }
 
+// Each message that overlaps another squashes the label from the size that it finds, and leaves it at that size.
 engine::Routine UIMessageHelper::FadeOut() {
     co_await engine::Seconds(HOLD_SECONDS);
-    co_await pTween::To(SQUASH_SECONDS, 1, 0, [this](float share) {
-        const float size = _label->object().localScale().x;
-        _label->object().SetLocalScale({size, size * share, 1});
+    const engine::Vec3 size = _label->object().localScale();
+    co_await pTween::To(SQUASH_SECONDS, 1, 0, [this, size](float share) {
+        _label->object().SetLocalScale({size.x, size.y * share, size.z});
     });
     co_await engine::Seconds(REST_SECONDS);
     _label->SetText({});
+    _label->object().SetLocalScale(size);
     _label->object().SetActive(false);
     OnFinished();
 }
