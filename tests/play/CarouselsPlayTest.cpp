@@ -7,9 +7,11 @@
 #include "engine/scene/content/Prefabs.h"
 #include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
+#include "profile/catalogues/StickerManagers.h"
 #include "profile/text/Strings.h"
 #include "support/app/PlayTest.h"
 #include "ui/carousels/ActivateItemButton.h"
+#include "ui/carousels/BoardScreen.h"
 #include "ui/carousels/CharacterScreen.h"
 #include "ui/models/HoverboardModelPreviewFactory.h"
 #include "ui/models/UIModelController.h"
@@ -167,6 +169,33 @@ TEST_F(CarouselsPlayTest, AnEventsRunnerIsCentredOnlyByItsExactNameAndItsRibbonT
     EXPECT_EQ(shownCharacter(), CharacterType::runner00);
     EXPECT_THAT(State().texts, Contains("Back in town!"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("RUNNER16")));
+}
+
+// The event's popup asks for its item, from wherever the player had left the carousel.
+TEST_F(CarouselsPlayTest, TheEventsItemIsBroughtToTheMiddleSeenAndInItsOwnLook) {
+    GoToFront();
+    const CharacterType runner = CharacterType::runner01;
+    player().SetLastSelectedTheme(runner, 1);
+    StartEvent("ExpiredLimitedCharacter", "runner01", 100);
+    Play("press Me\nwait 0.2\ntap 0.87 0.71\nwait 1.5");
+    ASSERT_NE(shownCharacter(), runner) << State().screen << State().popup;
+    Play("back");
+    CharacterScreen::NextShow().forceCenterOnEventCharacter = true;
+    Play("press Me\nwait 0.2");
+    EXPECT_EQ(shownCharacter(), runner);
+    EXPECT_EQ(models().currentlyShownThemeIndex(), 0);
+
+    const BoardType board = BoardType::board10;
+    StartEvent("SpecialPowerBoard", "board10", 100);
+    Play("press BoardScreen\nwait 0.2\ntap 0.3 0.75\nwait 1.5");
+    ASSERT_NE(models().currentlyShownHoverboard(), board) << State().screen << "/" << State().popup;
+    ASSERT_FALSE(HoverboardStickerManager::hasHoverboardBeenSeen(board));
+    Play("back");
+    BoardScreen::NextShow().forceCenterOnBoardEvent = true;
+    Play("press Me\nwait 0.2");
+    if (State().screen != "BoardScreen") Play("press BoardScreen\nwait 0.2");
+    EXPECT_EQ(models().currentlyShownHoverboard(), board);
+    EXPECT_TRUE(HoverboardStickerManager::hasHoverboardBeenSeen(board));
 }
 
 TEST_F(CarouselsPlayTest, ABoardIsCelebratedInTheFirstOutfitOfARunnerWhoLacksThePlayers) {
