@@ -171,6 +171,30 @@ TEST_F(CarouselsPlayTest, AnEventsRunnerIsCentredOnlyByItsExactNameAndItsRibbonT
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("RUNNER16")));
 }
 
+// The bee and the honeycomb board are on offer until the 27th of March.
+TEST_F(CarouselsPlayTest, AnOfferCountsItsLastDaysOnTheSticker) {
+    const std::tuple<const char*, std::vector<std::string>, std::vector<std::string>> cases[] = {
+        {"2014-03-24T12:00:00", {"2 DAYS", "LEFT"}, {"2 DAYS", "LEFT"}},
+        {"2014-03-25T12:00:00", {"1 DAY", "LEFT"}, {"1 DAY", "LEFT"}},
+        {"2014-03-26T12:00:00", {"LAST", "DAY"}, {"LAST", "DAY"}},
+    };
+    for (const auto& [clock, runnerSticker, boardSticker] : cases) {
+        options.clock = clock;
+        GoToFront();
+        Play("press Me\nwait 0.2");
+        for (int tap = 0; tap < 30 && shownCharacter() != CharacterType::runner17; ++tap) Play("tap 0.7 0.71\nwait 1");
+        ASSERT_EQ(shownCharacter(), CharacterType::runner17) << clock;
+        EXPECT_THAT(State().texts, IsSupersetOf(runnerSticker)) << clock;
+        Play("press BoardScreen\nwait 0.2");
+        for (int tap = 0; tap < 30 && models().currentlyShownHoverboard() != BoardType::board10; ++tap) {
+            Play("tap 0.7 0.71\nwait 1");
+        }
+        ASSERT_EQ(models().currentlyShownHoverboard(), BoardType::board10) << clock;
+        EXPECT_THAT(State().texts, IsSupersetOf(boardSticker)) << clock;
+        Quit();
+    }
+}
+
 // The event's popup asks for its item, from wherever the player had left the carousel.
 TEST_F(CarouselsPlayTest, TheEventsItemIsBroughtToTheMiddleSeenAndInItsOwnLook) {
     GoToFront();
