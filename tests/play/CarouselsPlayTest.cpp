@@ -7,9 +7,11 @@
 #include "engine/scene/content/Prefabs.h"
 #include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
+#include "profile/catalogues/StickerManagers.h"
 #include "profile/text/Strings.h"
 #include "support/app/PlayTest.h"
 #include "ui/carousels/ActivateItemButton.h"
+#include "ui/carousels/BoardScreen.h"
 #include "ui/carousels/CharacterScreen.h"
 #include "ui/models/HoverboardModelPreviewFactory.h"
 #include "ui/models/UIModelController.h"
@@ -167,6 +169,57 @@ TEST_F(CarouselsPlayTest, AnEventsRunnerIsCentredOnlyByItsExactNameAndItsRibbonT
     EXPECT_EQ(shownCharacter(), CharacterType::runner00);
     EXPECT_THAT(State().texts, Contains("Back in town!"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("RUNNER16")));
+}
+
+// The bee and the honeycomb board are on offer until the 27th of March.
+TEST_F(CarouselsPlayTest, AnOfferCountsItsLastDaysOnTheSticker) {
+    const std::tuple<const char*, std::vector<std::string>, std::vector<std::string>> cases[] = {
+        {"2014-03-24T12:00:00", {"2 DAYS", "LEFT"}, {"2 DAYS", "LEFT"}},
+        {"2014-03-25T12:00:00", {"1 DAY", "LEFT"}, {"1 DAY", "LEFT"}},
+        {"2014-03-26T12:00:00", {"LAST", "DAY"}, {"LAST", "DAY"}},
+    };
+    for (const auto& [clock, runnerSticker, boardSticker] : cases) {
+        options.clock = clock;
+        GoToFront();
+        Play("press Me\nwait 0.2");
+        for (int tap = 0; tap < 30 && shownCharacter() != CharacterType::runner17; ++tap) Play("tap 0.7 0.71\nwait 1");
+        ASSERT_EQ(shownCharacter(), CharacterType::runner17) << clock;
+        EXPECT_THAT(State().texts, IsSupersetOf(runnerSticker)) << clock;
+        Play("press BoardScreen\nwait 0.2");
+        for (int tap = 0; tap < 30 && models().currentlyShownHoverboard() != BoardType::board10; ++tap) {
+            Play("tap 0.7 0.71\nwait 1");
+        }
+        ASSERT_EQ(models().currentlyShownHoverboard(), BoardType::board10) << clock;
+        EXPECT_THAT(State().texts, IsSupersetOf(boardSticker)) << clock;
+        Quit();
+    }
+}
+
+// The event's popup asks for its item, from wherever the player had left the carousel.
+TEST_F(CarouselsPlayTest, TheEventsItemIsBroughtToTheMiddleSeenAndInItsOwnLook) {
+    GoToFront();
+    const CharacterType runner = CharacterType::runner01;
+    player().SetLastSelectedTheme(runner, 1);
+    StartEvent("ExpiredLimitedCharacter", "runner01", 100);
+    Play("press Me\nwait 0.2\ntap 0.87 0.71\nwait 1.5");
+    ASSERT_NE(shownCharacter(), runner) << State().screen << State().popup;
+    Play("back");
+    CharacterScreen::NextShow().forceCenterOnEventCharacter = true;
+    Play("press Me\nwait 0.2");
+    EXPECT_EQ(shownCharacter(), runner);
+    EXPECT_EQ(models().currentlyShownThemeIndex(), 0);
+
+    const BoardType board = BoardType::board10;
+    StartEvent("SpecialPowerBoard", "board10", 100);
+    Play("press BoardScreen\nwait 0.2\ntap 0.3 0.75\nwait 1.5");
+    ASSERT_NE(models().currentlyShownHoverboard(), board) << State().screen << "/" << State().popup;
+    ASSERT_FALSE(HoverboardStickerManager::hasHoverboardBeenSeen(board));
+    Play("back");
+    BoardScreen::NextShow().forceCenterOnBoardEvent = true;
+    Play("press Me\nwait 0.2");
+    if (State().screen != "BoardScreen") Play("press BoardScreen\nwait 0.2");
+    EXPECT_EQ(models().currentlyShownHoverboard(), board);
+    EXPECT_TRUE(HoverboardStickerManager::hasHoverboardBeenSeen(board));
 }
 
 TEST_F(CarouselsPlayTest, ABoardIsCelebratedInTheFirstOutfitOfARunnerWhoLacksThePlayers) {

@@ -162,7 +162,9 @@ void BoardScreen::RefreshBoards() {
     if (DZEventsManager::ActiveEventType() != _currentActiveEventType || BoardsToShow() != boardList) {
         InitBoards();
     } else if (std::exchange(NextShow().forceCenterOnBoardEvent, false)) {
+        const BoardType shown = _currentlyShownBoard;
         CenterOnBoardToShow();
+        if (_currentlyShownBoard != shown) HelperAt(*carousel->centeredIndex()).SelectedInMenu();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "common/TransformUtility.h"
+#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/layout/Arrangement.h"
@@ -25,6 +26,20 @@ ENGINE_COMPONENT(Carousel);
 
 bool CarouselOverlay::CanProject() {
     return engine::CameraForLayer(Globals::LAYER_3DCLIP) && engine::CameraForLayer(Globals::LAYER_2DOVERLAY_CLIP);
+}
+
+void CarouselOverlay::SetCurrentDistFromCenter(float distance) {
+    if (distance == _currentDistFromCenter) return;
+    _currentDistFromCenter = distance;
+    _dirtyDist = true;
+}
+
+bool CarouselOverlay::TakeDirtyDist() {
+    const engine::Vec2 screen = engine::Screen::Size();
+    const bool isDirty = _dirtyDist || screen != _projectedScreenSize;
+    _dirtyDist = false;
+    _projectedScreenSize = screen;
+    return isDirty;
 }
 
 engine::Vec2 CarouselOverlay::Project(engine::Vec3 world) const {
@@ -107,7 +122,7 @@ void Carousel::ScaleScrollModels() {
         const float distance = std::abs(offset) / (scrollGrid->cellWidth * FOCUS_CELLS);
         item.model->SetLocalScale(
             engine::Vec3(engine::SmoothStep(FOCUSED_SCALE_FACTOR, DEFAULT_SCALE_FACTOR, distance)));
-        item.overlay->currentDistFromCenter = distance;
+        item.overlay->SetCurrentDistFromCenter(distance);
     }
 }
 

@@ -26,9 +26,14 @@ public:
     int GetIndex() const { return _placementIndex; }
 
     // In cells and a half: 0 at the centre, and 1 or more once the model has its least size.
-    float currentDistFromCenter = 0;
+    float currentDistFromCenter() const { return _currentDistFromCenter; }
+    void SetCurrentDistFromCenter(float distance);
 
 protected:
+    // Whether the model may have moved on the screen since the overlay last followed it: the carousel has scrolled, or
+    // the window has another size. Clears it.
+    bool TakeDirtyDist();
+
     // Whether cameras draw both the models and the overlays: the developer's key can hide the interface.
     static bool CanProject();
 
@@ -36,6 +41,11 @@ protected:
     engine::Vec2 Project(engine::Vec3 world) const;
 
     int _placementIndex = 0;
+
+private:
+    float _currentDistFromCenter = 0;
+    bool _dirtyDist = true;
+    engine::Vec2 _projectedScreenSize{0};
 };
 
 // A row of 3D previews that the player slides sideways, largest in the middle, each with an overlay of badges. It sits

@@ -171,12 +171,14 @@ void CharacterScreen::RefreshCharacter(CharacterType character, int outfit) {
     HelperAt(*index).Init(*index, character, *preview, false, outfit);
 }
 
+// In the event's own look, whatever the player last chose for that character.
 void CharacterScreen::CenterOnLimitedCharacter() {
     const std::optional<int> index =
         IsCharacterEventOn() ? IndexOf(GetEventExpiredLimitedCharacterType()) : std::nullopt;
     if (!index) return;
     carousel->CenterOn(*index);
-    ChangeCharacterTheme(0);
+    Update();
+    ChangeCharacter(_cachedModelType, 0);
 }
 
 std::optional<int> CharacterScreen::IndexOf(CharacterType character) const {

@@ -170,10 +170,12 @@ void HoverboardOverlayHelper::UpdateSelected() {
     for (const auto& badge : {limitedSprite, eggHuntSprite, giftSprite}) badge->SetActive(false);
 }
 
+// Only a board that has moved, since the boards stand still while the carousel does.
 void HoverboardOverlayHelper::LateUpdate() {
-    if (!_trackerTransform || !CanProject()) return;
+    if (!_trackerTransform || !CanProject() || !TakeDirtyDist()) return;
     const engine::Vec2 place = Project(_trackerTransform->position());
-    topOverlay->SetLocalPosition({place.x, engine::SmoothStep(FOCUSED_HEIGHT, FLOOR_HEIGHT, currentDistFromCenter), 0});
+    topOverlay->SetLocalPosition(
+        {place.x, engine::SmoothStep(FOCUSED_HEIGHT, FLOOR_HEIGHT, currentDistFromCenter()), 0});
     bottomOverlay->SetLocalPosition({place, 0});
 }
 
