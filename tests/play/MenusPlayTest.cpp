@@ -35,7 +35,15 @@ protected:
         engine::Device::Instance().OpenUrl.Add([this](const std::string& page) { openedPages.push_back(page); });
     }
 
+    // Notes each screen and popup that is shown, and "none left" when the last popup has closed.
+    void ListenToScreens() {
+        screens().OnChangedScreen.Add(&listener, [this](const std::string& id) { heard.push_back(id); });
+        screens().OnLastPopupClosed.Add(&listener, [this] { heard.emplace_back("none left"); });
+    }
+
     std::vector<std::string> openedPages;
+    engine::Tracked listener;
+    std::vector<std::string> heard;
 };
 
 TEST_F(MenusPlayTest, EachMenuOpensWhereItWasLeftAndOnePressOfBackDoesOneThing) {
@@ -69,10 +77,7 @@ TEST_F(MenusPlayTest, TheSoundStaysOffAfterQuittingThroughTheConfirmation) {
 
 TEST_F(MenusPlayTest, PopupsWaitTheirTurnAndAPushedOneGoesFirst) {
     GoToFront();
-    std::vector<std::string> shown;
-    engine::Tracked listener;
-    screens().OnChangedScreen.Add(&listener, [&](const std::string& id) { shown.push_back(id); });
-    screens().OnLastPopupClosed.Add(&listener, [&] { shown.emplace_back("none left"); });
+    ListenToScreens();
 
     screens().PushPopup("SettingsPopup");
     screens().QueuePopup("HoverboardPopup");
@@ -82,17 +87,14 @@ TEST_F(MenusPlayTest, PopupsWaitTheirTurnAndAPushedOneGoesFirst) {
     screens().PushPopup("RatingPopup");
     Play("back\nback\nback");
     EXPECT_THAT(
-        shown, ElementsAre("SettingsPopup", "RatingPopup", "SettingsPopup", "HoverboardPopup", "FrontUI", "none left"));
+        heard, ElementsAre("SettingsPopup", "RatingPopup", "SettingsPopup", "HoverboardPopup", "FrontUI", "none left"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NoSuchPopup"), HasSubstr("PrivacyPolicyPopup\" is neither"),
                                           HasSubstr("no screen")));
 }
 
 TEST_F(MenusPlayTest, GoingBackAndASwallowedLastCloseTellNobody) {
     GoToFront();
-    std::vector<std::string> heard;
-    engine::Tracked listener;
-    screens().OnChangedScreen.Add(&listener, [&](const std::string& id) { heard.push_back(id); });
-    screens().OnLastPopupClosed.Add(&listener, [&] { heard.emplace_back("none left"); });
+    ListenToScreens();
 
     screens().PushScreen("CharacterScreen");
     heard.clear();

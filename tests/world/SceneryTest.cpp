@@ -86,6 +86,17 @@ children:
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
+TEST_F(SceneryTest, OneSpinnerTurnsByTheSecondAndTheOtherByTheFrame) {
+    const Ref<Object> root = Build(R"(
+children:
+  BySecond: {components: {Rotate: {Rotate_Y: 90}}}
+  ByFrame: {components: {Rotator: }}
+)");
+    Step(60);
+    EXPECT_NEAR(root->Find("BySecond")->localEulerAngles().y, 90, 1.5);
+    EXPECT_NEAR(root->Find("ByFrame")->localEulerAngles().x, 30, 0.5);
+}
+
 TEST_F(SceneryTest, ASharedMeshsBoundsAreGrownOnce) {
     for (int i = 0; i < 2; ++i) Build("components: {MeshRenderer: {mesh: Quad}, GrowMeshBounds: }");
     EXPECT_EQ(engine::Mesh::Load("Quad")->bounds.size(), engine::Vec3(5, 5, 0));
