@@ -13,10 +13,11 @@
 #include "engine/widgets/Label.h"
 #include "missions/sets/Achievements.h"
 #include "missions/sets/MissionsManager.h"
+#include "missions/trophies/Medals.h"
 #include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
 #include "support/app/PlayTest.h"
-#include "ui/models/UIModelController.h"
+#include "ui/navigation/UIScreenController.h"
 
 namespace dashmere {
 namespace {
@@ -197,6 +198,22 @@ TEST_F(MissionsPlayTest, TheStripOfDaysFollowsTheStreak) {
     }
 }
 
+// The medal is reached through the runners, whose screen clears their models as it leaves.
+TEST_F(MissionsPlayTest, ThePlayersMedalStandsOnTheTrophiesScreenOnceEarned) {
+    for (const auto& [setsDone, hasMedal] : {std::pair{30, true}, {1, false}}) {
+        options.profile = {"TutorialCompleted=True", fmt::format("MissionCompletedSum={}", setsDone)};
+        Quit();
+        GoToFront();
+        Play("press Me\nwait 1\npress TrophiesScreen\nwait 0.5");
+        ASSERT_EQ(State().screen, "TrophiesScreen");
+        const auto medals = engine::Scene::FindAll<TrophyMedalSmart>();
+        ASSERT_EQ(medals.size(), hasMedal ? 1 : 0) << setsDone;
+        if (hasMedal) {
+            EXPECT_TRUE(medals.front()->object().activeInHierarchy());
+        }
+    }
+}
+
 TEST_F(MissionsPlayTest, AHuntPeriodIsWonAcrossARestartAndPaidAtTheFront) {
     options.profile.emplace_back("SpecialChallengeData=2014-02-01 00:00:00,0,8,0,0");
     GoToFront();
@@ -307,7 +324,7 @@ TEST_F(EventPlayTest, ASecondEventShowsItsOwnModel) {
     const auto shownMeshes = [] {
         std::vector<const engine::Mesh*> meshes;
         for (const auto& part :
-             UIModelController::Instance().TutorialPopupAnchor->GetComponentsInChildren<engine::MeshRenderer>())
+             UIScreenController::Instance().MenuElements3D->GetComponentsInChildren<engine::MeshRenderer>())
             meshes.push_back(part->mesh.get());
         return meshes;
     };
