@@ -6,6 +6,7 @@
 #include "core/GameStats.h"
 #include "core/character/Character.h"
 #include "engine/assets/Content.h"
+#include "engine/device/storage/Preferences.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/meshes/MeshRenderer.h"
@@ -251,6 +252,28 @@ TEST_F(MissionsPlayTest, OnlyTheFirstLessonThatIsDueIsOffered) {
     Play("press Missions\nuntil TutorialMissionPopup 1\nwait 0.5\npress Ok\nuntil Mission_popup 1");
 }
 
+// The bubble is news only to a player who has run before seeing it, and it goes once pressed.
+TEST_F(MissionsPlayTest, TheHuntsBubbleIsShownOnceToAPlayerWhoHasRun) {
+    const auto isBubbleShown = [] {
+        return engine::Scene::FindObject("FrontUI")->Find("TopLeft/Group/Hunt/Face/Info/Icon")->activeInHierarchy();
+    };
+    GoToFront();
+    EXPECT_FALSE(isBubbleShown());
+    options.profile = {"HighestScore=100"};
+    Quit();
+    GoToFront();
+    EXPECT_FALSE(isBubbleShown());
+
+    engine::Preferences::DeleteKey("itemHuntharbour_hunt_bubble");
+    Quit();
+    GoToFront();
+    EXPECT_TRUE(isBubbleShown());
+    Play("press Hunt\nuntil ItemHuntPopup 1\nback\nwait 0.5");
+    Quit();
+    GoToFront();
+    EXPECT_FALSE(isBubbleShown());
+}
+
 // The lessons that a new player has not earned yet, found where a player would find them.
 TEST_F(MissionsPlayTest, TheLessonsForLaterOpenFromTheFront) {
     GoToFront();
@@ -272,6 +295,14 @@ TEST_F(MissionsPlayTest, TheLessonsForLaterOpenFromTheFront) {
         EXPECT_EQ(State().popup, "") << popup;
         Play("press Front\nwait 1");
     }
+
+    // With both lessons due, collecting comes first.
+    for (const Flag flag : {&PlayerInfo::SetShouldShowFacebookPopup, &PlayerInfo::SetShouldShowCollectPopup}) {
+        (player().*flag)(true);
+    }
+    player().SetHasShownFacebookPopup(false);
+    player().SetHasShownCollectPopup(false);
+    Play("press Shop\nwait 1\npress Front\nwait 2\npress FriendsLesson\nuntil TutorialCollectFromFriendsPopup 1");
 }
 
 class EventPlayTest : public MissionsPlayTest {
