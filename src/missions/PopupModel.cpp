@@ -3,7 +3,6 @@
 #include "common/TransformUtility.h"
 #include "engine/render/Camera.h"
 #include "profile/Globals.h"
-#include "ui/models/UIModelController.h"
 #include "ui/navigation/UIScreenController.h"
 
 namespace dashmere {
@@ -26,7 +25,8 @@ void PopupModel::SetModel(engine::Ref<engine::Object> model) {
     _model = std::move(model);
     if (!_model) return;
     TransformUtility::SetLayerRecursively(*_model, Globals::LAYER_3DGUI);
-    _model->SetParent(UIModelController::Instance().TutorialPopupAnchor, engine::Keep::LocalPose);
+    // Not under an anchor of the menus' runners, which a screen that leaves may empty after this one has come.
+    _model->SetParent(UIScreenController::Instance().MenuElements3D, engine::Keep::LocalPose);
     _model->SetActive(isLive());
 }
 

@@ -1,16 +1,22 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <fstream>
 #include <limits>
+#include <set>
 
 #include "engine/net/ScriptedHttp.h"
 #include "monetisation/offerwall/OfferWallManager.h"
 #include "monetisation/offerwall/W3iDataHandler.h"
+#include "profile/OnlineSettings.h"
 #include "support/app/PlayTest.h"
 
 namespace dashmere {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Not;
 
 class AdvertsPlayTest : public PlayTest {
@@ -134,6 +140,25 @@ TEST_F(AdvertsPlayTest, OffersAskedForBehindABalancesRequestStillComeAndAreFilte
     Play("wait 0.5");
     ASSERT_EQ(offerWall.offers().size(), 1u);
     EXPECT_EQ(offerWall.offers()[0]->Id, 10);
+}
+
+TEST_F(AdvertsPlayTest, TheBestOfferLeadsTheEarnersAndTheRestFollowThemUntilTheRowsAreFull) {
+    options.onlineSettingsFile = options.launch.dataFolder + "/settings.txt";
+    std::ofstream(options.onlineSettingsFile) << "[offerwall_number_of_earners] 9\n[offerwall_offer_order] 2\n";
+    OpenEarnCoins();
+    const std::set<std::string> titles = {"Deck Painter", "Lock Keeper", "Pack and Go", "Today's key video"};
+    std::vector<std::string> shown = State().texts;
+    Play("drag 0.5 0.8 0.5 0.1\ndrag 0.5 0.8 0.5 0.1\nwait 1");
+    const std::vector<std::string> below = State().texts;
+    shown.insert(shown.end(), below.begin(), below.end());
+    std::erase_if(shown, [&](const std::string& text) { return !titles.contains(text); });
+    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+    EXPECT_THAT(shown, ElementsAre("Deck Painter", "Today's key video", "Lock Keeper"));
+
+    std::ofstream(options.onlineSettingsFile) << "[offerwall_number_of_earners] disabled\n";
+    OnlineSettings::Instance().DownloadNow();
+    Play("press Tab2\nwait 0.5\npress EarnCoinsScreen\nwait 1");
+    EXPECT_THAT(State().texts, AllOf(Contains("Free keys, once a day"), Not(Contains("Deck Painter"))));
 }
 
 }  // namespace

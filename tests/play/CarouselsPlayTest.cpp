@@ -54,6 +54,13 @@ protected:
         models().SelectCurrentlyShownBoard(board);
     }
 
+    // By taps on the neighbouring cell.
+    void ShowInCarousel(CharacterType character) {
+        const auto place = [](CharacterType listed) { return std::ranges::find(Characters::characterOrder, listed); };
+        const char* tap = place(character) < place(shownCharacter()) ? "tap 0.3 0.71\nwait 1" : "tap 0.7 0.71\nwait 1";
+        for (int taps = 0; taps < 30 && shownCharacter() != character; ++taps) Play(tap);
+    }
+
     static PlayerInfo& player() { return PlayerInfo::Instance(); }
     static UIModelController& models() { return UIModelController::Instance(); }
     static CharacterType shownCharacter() { return models().currentlyShownModel(); }
@@ -171,6 +178,20 @@ TEST_F(CarouselsPlayTest, AnEventsRunnerIsCentredOnlyByItsExactNameAndItsRibbonT
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("RUNNER16")));
 }
 
+// The second of this runner's outfits comes first on the picker.
+TEST_F(CarouselsPlayTest, ThePickerListsOutfitsInTheirOwnOrderAndKeepsTheirNumbers) {
+    GoToFront();
+    Play("press Me\nwait 0.2");
+    ShowInCarousel(CharacterType::runner02);
+    ASSERT_EQ(shownCharacter(), CharacterType::runner02);
+    Play("press Outfit1\nwait 0.2");
+    EXPECT_EQ(models().currentlyShownThemeIndex(), 2);
+    Play("press CharThemeBtn2\nwait 0.2");
+    EXPECT_EQ(models().currentlyShownThemeIndex(), 1);
+    Play("press Outfit0\nwait 0.2");
+    EXPECT_EQ(models().currentlyShownThemeIndex(), 0);
+}
+
 // The bee and the honeycomb board are on offer until the 27th of March.
 TEST_F(CarouselsPlayTest, AnOfferCountsItsLastDaysOnTheSticker) {
     const std::tuple<const char*, std::vector<std::string>, std::vector<std::string>> cases[] = {
@@ -182,7 +203,7 @@ TEST_F(CarouselsPlayTest, AnOfferCountsItsLastDaysOnTheSticker) {
         options.clock = clock;
         GoToFront();
         Play("press Me\nwait 0.2");
-        for (int tap = 0; tap < 30 && shownCharacter() != CharacterType::runner17; ++tap) Play("tap 0.7 0.71\nwait 1");
+        ShowInCarousel(CharacterType::runner17);
         ASSERT_EQ(shownCharacter(), CharacterType::runner17) << clock;
         EXPECT_THAT(State().texts, IsSupersetOf(runnerSticker)) << clock;
         Play("press BoardScreen\nwait 0.2");

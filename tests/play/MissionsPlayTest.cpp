@@ -6,6 +6,7 @@
 #include "core/GameStats.h"
 #include "core/character/Character.h"
 #include "engine/assets/Content.h"
+#include "engine/device/storage/Preferences.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/meshes/MeshRenderer.h"
@@ -13,10 +14,11 @@
 #include "engine/widgets/Label.h"
 #include "missions/sets/Achievements.h"
 #include "missions/sets/MissionsManager.h"
+#include "missions/trophies/Medals.h"
 #include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
 #include "support/app/PlayTest.h"
-#include "ui/models/UIModelController.h"
+#include "ui/navigation/UIScreenController.h"
 
 namespace dashmere {
 namespace {
@@ -197,6 +199,22 @@ TEST_F(MissionsPlayTest, TheStripOfDaysFollowsTheStreak) {
     }
 }
 
+// The medal is reached through the runners, whose screen clears their models as it leaves.
+TEST_F(MissionsPlayTest, ThePlayersMedalStandsOnTheTrophiesScreenOnceEarned) {
+    for (const auto& [setsDone, hasMedal] : {std::pair{30, true}, {1, false}}) {
+        options.profile = {"TutorialCompleted=True", fmt::format("MissionCompletedSum={}", setsDone)};
+        Quit();
+        GoToFront();
+        Play("press Me\nwait 1\npress TrophiesScreen\nwait 0.5");
+        ASSERT_EQ(State().screen, "TrophiesScreen");
+        const auto medals = engine::Scene::FindAll<TrophyMedalSmart>();
+        ASSERT_EQ(medals.size(), hasMedal ? 1 : 0) << setsDone;
+        if (hasMedal) {
+            EXPECT_TRUE(medals.front()->object().activeInHierarchy());
+        }
+    }
+}
+
 TEST_F(MissionsPlayTest, AHuntPeriodIsWonAcrossARestartAndPaidAtTheFront) {
     options.profile.emplace_back("SpecialChallengeData=2014-02-01 00:00:00,0,8,0,0");
     GoToFront();
@@ -234,6 +252,28 @@ TEST_F(MissionsPlayTest, OnlyTheFirstLessonThatIsDueIsOffered) {
     Play("press Missions\nuntil TutorialMissionPopup 1\nwait 0.5\npress Ok\nuntil Mission_popup 1");
 }
 
+// The bubble is news only to a player who has run before seeing it, and it goes once pressed.
+TEST_F(MissionsPlayTest, TheHuntsBubbleIsShownOnceToAPlayerWhoHasRun) {
+    const auto isBubbleShown = [] {
+        return engine::Scene::FindObject("FrontUI")->Find("TopLeft/Group/Hunt/Face/Info/Icon")->activeInHierarchy();
+    };
+    GoToFront();
+    EXPECT_FALSE(isBubbleShown());
+    options.profile = {"HighestScore=100"};
+    Quit();
+    GoToFront();
+    EXPECT_FALSE(isBubbleShown());
+
+    engine::Preferences::DeleteKey("itemHuntharbour_hunt_bubble");
+    Quit();
+    GoToFront();
+    EXPECT_TRUE(isBubbleShown());
+    Play("press Hunt\nuntil ItemHuntPopup 1\nback\nwait 0.5");
+    Quit();
+    GoToFront();
+    EXPECT_FALSE(isBubbleShown());
+}
+
 // The lessons that a new player has not earned yet, found where a player would find them.
 TEST_F(MissionsPlayTest, TheLessonsForLaterOpenFromTheFront) {
     GoToFront();
@@ -255,6 +295,14 @@ TEST_F(MissionsPlayTest, TheLessonsForLaterOpenFromTheFront) {
         EXPECT_EQ(State().popup, "") << popup;
         Play("press Front\nwait 1");
     }
+
+    // With both lessons due, collecting comes first.
+    for (const Flag flag : {&PlayerInfo::SetShouldShowFacebookPopup, &PlayerInfo::SetShouldShowCollectPopup}) {
+        (player().*flag)(true);
+    }
+    player().SetHasShownFacebookPopup(false);
+    player().SetHasShownCollectPopup(false);
+    Play("press Shop\nwait 1\npress Front\nwait 2\npress FriendsLesson\nuntil TutorialCollectFromFriendsPopup 1");
 }
 
 class EventPlayTest : public MissionsPlayTest {
@@ -307,7 +355,7 @@ TEST_F(EventPlayTest, ASecondEventShowsItsOwnModel) {
     const auto shownMeshes = [] {
         std::vector<const engine::Mesh*> meshes;
         for (const auto& part :
-             UIModelController::Instance().TutorialPopupAnchor->GetComponentsInChildren<engine::MeshRenderer>())
+             UIScreenController::Instance().MenuElements3D->GetComponentsInChildren<engine::MeshRenderer>())
             meshes.push_back(part->mesh.get());
         return meshes;
     };

@@ -1,5 +1,6 @@
 #include "engine/animation/Animation.h"
 #include "engine/base/time/Time.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/content/Prefabs.h"
 #include "presentation/runner/CharacterPickupParticles.h"
 #include "presentation/sound/ScoreCounterSoundPlayer.h"
@@ -108,6 +109,26 @@ TEST_F(SoundTest, AFrameKeepsItsFirstSoundAndKeysOfMissingClipsAreSkipped) {
     }
     Run(0.8);
     EXPECT_EQ(heard, "LRLR");
+}
+
+TEST_F(SoundTest, PaintFollowsItsKeysAndANumberThatIsNotItsOwnChangesNothing) {
+    const Ref<Object> can = Build(R"(
+        components:
+          Animation: {clips: [{name: spray, wrap: loop, tracks: {.: {scale: {0.4: [1, 1, 1]}}}}], play: spray}
+          ParticleSystem: {enableEmission: false}
+          KeyframeBehaviour:
+            TargetAnimation: .
+            TargetObjects: [.]
+            Actions: [{clip: swim, KeyFrame: 0, state: true}, {clip: spray, KeyFrame: 2, state: true},
+                      {clip: spray, KeyFrame: 7}])");
+    const Ref<ParticleSystem> paint = can->GetComponent<ParticleSystem>();
+    std::string seen;
+    for (const double seconds : {0.18, 0.2, 0.1}) {
+        Run(seconds);
+        seen += paint->enableEmission ? '+' : '-';
+    }
+    can->Send("DoKeyframeAnimation", 3);
+    EXPECT_EQ(seen + (paint->enableEmission ? '+' : '-'), "+-++");
 }
 
 TEST_F(SoundTest, ACountUpThatIsCutShortStillEndsOnTheTopNote) {

@@ -52,7 +52,11 @@ void TrophiesScreen::Init() {
 }
 
 void TrophiesScreen::loadTrophies() {
-    for (const auto& entry : gridGo->children()) entry->Destroy();
+    // Out of the grid's layout at once, though gone only at the frame's end.
+    for (const auto& entry : gridGo->children()) {
+        entry->SetActive(false);
+        entry->Destroy();
+    }
     for (const Trophies::Trophy trophy : engine::ValuesOf<Trophies::Trophy>()) {
         const auto entry = trophyPrefab->Instantiate(gridGo);
         entry->SetName(engine::FormatText("{0:000}trophy", static_cast<int>(trophy)));

@@ -22,8 +22,10 @@ void KeyframeBehaviour::OnStart() {
     for (int i = 0; i < std::ssize(Actions); ++i) Actions[i].TryAttach(*TargetAnimation, ACTION_MESSAGE, i);
 }
 
+// Clips are shared, so a key that another object attached may reach this one.
 void KeyframeBehaviour::DoKeyframeAnimation(int soundIndex) {
-    for (const auto& particles : TargetObjects) particles->enableEmission = Actions.at(soundIndex).state;
+    if (soundIndex < 0 || soundIndex >= std::ssize(Actions)) return;
+    for (const auto& particles : TargetObjects) particles->enableEmission = Actions[soundIndex].state;
 }
 
 }  // namespace dashmere

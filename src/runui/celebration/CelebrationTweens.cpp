@@ -41,6 +41,12 @@ Routine AnimateAlpha(Ref<CelebrationPopupLabelTemplate> caption, float duration,
     });
 }
 
+Routine AnimateColor(Ref<Widget> widget, float duration, Color to) {
+    return Animate(duration, [=, from = widget->color()](float factor) {
+        if (widget) widget->SetColor(Lerp(from, to, factor));
+    });
+}
+
 Routine AnimateColor(std::shared_ptr<Material> material, float duration, Color to) {
     return Animate(duration, [=, from = material->GetColor("_MainColor")](float factor) {
         material->SetColor("_MainColor", Lerp(from, to, factor));

@@ -21,6 +21,7 @@ class CelebrationPopupLabelTemplate;
 
 engine::Routine AnimateAlpha(engine::Ref<engine::Widget> widget, float duration, float to);
 engine::Routine AnimateAlpha(engine::Ref<CelebrationPopupLabelTemplate> caption, float duration, float to);
+engine::Routine AnimateColor(engine::Ref<engine::Widget> widget, float duration, engine::Color to);
 // Fades the material's main colour.
 engine::Routine AnimateColor(std::shared_ptr<engine::Material> material, float duration, engine::Color to);
 
