@@ -219,8 +219,13 @@ TEST_F(SocialPlayTest, OnIosTheGameServiceHasItsOwnButtonAndBonus) {
 
     options.launch.sandbox = false;
     OpenFriends();
-    Play("press LeaderboardUI\nwait 0.5");
+    Play("press FrontUI\nwait 1");
+    EXPECT_THAT(State().buttons, Not(Contains("GameService")));
     engine::Device::Instance().platform = engine::Platform::IPhone;
+    Play("press Friends\nwait 1\npress FrontUI\nwait 1\npress GameService\nwait 0.5");
+    ASSERT_NE(engine::NativeAlerts::Instance().current(), nullptr)
+        << "it tells a player who is logged out how to log in";
+    Play("press Ok\nwait 0.5\npress Friends\nwait 1\npress LeaderboardUI\nwait 0.5");
     engine::ProvideNew<GameCenterPlugin, Plugin>();
     social().InitGameCenter();
     Play("wait 0.5");

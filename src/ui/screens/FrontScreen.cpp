@@ -4,6 +4,7 @@
 
 #include "common/device/DeviceUtility.h"
 #include "engine/base/text/TextFormat.h"
+#include "engine/device/Device.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/motion/Spring.h"
@@ -56,6 +57,7 @@ void FrontScreen::Describe(engine::Fields<FrontScreen>& fields) {
     fields.Required("showEventsPopupBtn", &FrontScreen::_showEventsPopupBtn);
     fields.Optional("huntAmountLabel", &FrontScreen::_huntAmountLabel);
     fields.Optional("huntButtonOutline", &FrontScreen::_huntButtonOutlineTrans);
+    fields.Optional("gameServiceButton", &FrontScreen::gameServiceButton);
 }
 
 bool FrontScreen::HaveButtonsTweened() {
@@ -112,6 +114,8 @@ void FrontScreen::Show() {
     CheckForDiscountButton();
     RewardManager::PayoutNonMysteryBoxRewards();
     CheckTheEventsButtonState();
+    if (gameServiceButton)
+        gameServiceButton->SetActive(engine::Device::Instance().platform == engine::Platform::IPhone);
 }
 
 engine::Routine FrontScreen::triggerTween() {

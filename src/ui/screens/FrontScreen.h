@@ -48,6 +48,9 @@ private:
     engine::Ref<engine::Object> _showEventsPopupBtn;
     engine::Ref<engine::Label> _huntAmountLabel;
     engine::Ref<engine::Object> _huntButtonOutlineTrans;
+
+    // The game service is only on iPhones.
+    engine::Ref<engine::Object> gameServiceButton;
     engine::RoutineHandle _springIn;
     bool _hasTriggeredTweens = false;
 };
