@@ -1,6 +1,8 @@
 #include "engine/device/Device.h"
 #include "engine/device/NativeAlerts.h"
 #include "engine/device/PlatformMessages.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
 #include "platform/push/NotificationsObserver.h"
 #include "profile/PlayerInfo.h"
 #include "profile/ports/MissionProgress.h"
@@ -9,6 +11,7 @@
 #include "social/SocialManager.h"
 #include "social/gamecenter/GameCenterPlugin.h"
 #include "social/gamecenter/SocialManagerIOS.h"
+#include "social/ghost/FriendGhostHelper.h"
 #include "support/app/PlayTest.h"
 #include "support/profile/ServerProcess.h"
 
@@ -183,6 +186,25 @@ TEST_F(SocialPlayTest, PassingAFriendsGhostLeadsToABrag) {
     EXPECT_THAT(State().texts, Contains("Word is out!"));
     EXPECT_THAT(Players().ByNetworkId("lulu")->inbox, ElementsAre(Field(&server::PushMessage::type, "brag")));
     EXPECT_EQ(Players().ByNetworkId("robin")->score, State().profile.highScore);
+}
+
+TEST_F(SocialPlayTest, TheGhostCountsDownToTheBestAndLeavesForGoodOncePassed) {
+    using AnimatingState = FriendGhostHelper::AnimatingState;
+    const auto ghost = [] { return engine::Scene::Find<FriendGhostHelper>(); };
+    const char* start = "until FrontUI\nwait 2\ntap 0.5 0.5\nwait 3";
+    Play(start);
+    EXPECT_EQ(ghost()->currentAnimationState(), AnimatingState::OffScreen) << "a first run has no best to beat";
+
+    Quit();
+    options.profile.emplace_back("HighestScore=80");
+    Play(start);
+    EXPECT_EQ(ghost()->currentAnimationState(), AnimatingState::OnScreen);
+    EXPECT_EQ(ghost()->points->text(), std::to_string(80 - State().run.score));
+    Play("autoplay 8");
+    ASSERT_GT(State().run.score, 80);
+    EXPECT_EQ(ghost()->currentAnimationState(), AnimatingState::OffScreen);
+    Play("autoplay 3");
+    EXPECT_EQ(ghost()->currentAnimationState(), AnimatingState::OffScreen);
 }
 
 TEST_F(SocialPlayTest, PushMessagesArriveUntilTheyAreSwitchedOff) {
