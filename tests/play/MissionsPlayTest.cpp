@@ -252,6 +252,42 @@ TEST_F(MissionsPlayTest, OnlyTheFirstLessonThatIsDueIsOffered) {
     Play("press Missions\nuntil TutorialMissionPopup 1\nwait 0.5\npress Ok\nuntil Mission_popup 1");
 }
 
+// A lesson's icon grows in the first time it is offered, and after that only blinks. The friends' button teaches two
+// lessons, so its icon grows in twice.
+TEST_F(MissionsPlayTest, ALessonsIconGrowsInOnceForEachOfItsLessons) {
+    const auto growsIn = [this](const std::string& button) {
+        Play("until FrontUI");
+        const auto icon = engine::Scene::FindObject("FrontUI")->Find(button + "/Info/Icon");
+        EXPECT_TRUE(session().WaitUntil([&] { return icon->activeInHierarchy(); }, 2)) << button;
+        const float restingSize = icon->localScale().x;
+        float largest = 0;
+        for (int step = 0; step < 30; ++step) {
+            Play("wait 0.05");
+            largest = std::max(largest, icon->localScale().x);
+        }
+        return largest > 2 * restingSize;
+    };
+    struct Case {
+        const char* button;
+        std::vector<std::string> due;
+        std::vector<bool> entrances;
+    };
+    const Case cases[] = {
+        {"TopRight/Group/Hoverboards/Face", {"ShouldShowHoverboardPopup=True"}, {true, false}},
+        {"BottomLeft/Group/Friends/FriendsLesson",
+         {"ShouldShowHoverboardPopup=False", "ShouldShowFacebookPopup=True"},
+         {true, true, false}},
+    };
+    for (const auto& [button, due, entrances] : cases) {
+        SCOPED_TRACE(button);
+        options.profile.insert(options.profile.end(), due.begin(), due.end());
+        for (const bool isGrowing : entrances) {
+            Quit();
+            EXPECT_EQ(growsIn(button), isGrowing);
+        }
+    }
+}
+
 // The bubble is news only to a player who has run before seeing it, and it goes once pressed.
 TEST_F(MissionsPlayTest, TheHuntsBubbleIsShownOnceToAPlayerWhoHasRun) {
     const auto isBubbleShown = [] {
