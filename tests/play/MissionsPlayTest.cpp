@@ -231,6 +231,51 @@ TEST_F(MissionsPlayTest, AHuntPeriodIsWonAcrossARestartAndPaidAtTheFront) {
     EXPECT_THAT(State().texts, IsSupersetOf({"10 / 10", "The hunt is over"}));
 }
 
+// Past weeks show whether they were won, the running one counts down to its end, and the next teases its goal.
+TEST_F(MissionsPlayTest, TheHuntShowsEachWeekAsWonMissedRunningOrComing) {
+    options.profile.emplace_back("SpecialChallengeData=2014-02-01 00:00:00,25,3,0,0");
+    const auto emblem = [](const std::string& week) {
+        const auto emblem = engine::Scene::FindObject("ItemHuntPopup")->Find("Window/" + week + "/Icons/Emblem");
+        std::vector<std::string> shown;
+        for (const char* part : {"Won", "Missed", "Unknown", "Prize", "Present"}) {
+            if (emblem->Find(part)->activeInHierarchy()) shown.emplace_back(part);
+        }
+        return shown;
+    };
+    const auto openHunt = [this](DateTime time) {
+        Relaunch(time);
+        Play("press Hunt\nuntil ItemHuntPopup 1");
+    };
+    using ::testing::ElementsAre;
+
+    // The second week ends as the 20th of March begins.
+    for (const auto& [time, sticker] :
+         {std::pair{DateTime(2014, 3, 17, 12), "2 DAYS"}, {DateTime(2014, 3, 18, 12), "1 DAY"}}) {
+        openHunt(time);
+        EXPECT_THAT(State().texts, IsSupersetOf({sticker, "LEFT", "3 / 10", "Coming up", "Find 40"}));
+    }
+
+    openHunt(DateTime(2014, 3, 19, 19));
+    EXPECT_THAT(emblem("One"), ElementsAre("Won", "Prize"));
+    EXPECT_THAT(emblem("Two"), ElementsAre("Prize"));
+    EXPECT_THAT(emblem("Three"), ElementsAre("Unknown"));
+    const auto clock = [this] {
+        for (const std::string& text : State().texts) {
+            if (testing::Matches(testing::MatchesRegex("04:59:[0-5][0-9]"))(text)) return text;
+        }
+        return std::string("none");
+    };
+    const std::string lastHours = clock();
+    EXPECT_NE(lastHours, "none");
+    Play("wait 2");
+    EXPECT_NE(clock(), lastHours) << "the last day counts down by the second";
+
+    openHunt(DateTime(2014, 3, 28));
+    EXPECT_THAT(emblem("Two"), ElementsAre("Missed"));
+    EXPECT_THAT(emblem("Three"), ElementsAre("Missed"));
+    EXPECT_THAT(State().texts, IsSupersetOf({"3 / 10", "0 / 40", "The hunt is over"}));
+}
+
 TEST_F(MissionsPlayTest, TheHoverboardLessonGivesItsBoardsEvenWhenClosed) {
     options.profile.insert(options.profile.end(), {"ShouldShowHoverboardPopup=True", "hoverboard=0"});
     GoToFront();
