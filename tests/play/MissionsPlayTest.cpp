@@ -12,6 +12,7 @@
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "missions/sets/Achievements.h"
 #include "missions/sets/MissionsManager.h"
 #include "missions/trophies/Medals.h"
@@ -197,6 +198,29 @@ TEST_F(MissionsPlayTest, TheStripOfDaysFollowsTheStreak) {
         EXPECT_EQ(popup->Find("Window/ComeBack")->activeInHierarchy(), streak.isTodayDone);
         EXPECT_EQ(popup->Find("Window/Day5/Reward")->activeInHierarchy(), !(streak.days >= 5 && streak.isTodayDone));
     }
+}
+
+// A trophy that has not been found keeps its picture to itself, and shows it the moment it is found.
+TEST_F(MissionsPlayTest, TheTrophiesScreenListsEveryTrophyAndShowsOneAsSoonAsItIsFound) {
+    GoToFront();
+    Play("press Me\nwait 1\npress TrophiesScreen\nwait 0.5");
+    const auto pictures = [] {
+        std::vector<std::string> shown;
+        for (const auto& entry : engine::Scene::FindObject("TrophiesScreen")->Find("List/View/Rows")->children()) {
+            shown.push_back(entry->name() + " " + entry->Find("Image")->GetComponent<engine::Sprite>()->spriteName());
+        }
+        return shown;
+    };
+    const std::vector<std::string> hidden = {
+        "000trophy icon_question", "001trophy icon_question", "002trophy icon_question", "003trophy icon_question",
+        "004trophy icon_question", "005trophy icon_question", "006trophy icon_question", "007trophy icon_question"};
+    EXPECT_EQ(pictures(), hidden);
+
+    player().UnlockTrophy(Trophies::Trophy::goldSkull);
+    Play("wait 0.1");
+    std::vector<std::string> found = hidden;
+    found[4] = "004trophy trophy_goldSkull";
+    EXPECT_EQ(pictures(), found);
 }
 
 // The medal is reached through the runners, whose screen clears their models as it leaves.
