@@ -11,11 +11,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/content/Prefabs.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "missions/sets/Achievements.h"
 #include "missions/sets/MissionsManager.h"
 #include "missions/trophies/Medals.h"
+#include "missions/tutorial/TutorialButton.h"
 #include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
 #include "support/app/PlayTest.h"
@@ -26,6 +28,7 @@ namespace {
 
 using engine::DateTime;
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsSupersetOf;
 using ::testing::Not;
@@ -255,6 +258,45 @@ TEST_F(MissionsPlayTest, AHuntPeriodIsWonAcrossARestartAndPaidAtTheFront) {
     EXPECT_THAT(State().texts, IsSupersetOf({"10 / 10", "The hunt is over"}));
 }
 
+// A lesson's own button closes the popup it stands on, and as an OK button first acts on the lesson.
+TEST_F(MissionsPlayTest, ALessonsButtonActsOnItsLessonAndClosesThePopup) {
+    struct Case {
+        const char* button;
+        const char* popupAfter;
+        const char* screenAfter;
+        int freeBoards;
+    };
+    const Case cases[] = {
+        {"{buttonAction: Ok, tutorialType: Hoverboards}", "HoverboardPopup", "FrontUI", 3},
+        {"{buttonAction: Cancel, tutorialType: Hoverboards}", "", "FrontUI", 0},
+        {"{buttonAction: Ok, tutorialType: Missions2}", "Mission_popup", "FrontUI", 0},
+        {"{buttonAction: Ok, tutorialType: ChangeLog}", "", "FrontUI", 0},
+        {"{buttonAction: Ok, tutorialType: CollectFromFriends}", "", "FriendsUI_offline", 0},
+    };
+    GoToFront();
+    for (const auto& [button, popupAfter, screenAfter, freeBoards] : cases) {
+        SCOPED_TRACE(button);
+        Play("press Settings\nuntil SettingsPopup 1");
+        const int boards = player().GetUpgradeAmount(PowerupType::hoverboard);
+        const auto lesson = engine::Prefabs::Build(
+            engine::Value::Parse(fmt::format("components: {{TutorialButton: {}}}", button), "test").Named("Lesson"));
+        lesson->GetComponent<TutorialButton>()->OnClick();
+        Play("wait 0.5");
+        EXPECT_EQ(State().popup, popupAfter);
+        EXPECT_EQ(State().screen, screenAfter);
+        EXPECT_EQ(player().GetUpgradeAmount(PowerupType::hoverboard) - boards, freeBoards);
+        lesson->Destroy();
+        if (!std::string_view(popupAfter).empty()) Play("back\nwait 0.5");
+        if (State().screen != "FrontUI") Play("press Front\nuntil FrontUI 1");
+    }
+    EXPECT_TRUE(player().dummyFriendShouldShow());
+
+    engine::Prefabs::Build(engine::Value::Parse("components: {TutorialButton: }", "test").Named("Unset"))
+        ->GetComponent<TutorialButton>()
+        ->OnClick();
+    EXPECT_THAT(TakeErrors(), ElementsAre("tutorialType was not defined in Unset"));
+}
+
 // Past weeks show whether they were won, the running one counts down to its end, and the next teases its goal.
 TEST_F(MissionsPlayTest, TheHuntShowsEachWeekAsWonMissedRunningOrComing) {
     options.profile.emplace_back("SpecialChallengeData=2014-02-01 00:00:00,25,3,0,0");
@@ -270,7 +312,6 @@ TEST_F(MissionsPlayTest, TheHuntShowsEachWeekAsWonMissedRunningOrComing) {
         Relaunch(time);
         Play("press Hunt\nuntil ItemHuntPopup 1");
     };
-    using ::testing::ElementsAre;
 
     // The second week ends as the 20th of March begins.
     for (const auto& [time, sticker] :
