@@ -11,10 +11,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/content/Prefabs.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "missions/sets/Achievements.h"
 #include "missions/sets/MissionsManager.h"
 #include "missions/trophies/Medals.h"
+#include "missions/tutorial/TutorialButton.h"
 #include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
 #include "support/app/PlayTest.h"
@@ -25,6 +28,7 @@ namespace {
 
 using engine::DateTime;
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsSupersetOf;
 using ::testing::Not;
@@ -199,6 +203,29 @@ TEST_F(MissionsPlayTest, TheStripOfDaysFollowsTheStreak) {
     }
 }
 
+// A trophy that has not been found keeps its picture to itself, and shows it the moment it is found.
+TEST_F(MissionsPlayTest, TheTrophiesScreenListsEveryTrophyAndShowsOneAsSoonAsItIsFound) {
+    GoToFront();
+    Play("press Me\nwait 1\npress TrophiesScreen\nwait 0.5");
+    const auto pictures = [] {
+        std::vector<std::string> shown;
+        for (const auto& entry : engine::Scene::FindObject("TrophiesScreen")->Find("List/View/Rows")->children()) {
+            shown.push_back(entry->name() + " " + entry->Find("Image")->GetComponent<engine::Sprite>()->spriteName());
+        }
+        return shown;
+    };
+    const std::vector<std::string> hidden = {
+        "000trophy icon_question", "001trophy icon_question", "002trophy icon_question", "003trophy icon_question",
+        "004trophy icon_question", "005trophy icon_question", "006trophy icon_question", "007trophy icon_question"};
+    EXPECT_EQ(pictures(), hidden);
+
+    player().UnlockTrophy(Trophies::Trophy::goldSkull);
+    Play("wait 0.1");
+    std::vector<std::string> found = hidden;
+    found[4] = "004trophy trophy_goldSkull";
+    EXPECT_EQ(pictures(), found);
+}
+
 // The medal is reached through the runners, whose screen clears their models as it leaves.
 TEST_F(MissionsPlayTest, ThePlayersMedalStandsOnTheTrophiesScreenOnceEarned) {
     for (const auto& [setsDone, hasMedal] : {std::pair{30, true}, {1, false}}) {
@@ -231,6 +258,89 @@ TEST_F(MissionsPlayTest, AHuntPeriodIsWonAcrossARestartAndPaidAtTheFront) {
     EXPECT_THAT(State().texts, IsSupersetOf({"10 / 10", "The hunt is over"}));
 }
 
+// A lesson's own button closes the popup it stands on, and as an OK button first acts on the lesson.
+TEST_F(MissionsPlayTest, ALessonsButtonActsOnItsLessonAndClosesThePopup) {
+    struct Case {
+        const char* button;
+        const char* popupAfter;
+        const char* screenAfter;
+        int freeBoards;
+    };
+    const Case cases[] = {
+        {"{buttonAction: Ok, tutorialType: Hoverboards}", "HoverboardPopup", "FrontUI", 3},
+        {"{buttonAction: Cancel, tutorialType: Hoverboards}", "", "FrontUI", 0},
+        {"{buttonAction: Ok, tutorialType: Missions2}", "Mission_popup", "FrontUI", 0},
+        {"{buttonAction: Ok, tutorialType: ChangeLog}", "", "FrontUI", 0},
+        {"{buttonAction: Ok, tutorialType: CollectFromFriends}", "", "FriendsUI_offline", 0},
+    };
+    GoToFront();
+    for (const auto& [button, popupAfter, screenAfter, freeBoards] : cases) {
+        SCOPED_TRACE(button);
+        Play("press Settings\nuntil SettingsPopup 1");
+        const int boards = player().GetUpgradeAmount(PowerupType::hoverboard);
+        const auto lesson = engine::Prefabs::Build(
+            engine::Value::Parse(fmt::format("components: {{TutorialButton: {}}}", button), "test").Named("Lesson"));
+        lesson->GetComponent<TutorialButton>()->OnClick();
+        Play("wait 0.5");
+        EXPECT_EQ(State().popup, popupAfter);
+        EXPECT_EQ(State().screen, screenAfter);
+        EXPECT_EQ(player().GetUpgradeAmount(PowerupType::hoverboard) - boards, freeBoards);
+        lesson->Destroy();
+        if (!std::string_view(popupAfter).empty()) Play("back\nwait 0.5");
+        if (State().screen != "FrontUI") Play("press Front\nuntil FrontUI 1");
+    }
+    EXPECT_TRUE(player().dummyFriendShouldShow());
+
+    engine::Prefabs::Build(engine::Value::Parse("components: {TutorialButton: }", "test").Named("Unset"))
+        ->GetComponent<TutorialButton>()
+        ->OnClick();
+    EXPECT_THAT(TakeErrors(), ElementsAre("tutorialType was not defined in Unset"));
+}
+
+// Past weeks show whether they were won, the running one counts down to its end, and the next teases its goal.
+TEST_F(MissionsPlayTest, TheHuntShowsEachWeekAsWonMissedRunningOrComing) {
+    options.profile.emplace_back("SpecialChallengeData=2014-02-01 00:00:00,25,3,0,0");
+    const auto emblem = [](const std::string& week) {
+        const auto emblem = engine::Scene::FindObject("ItemHuntPopup")->Find("Window/" + week + "/Icons/Emblem");
+        std::vector<std::string> shown;
+        for (const char* part : {"Won", "Missed", "Unknown", "Prize", "Present"}) {
+            if (emblem->Find(part)->activeInHierarchy()) shown.emplace_back(part);
+        }
+        return shown;
+    };
+    const auto openHunt = [this](DateTime time) {
+        Relaunch(time);
+        Play("press Hunt\nuntil ItemHuntPopup 1");
+    };
+
+    // The second week ends as the 20th of March begins.
+    for (const auto& [time, sticker] :
+         {std::pair{DateTime(2014, 3, 17, 12), "2 DAYS"}, {DateTime(2014, 3, 18, 12), "1 DAY"}}) {
+        openHunt(time);
+        EXPECT_THAT(State().texts, IsSupersetOf({sticker, "LEFT", "3 / 10", "Coming up", "Find 40"}));
+    }
+
+    openHunt(DateTime(2014, 3, 19, 19));
+    EXPECT_THAT(emblem("One"), ElementsAre("Won", "Prize"));
+    EXPECT_THAT(emblem("Two"), ElementsAre("Prize"));
+    EXPECT_THAT(emblem("Three"), ElementsAre("Unknown"));
+    const auto clock = [this] {
+        for (const std::string& text : State().texts) {
+            if (testing::Matches(testing::MatchesRegex("04:59:[0-5][0-9]"))(text)) return text;
+        }
+        return std::string("none");
+    };
+    const std::string lastHours = clock();
+    EXPECT_NE(lastHours, "none");
+    Play("wait 2");
+    EXPECT_NE(clock(), lastHours) << "the last day counts down by the second";
+
+    openHunt(DateTime(2014, 3, 28));
+    EXPECT_THAT(emblem("Two"), ElementsAre("Missed"));
+    EXPECT_THAT(emblem("Three"), ElementsAre("Missed"));
+    EXPECT_THAT(State().texts, IsSupersetOf({"3 / 10", "0 / 40", "The hunt is over"}));
+}
+
 TEST_F(MissionsPlayTest, TheHoverboardLessonGivesItsBoardsEvenWhenClosed) {
     options.profile.insert(options.profile.end(), {"ShouldShowHoverboardPopup=True", "hoverboard=0"});
     GoToFront();
@@ -250,6 +360,42 @@ TEST_F(MissionsPlayTest, OnlyTheFirstLessonThatIsDueIsOffered) {
     player().SetShouldShowHoverboardPopup(false);
     Relaunch(DateTime::Now());
     Play("press Missions\nuntil TutorialMissionPopup 1\nwait 0.5\npress Ok\nuntil Mission_popup 1");
+}
+
+// A lesson's icon grows in the first time it is offered, and after that only blinks. The friends' button teaches two
+// lessons, so its icon grows in twice.
+TEST_F(MissionsPlayTest, ALessonsIconGrowsInOnceForEachOfItsLessons) {
+    const auto growsIn = [this](const std::string& button) {
+        Play("until FrontUI");
+        const auto icon = engine::Scene::FindObject("FrontUI")->Find(button + "/Info/Icon");
+        EXPECT_TRUE(session().WaitUntil([&] { return icon->activeInHierarchy(); }, 2)) << button;
+        const float restingSize = icon->localScale().x;
+        float largest = 0;
+        for (int step = 0; step < 30; ++step) {
+            Play("wait 0.05");
+            largest = std::max(largest, icon->localScale().x);
+        }
+        return largest > 2 * restingSize;
+    };
+    struct Case {
+        const char* button;
+        std::vector<std::string> due;
+        std::vector<bool> entrances;
+    };
+    const Case cases[] = {
+        {"TopRight/Group/Hoverboards/Face", {"ShouldShowHoverboardPopup=True"}, {true, false}},
+        {"BottomLeft/Group/Friends/FriendsLesson",
+         {"ShouldShowHoverboardPopup=False", "ShouldShowFacebookPopup=True"},
+         {true, true, false}},
+    };
+    for (const auto& [button, due, entrances] : cases) {
+        SCOPED_TRACE(button);
+        options.profile.insert(options.profile.end(), due.begin(), due.end());
+        for (const bool isGrowing : entrances) {
+            Quit();
+            EXPECT_EQ(growsIn(button), isGrowing);
+        }
+    }
 }
 
 // The bubble is news only to a player who has run before seeing it, and it goes once pressed.
