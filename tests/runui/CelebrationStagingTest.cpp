@@ -104,9 +104,10 @@ TEST_F(CelebrationStagingTest, APrizeButtonSlidesFromWhereverItIs) {
 
     button->GetComponent<PrizeButton>()->SetShown(false);
     EXPECT_FALSE(button->GetComponent<engine::TouchArea>()->enabled());
-    Step(fullSlide / 2);
+    const int halfway = fullSlide / 2;
+    Step(halfway);
     button->GetComponent<PrizeButton>()->SetShown(true);
-    EXPECT_NEAR(framesUntil(shown), fullSlide / 2, 1);
+    EXPECT_NEAR(framesUntil(shown), halfway, 1);
 }
 
 TEST_F(CelebrationStagingTest, AStripeThatLeavesAtTheTopComesBackAtTheBottom) {
