@@ -10,6 +10,7 @@
 #include "runui/celebration/PrizeButton.h"
 #include "runui/celebration/background/CelebrationCircularCloner.h"
 #include "runui/celebration/background/HuntStripes.h"
+#include "runui/celebration/stage/RewardStage.h"
 #include "runui/celebration/stage/SuperMysteryBoxEffect.h"
 #include "support/profile/ProfileTest.h"
 
@@ -83,6 +84,32 @@ TEST_F(CelebrationStagingTest, AMoveEndsExactlyWhereItWasSentAndATurnStartsHalfW
     EXPECT_NEAR(box->rotation().z, engine::Euler(0, 0, -45).z, 0.01f);
     while (turn.Step()) Step();
     EXPECT_NEAR(glm::dot(box->rotation(), engine::Euler(0, 0, -90)), 1, 1e-5f);
+}
+
+TEST_F(CelebrationStagingTest, ABoxThatIsPressedAtTheTopOfItsBobSettlesInHalfASecond) {
+    const auto stage = Build("use: Celebration/Stage")->GetComponent<RewardStage>();
+    const auto slot = stage->object().Find("Slot");
+    const auto height = [&] { return slot->localPosition().y; };
+    stage->Present({.origin = CelebrationRewardOrigin::MysteryBox}, false);
+    Step();
+
+    // A bob lasts pi seconds.
+    float lowest = height();
+    float highest = height();
+    for (int frame = 0; frame < 200; ++frame, Step()) {
+        lowest = std::min(lowest, height());
+        highest = std::max(highest, height());
+    }
+    EXPECT_NEAR(highest - lowest, 20, 0.1f);
+    const float rest = (highest + lowest) / 2;
+
+    while (height() < highest - 0.05f) Step();
+    stage->PressBox();
+    int frames = 0;
+    for (; height() > rest + 0.01f && frames < 100; ++frames) Step();
+    EXPECT_NEAR(frames, 30, 1);
+    Step(10);
+    EXPECT_NEAR(height(), rest, 0.01f);
 }
 
 TEST_F(CelebrationStagingTest, APrizeButtonSlidesFromWhereverItIs) {
