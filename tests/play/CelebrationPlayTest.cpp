@@ -1,8 +1,11 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/base/text/TextFormat.h"
 #include "engine/device/Screen.h"
+#include "engine/device/storage/FileSystem.h"
 #include "engine/input/InputQueue.h"
 #include "engine/scene/Scene.h"
 #include "profile/PlayerInfo.h"
+#include "runui/rewards/MysteryBox.h"
 #include "runui/rewards/RewardManager.h"
 #include "support/app/PlayTest.h"
 #include "ui/navigation/UIScreenController.h"
@@ -122,6 +125,25 @@ TEST_F(CelebrationPlayTest, ThePrizeListCoversTheBoxUntilItIsClosed) {
         EXPECT_THAT(State().texts, Contains("Tap to open"));
         EXPECT_THAT(State().buttons, Contains("Open"));
     }
+}
+
+TEST_F(CelebrationPlayTest, AnOpenPrizeListTakesUpTheJackpotEventAsItStarts) {
+    options.clock = "2014-03-15T23:59:54";
+    options.localServer = true;
+    options.onlineSettingsFile = options.launch.dataFolder + "/settings.txt";
+    engine::DiskFileSystem().Write(
+        options.onlineSettingsFile,
+        "[event_start] {today+1 unix}\n[event_end] {today+2 unix}\n[event_type] BiggerJackpot\n");
+    Celebrate({{.origin = Origin::SuperMysteryBox, .rewardType = Type::keys, .amount = 3}});
+    Play("wait 0.4\npress SuperPrizes\nwait 0.3");
+    const std::string jackpot = "300,000 coins";
+    const std::string mega =
+        engine::FormatText("{0:#,###0} coins", MysteryBox::GetMegaJackpotAmount(MysteryBox::Type::Super));
+    EXPECT_THAT(State().texts, Contains(jackpot));
+    EXPECT_THAT(State().texts, ::testing::Not(Contains(mega)));
+
+    Play("wait 8");
+    EXPECT_THAT(State().texts, IsSupersetOf({jackpot, mega}));
 }
 
 TEST_F(CelebrationPlayTest, AHeldBoxWindsUpAndLettingGoWindsDown) {

@@ -2,11 +2,14 @@
 #include "core/character/Character.h"
 #include "engine/base/time/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
 #include "profile/PlayerInfo.h"
 #include "runui/hud/MultiplierLabel.h"
 #include "runui/revive/SaveMeManager.h"
 #include "social/SocialManager.h"
 #include "support/app/PlayTest.h"
+#include "ui/navigation/UIScreen.h"
+#include "ui/navigation/UIScreenController.h"
 #include "world/powerups/mystery/PlusMultiplier.h"
 
 namespace dashmere {
@@ -150,6 +153,31 @@ TEST_F(RunScreensPlayTest, APauseInMidJumpChangesNothing) {
     Play("wait 0.3");
     EXPECT_GT(State().run.z, paused.z);
     EXPECT_EQ(State().run.lane, paused.lane);
+}
+
+TEST_F(RunScreensPlayTest, TheCountdownShowsThreeTwoOneAndResumesAsItPassesZero) {
+    StartRun();
+    Play("wait 2.5\npress Pause\nwait 0.7\npress Resume");
+    const auto digit = UIScreenController::Instance()
+                           .GetScreenFromCache("IngameUI")
+                           ->object()
+                           .Find("Countdown/Digit")
+                           ->GetComponent<engine::Label>();
+    std::vector<std::string> shown;
+    float largest = 0;
+    const double start = engine::Time::RealNow();
+    ASSERT_TRUE(session().WaitUntil(
+        [&] {
+            if (!Game::Instance().isPaused()) return true;
+            if (shown.empty() || shown.back() != digit->text()) shown.push_back(digit->text());
+            largest = std::max(largest, digit->object().localScale().x);
+            return false;
+        },
+        3));
+    EXPECT_THAT(shown, ::testing::ElementsAre("3", "2", "1"));
+    EXPECT_NEAR(engine::Time::RealNow() - start, 3 / 1.75, 0.05);
+    EXPECT_FALSE(digit->enabled());
+    EXPECT_GT(largest, digit->object().localScale().x * 1.4f) << "each digit comes in large";
 }
 
 TEST_F(RunScreensPlayTest, TheBoostsAreOfferedForAWhileAndTheMultiplierCountsUp) {

@@ -28,8 +28,11 @@ void HuntStripes::Describe(engine::Fields<HuntStripes>& fields) {
 void HuntStripes::AnimateStripes() {
     ResetBackgroundToNormal();
     backgroundTexture->texture = itemHuntBackground;
+    // The first ones are strewn over the whole height.
     for (int i = 0; i < SpeedStripe::STRIPE_COUNT; ++i) {
-        Launch(_stripes.emplace_back(*stripePanel, itemHuntStripe), engine::Random::Range(BOTTOM, TOP));
+        SpeedStripe& stripe = _stripes.emplace_back(*stripePanel, itemHuntStripe);
+        Launch(stripe);
+        stripe.object().SetLocalY(engine::Random::Range(BOTTOM, TOP));
     }
 }
 
@@ -42,16 +45,16 @@ void HuntStripes::Update() {
     for (SpeedStripe& stripe : _stripes) {
         const float y = stripe.object().localPosition().y;
         if (y > TOP) {
-            Launch(stripe, BOTTOM);
+            Launch(stripe);
         } else {
             stripe.object().SetLocalY(y + stripe.step());
         }
     }
 }
 
-void HuntStripes::Launch(SpeedStripe& stripe, float y) {
+void HuntStripes::Launch(SpeedStripe& stripe) {
     stripe.Renew(GlobalColors::WEEKLYHUNT_CELEBRATION_STRIPE_COLOR);
-    stripe.object().SetLocalPosition({engine::Random::Range(-HALF_WIDTH, HALF_WIDTH), y, 0});
+    stripe.object().SetLocalPosition({engine::Random::Range(-HALF_WIDTH, HALF_WIDTH), BOTTOM, 0});
 }
 
 }  // namespace dashmere

@@ -25,7 +25,8 @@ public:
 private:
     void Update() override;
 
-    static void Launch(SpeedStripe& stripe, float y);
+    // From the bottom, with a new speed.
+    static void Launch(SpeedStripe& stripe);
 
     engine::Ref<engine::Picture> backgroundTexture;
     std::shared_ptr<engine::Texture> normalBackground;
