@@ -6,10 +6,12 @@
 #include <set>
 
 #include "engine/net/ScriptedHttp.h"
+#include "monetisation/earn/EarnCurrencyInfo.h"
 #include "monetisation/offerwall/OfferWallManager.h"
 #include "monetisation/offerwall/W3iDataHandler.h"
 #include "profile/OnlineSettings.h"
 #include "support/app/PlayTest.h"
+#include "support/common/RecordedAnalytics.h"
 
 namespace dashmere {
 namespace {
@@ -122,24 +124,31 @@ TEST_F(AdvertsPlayTest, MalformedBalancesPayNothingAndTheRestAreRoundedAndSatura
     }
 }
 
-TEST_F(AdvertsPlayTest, OffersAskedForBehindABalancesRequestStillComeAndAreFiltered) {
+TEST_F(AdvertsPlayTest, OffersAskedForBehindABalancesRequestStillComeAndAreFilteredAndCounted) {
     const auto offer = [](int coins, const char* price, int kind) {
         return fmt::format(R"({{"Id":{0},"DisplayName":"A","ShortConversionActionMessage":"B","PurchasePrice":{1},)"
                            R"("PayoutConversionType":{2},"Currencies":[{{"Id":1,"DevicePayoutAmount":{0}}}]}})",
                            coins, price, kind);
     };
-    reply = fmt::format(R"({{"Offers":[{},{},{},{},{}]}})", offer(9, "0", 1), offer(20001, "0", 1),
-                        offer(50, "0.99", 1), offer(60, "0", 2), offer(10, "0", 1));
     Play("until FrontUI\nwait 1");
     Intercept(W3iDataHandler::OFFERS_PATH, reply);
+    const RecordedAnalytics& analytics = RecordedAnalytics::Provide();
 
     OfferWallManager& offerWall = OfferWallManager::Instance();
     offerWall.forceGetBalances = true;
     offerWall.DownloadRemaining();
     offerWall.DownloadOffers();
     Play("wait 0.5");
+
+    // A link used while the offers are on their way leaves a row more for them, which they were not asked for.
+    EarnCurrencyInfo::SetAndSaveProfileData(1, "1.0");
+    reply = fmt::format(R"({{"Offers":[{},{},{},{},{}]}})", offer(9, "0", 1), offer(20001, "0", 1),
+                        offer(50, "0.99", 1), offer(60, "0", 2), offer(10, "0", 1));
+    Play("wait 0.5");
     ASSERT_EQ(offerWall.offers().size(), 1u);
     EXPECT_EQ(offerWall.offers()[0]->Id, 10);
+    EXPECT_THAT(analytics.events,
+                Contains("Offerwall Offers Requested and Returned [Offers Requested=3] [Offers Returned=1]"));
 }
 
 TEST_F(AdvertsPlayTest, TheBestOfferLeadsTheEarnersAndTheRestFollowThemUntilTheRowsAreFull) {
