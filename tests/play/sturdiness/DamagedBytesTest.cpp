@@ -111,24 +111,18 @@ TEST_F(DamagedBytesTest, AnOfferWallReplyIsReadOrRefused) {
     const std::string offer = R"({"Id":"12","DisplayName":"A","IsFeatured":true,"PurchasePrice":0,)"
                               R"("ShortConversionActionMessage":"B","PayoutConversionType":1,)"
                               R"("Currencies":[{"Id":1,"DevicePayoutAmount":250.5,"IsDefault":"TRUE"}]})";
-    const auto offers = [](std::string_view text) { return W3iQualifiedOffersResponse::DeserializeJsonOffers(text); };
-    const auto balances = [](std::string_view text) {
-        return W3iAvailableBalancesResponse::DeserializeJsonBalances(text);
-    };
-    const auto receipt = [](std::string_view text) {
-        return W3iRedeemBalanceResponse::DeserializeJsonRedeemBalance(text);
-    };
-    const auto session = [](std::string_view text) { return W3iSessionResponse::DeserializeJsonSession(text); };
-
     const auto expectEveryMutantRead = [&](const std::string& reply, auto read) {
         ASSERT_TRUE(read(reply)) << reply;
         for (const std::string& mutant : MutantsOf(reply, 150)) EXPECT_NO_THROW(read(mutant)) << PrintToString(mutant);
     };
-    expectEveryMutantRead(R"({"TotalOfferCount":2,"Offers":[)" + offer + ',' + offer + "]}", offers);
+    expectEveryMutantRead(R"({"TotalOfferCount":2,"Offers":[)" + offer + ',' + offer + "]}",
+                          W3iQualifiedOffersResponse::DeserializeJsonOffers);
     expectEveryMutantRead(
-        R"({"BalanceDateTime":"2014-03-15","Balances":[{"Id":1,"Amount":"10.4"},{"Id":2,"Amount":20}]})", balances);
-    expectEveryMutantRead(R"({"ReceiptId":"r-1"})", receipt);
-    expectEveryMutantRead(R"({"Session":{"SessionId":"41"},"W3iDeviceId":7,"IsAfppOfferwallEnabled":false})", session);
+        R"({"BalanceDateTime":"2014-03-15","Balances":[{"Id":1,"Amount":"10.4"},{"Id":2,"Amount":20}]})",
+        W3iAvailableBalancesResponse::DeserializeJsonBalances);
+    expectEveryMutantRead(R"({"ReceiptId":"r-1"})", W3iRedeemBalanceResponse::DeserializeJsonRedeemBalance);
+    expectEveryMutantRead(R"({"Session":{"SessionId":"41"},"W3iDeviceId":7,"IsAfppOfferwallEnabled":false})",
+                          W3iSessionResponse::DeserializeJsonSession);
 }
 
 }  // namespace
