@@ -78,7 +78,7 @@ TEST_F(AdvertsPlayTest, ALinkUsedInTheCoinPopupLeavesTheScreenBehindItToo) {
     EXPECT_THAT(State().texts, Not(Contains("Tavrel on Facebook")));
 }
 
-TEST_F(AdvertsPlayTest, AnInterstitialGreetsThePlayerOnTheFrontScreenOnlyOnALaterDay) {
+TEST_F(AdvertsPlayTest, AnInterstitialGreetsThePlayerOnTheFrontScreenOnlyOnALaterDayAndKeepsTheOfferWallsSession) {
     Play("until FrontUI\nwait 3");
     EXPECT_THAT(State().texts, Not(Contains("Advert")));
     Quit();
@@ -86,6 +86,14 @@ TEST_F(AdvertsPlayTest, AnInterstitialGreetsThePlayerOnTheFrontScreenOnlyOnALate
     options.clock = "2014-03-16T09:00:00";
     Play("until FrontUI\nwait 3");
     EXPECT_THAT(State().texts, Contains("Advert"));
+
+    // Leaving the game while an advert shows keeps the offer wall's session, and leaving it later drops the session.
+    const OfferWallManager& offerWall = OfferWallManager::Instance();
+    ASSERT_TRUE(offerWall.IsSessionActive());
+    Play("background");
+    EXPECT_TRUE(offerWall.IsSessionActive());
+    Play("foreground\npress Dismiss\nwait 1\nbackground");
+    EXPECT_FALSE(offerWall.IsSessionActive());
 }
 
 TEST_F(AdvertsPlayTest, AnOfferIsCreditedOnceEvenWhenTheGameIsLeftDuringItsRedeem) {
