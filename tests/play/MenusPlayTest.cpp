@@ -240,7 +240,8 @@ TEST_F(MenusPlayTest, TheLayoutIs320WideOnTallScreensAnd480HighOnOthersAndAListF
         EXPECT_EQ(screens().root->manualHeight(), height) << size;
 
         const auto shown = static_cast<float>(height - 148);
-        const auto middle = static_cast<float>(4 + height / 2);
+        const int halfHeight = height / 2;  // in whole units, as the rows are laid out
+        const auto middle = static_cast<float>(4 + halfHeight);
         // Scrolling moves the view and its window opposite ways.
         const engine::Object& view = *list.Find("View");
         const engine::Vec4 window = view.GetComponent<engine::Panel>()->clipRange;

@@ -198,7 +198,7 @@ void UpgradeScreen::OnMissionSetComplete() {
 
 engine::Ref<TableElementAlwaysVisible> UpgradeScreen::LastElementOpen() const {
     for (const engine::Ref<UpgradeHelper>& row : _cachedUpgradeHelpers) {
-        const auto element = row->GetComponent<TableElementAlwaysVisible>();
+        auto element = row->GetComponent<TableElementAlwaysVisible>();
         if (element->Index == IndexExpanded && element->IsExpanded()) return element;
     }
     return nullptr;
