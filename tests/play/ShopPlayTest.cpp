@@ -182,7 +182,8 @@ TEST_F(ShopPlayTest, TheJackpotEventKeepsTheBoxUnfoldedUntilItEnds) {
     EXPECT_THAT(State().buttons, Contains("Prizes"));
 }
 
-// The row of the headstart stands at the foot of the first page, so it has to be scrolled up as it unfolds.
+// The row of the headstart stands at the foot of the first page, so it has to be scrolled up as it unfolds. Only one
+// row is ever unfolded.
 TEST_F(ShopPlayTest, AnUnfoldedRowIsScrolledWhollyIntoViewWhateverTheRowAboveIsDoing) {
     const std::string HEADSTART = "006", SCORE_BOOSTER = "005";
     const struct {
@@ -198,6 +199,7 @@ TEST_F(ShopPlayTest, AnUnfoldedRowIsScrolledWhollyIntoViewWhateverTheRowAboveIsD
         if (!script.empty()) Play(script);
         Press(HEADSTART);
         Play("wait 0.6");
+        EXPECT_EQ(std::ranges::count(State().buttons, BUY), 1) << rowAbove;
 
         const engine::Object& list =
             *UIScreenController::Instance().GetScreenFromCache("UpgradesUI_shop")->object().Find("List/View");
