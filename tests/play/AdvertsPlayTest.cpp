@@ -6,10 +6,12 @@
 #include <set>
 
 #include "engine/net/ScriptedHttp.h"
+#include "monetisation/earn/EarnCurrencyInfo.h"
 #include "monetisation/offerwall/OfferWallManager.h"
 #include "monetisation/offerwall/W3iDataHandler.h"
 #include "profile/OnlineSettings.h"
 #include "support/app/PlayTest.h"
+#include "support/common/RecordedAnalytics.h"
 
 namespace dashmere {
 namespace {
@@ -76,7 +78,7 @@ TEST_F(AdvertsPlayTest, ALinkUsedInTheCoinPopupLeavesTheScreenBehindItToo) {
     EXPECT_THAT(State().texts, Not(Contains("Tavrel on Facebook")));
 }
 
-TEST_F(AdvertsPlayTest, AnInterstitialGreetsThePlayerOnTheFrontScreenOnlyOnALaterDay) {
+TEST_F(AdvertsPlayTest, AnInterstitialGreetsThePlayerOnTheFrontScreenOnlyOnALaterDayAndKeepsTheOfferWallsSession) {
     Play("until FrontUI\nwait 3");
     EXPECT_THAT(State().texts, Not(Contains("Advert")));
     Quit();
@@ -84,6 +86,14 @@ TEST_F(AdvertsPlayTest, AnInterstitialGreetsThePlayerOnTheFrontScreenOnlyOnALate
     options.clock = "2014-03-16T09:00:00";
     Play("until FrontUI\nwait 3");
     EXPECT_THAT(State().texts, Contains("Advert"));
+
+    // Leaving the game while an advert shows keeps the offer wall's session, and leaving it later drops the session.
+    const OfferWallManager& offerWall = OfferWallManager::Instance();
+    ASSERT_TRUE(offerWall.IsSessionActive());
+    Play("background");
+    EXPECT_TRUE(offerWall.IsSessionActive());
+    Play("foreground\npress Dismiss\nwait 1\nbackground");
+    EXPECT_FALSE(offerWall.IsSessionActive());
 }
 
 TEST_F(AdvertsPlayTest, AnOfferIsCreditedOnceEvenWhenTheGameIsLeftDuringItsRedeem) {
@@ -122,24 +132,31 @@ TEST_F(AdvertsPlayTest, MalformedBalancesPayNothingAndTheRestAreRoundedAndSatura
     }
 }
 
-TEST_F(AdvertsPlayTest, OffersAskedForBehindABalancesRequestStillComeAndAreFiltered) {
+TEST_F(AdvertsPlayTest, OffersAskedForBehindABalancesRequestStillComeAndAreFilteredAndCounted) {
     const auto offer = [](int coins, const char* price, int kind) {
         return fmt::format(R"({{"Id":{0},"DisplayName":"A","ShortConversionActionMessage":"B","PurchasePrice":{1},)"
                            R"("PayoutConversionType":{2},"Currencies":[{{"Id":1,"DevicePayoutAmount":{0}}}]}})",
                            coins, price, kind);
     };
-    reply = fmt::format(R"({{"Offers":[{},{},{},{},{}]}})", offer(9, "0", 1), offer(20001, "0", 1),
-                        offer(50, "0.99", 1), offer(60, "0", 2), offer(10, "0", 1));
     Play("until FrontUI\nwait 1");
     Intercept(W3iDataHandler::OFFERS_PATH, reply);
+    const RecordedAnalytics& analytics = RecordedAnalytics::Provide();
 
     OfferWallManager& offerWall = OfferWallManager::Instance();
     offerWall.forceGetBalances = true;
     offerWall.DownloadRemaining();
     offerWall.DownloadOffers();
     Play("wait 0.5");
+
+    // A link used while the offers are on their way leaves a row more for them, which they were not asked for.
+    EarnCurrencyInfo::SetAndSaveProfileData(1, "1.0");
+    reply = fmt::format(R"({{"Offers":[{},{},{},{},{}]}})", offer(9, "0", 1), offer(20001, "0", 1),
+                        offer(50, "0.99", 1), offer(60, "0", 2), offer(10, "0", 1));
+    Play("wait 0.5");
     ASSERT_EQ(offerWall.offers().size(), 1u);
     EXPECT_EQ(offerWall.offers()[0]->Id, 10);
+    EXPECT_THAT(analytics.events,
+                Contains("Offerwall Offers Requested and Returned [Offers Requested=3] [Offers Returned=1]"));
 }
 
 TEST_F(AdvertsPlayTest, TheBestOfferLeadsTheEarnersAndTheRestFollowThemUntilTheRowsAreFull) {

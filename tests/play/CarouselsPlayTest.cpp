@@ -5,6 +5,9 @@
 
 #include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "engine/scene/content/Prefabs.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "missions/events/DZEventsManager.h"
 #include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
 #include "profile/catalogues/StickerManagers.h"
@@ -15,6 +18,8 @@
 #include "ui/carousels/CharacterScreen.h"
 #include "ui/models/HoverboardModelPreviewFactory.h"
 #include "ui/models/UIModelController.h"
+#include "ui/navigation/UIScreen.h"
+#include "ui/navigation/UIScreenController.h"
 
 namespace dashmere {
 namespace {
@@ -241,6 +246,31 @@ TEST_F(CarouselsPlayTest, TheEventsItemIsBroughtToTheMiddleSeenAndInItsOwnLook) 
     if (State().screen != "BoardScreen") Play("press BoardScreen\nwait 0.2");
     EXPECT_EQ(models().currentlyShownHoverboard(), board);
     EXPECT_TRUE(HoverboardStickerManager::hasHoverboardBeenSeen(board));
+}
+
+// One of the three tips that open the outfits' badges has been seen, which is enough for the boards' alone. The
+// runners' button on the front points at a free board, at the event's board until it has been tried, and then at
+// neither, rather than at the free board again.
+TEST_F(CarouselsPlayTest, TheFrontsBadgePointsAtTheEventsBoardUntilItIsTried) {
+    options.profile.emplace_back("HasShownHoverboardPopup=True");
+    GoToFront();
+    const engine::Object& badge = *UIScreenController::Instance().GetScreenFromCache("FrontUI")->object().Find(
+        "BottomCenter/Group/Me/Face/BreadCrumb/Badge");
+    const auto shows = [&] {
+        if (!badge.activeInHierarchy()) return std::string("nothing");
+        if (badge.Find("Event")->GetComponent<engine::Sprite>()->enabled()) return std::string("the event");
+        return badge.Find("Top")->GetComponent<engine::Label>()->text() + " " +
+               badge.Find("Bottom")->GetComponent<engine::Label>()->text();
+    };
+    EXPECT_EQ(shows(), "FREE GIFT");
+
+    StartEvent("SpecialPowerBoard", "board07", 100);
+    EXPECT_EQ(shows(), "the event");
+
+    DZEventsManager::CurrentEventHasBeenTriedNow();
+    Play("press Me\nwait 0.4\npress Menu\nwait 0.4");
+    EXPECT_EQ(State().screen, "FrontUI");
+    EXPECT_EQ(shows(), "nothing");
 }
 
 TEST_F(CarouselsPlayTest, ABoardIsCelebratedInTheFirstOutfitOfARunnerWhoLacksThePlayers) {

@@ -4,11 +4,13 @@
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
 #include "engine/device/storage/Preferences.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/layout/WidgetRoot.h"
 #include "profile/Globals.h"
 #include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
 #include "support/app/PlayTest.h"
+#include "ui/navigation/UIScreen.h"
 #include "ui/navigation/UIScreenController.h"
 #include "ui/notices/UIMessageHelper.h"
 
@@ -226,13 +228,28 @@ TEST_F(MenusPlayTest, ThePrivacyPageOpensOnlyWhenItHasAnAddress) {
     EXPECT_THAT(openedPages, ElementsAre("https://example.org/privacy"));
 }
 
-TEST_F(MenusPlayTest, TheLayoutIs320WideOnTallScreensAnd480HighOnOthers) {
+// The shop's list leaves 148 of the height to its page: 70 above it, and 78 below.
+TEST_F(MenusPlayTest, TheLayoutIs320WideOnTallScreensAnd480HighOnOthersAndAListFillsWhatItsPageLeaves) {
     GoToFront();
+    Play("press Shop\nwait 0.4");
+    const engine::Object& list = *screens().GetScreenFromCache("UpgradesUI_shop")->object().Find("List");
     const std::pair<const char*, int> cases[] = {
         {"720x1280", 568}, {"750x1334", 569}, {"480x800", 533}, {"640x960", 480}};
     for (const auto& [size, height] : cases) {
-        Play(std::string("resize ") + size);
+        Play(std::string("resize ") + size + "\nwait 0.1");
         EXPECT_EQ(screens().root->manualHeight(), height) << size;
+
+        const auto shown = static_cast<float>(height - 148);
+        const int halfHeight = height / 2;  // in whole units, as the rows are laid out
+        const auto middle = static_cast<float>(4 + halfHeight);
+        // Scrolling moves the view and its window opposite ways.
+        const engine::Object& view = *list.Find("View");
+        const engine::Vec4 window = view.GetComponent<engine::Panel>()->clipRange;
+        EXPECT_FLOAT_EQ(window.y + view.localPosition().y, middle) << size;
+        EXPECT_EQ(window.w, shown) << size;
+        EXPECT_EQ(list.Find("Handle")->localScale().y, shown) << size;
+        EXPECT_EQ(list.Find("View/Rows")->localPosition().y, static_cast<float>(height - 72)) << size;
+        EXPECT_EQ(list.Find("Bar")->localPosition().y, static_cast<float>(height - 70)) << size;
     }
 }
 

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "engine/device/storage/FileSystem.h"
+#include "engine/widgets/Panel.h"
 #include "profile/PlayerInfo.h"
 #include "support/app/PlayTest.h"
 #include "ui/models/UIModelController.h"
@@ -179,6 +180,37 @@ TEST_F(ShopPlayTest, TheJackpotEventKeepsTheBoxUnfoldedUntilItEnds) {
     EXPECT_THAT(State().buttons, Not(Contains("Prizes")));
     Unfold(BOX);
     EXPECT_THAT(State().buttons, Contains("Prizes"));
+}
+
+// The row of the headstart stands at the foot of the first page, so it has to be scrolled up as it unfolds. Only one
+// row is ever unfolded.
+TEST_F(ShopPlayTest, AnUnfoldedRowIsScrolledWhollyIntoViewWhateverTheRowAboveIsDoing) {
+    const std::string HEADSTART = "006", SCORE_BOOSTER = "005";
+    const struct {
+        const char* rowAbove;
+        std::string script;
+    } cases[] = {
+        {"folded", ""},
+        {"open", "press " + SCORE_BOOSTER + "\nwait 0.6"},
+        {"half folded", "press " + SCORE_BOOSTER + "\nwait 0.6\npress " + SCORE_BOOSTER + "\nwait 0.05"},
+    };
+    for (const auto& [rowAbove, script] : cases) {
+        GoToShop();
+        if (!script.empty()) Play(script);
+        Press(HEADSTART);
+        Play("wait 0.6");
+        EXPECT_EQ(std::ranges::count(State().buttons, BUY), 1) << rowAbove;
+
+        const engine::Object& list =
+            *UIScreenController::Instance().GetScreenFromCache("UpgradesUI_shop")->object().Find("List/View");
+        const engine::Vec4 window = list.GetComponent<engine::Panel>()->clipRange;
+        const engine::Rect row = engine::WidgetBounds(list, *list.Find("Rows/" + HEADSTART)).value();
+        // The list comes to rest on the screen's nearest pixel.
+        constexpr float PIXEL = 1;
+        EXPECT_GE(row.y, window.y - window.w / 2 - PIXEL) << rowAbove;
+        EXPECT_LE(row.y + row.height, window.y + window.w / 2 + PIXEL) << rowAbove;
+        Quit();
+    }
 }
 
 class SandboxStorePlayTest : public ShopPlayTest {

@@ -7,9 +7,10 @@
 namespace Tavrel::Plugins {
 namespace {
 
-// What NativeX's plug-in for iOS wants to be told.
+// What NativeX's plug-in for iOS wants to be told: the game, its maker, whether to log, and the place of its adverts.
 constexpr const char* PRODUCT_NAME = "Dashmere";
 constexpr const char* PUBLISHER_NAME = "Tavrel";
+constexpr const char* ENABLE_LOG = "false";
 constexpr const char* REQUEST_LOCATION = "ingame";
 
 bool IsIos() {
@@ -91,8 +92,7 @@ void Millennial::ForwardOwnEvents(PlatformBridge& bridge) {
 
 void NativeX::StartSession(const std::string& appId) {
     if (!IsIos()) return StartSessionWith({appId});
-    plugin().SetSwitch("enableLog", false);
-    StartSessionWith({PRODUCT_NAME, appId, PUBLISHER_NAME});
+    StartSessionWith({PRODUCT_NAME, appId, PUBLISHER_NAME, ENABLE_LOG});
 }
 
 void NativeX::ForwardOwnEvents(PlatformBridge& bridge) {

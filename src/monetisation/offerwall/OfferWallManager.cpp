@@ -203,17 +203,20 @@ void OfferWallManager::DownloadOffers() {
     using Direction = W3iDataHandler::SortDirection;
     const int column = IntSetting("offerwall_offer_sort_column", static_cast<int>(Column::DevicePayout));
     const bool isAscending = IntSetting("offerwall_offer_order", ASCENDING_ORDER) == ASCENDING_ORDER;
-    W3iDataHandler::GetQualifiedOffers(_sessionID, 0, GetNumberOfVisibleOffers() - 1, static_cast<Column>(column),
-                                       isAscending ? Direction::Ascending : Direction::Descending,
-                                       Bind(this, &OfferWallManager::GetQualifiedOffersCallback));
+    const int wanted = GetNumberOfVisibleOffers();
+    W3iDataHandler::GetQualifiedOffers(
+        _sessionID, 0, wanted - 1, static_cast<Column>(column),
+        isAscending ? Direction::Ascending : Direction::Descending,
+        [this, wanted](const auto& response) { GetQualifiedOffersCallback(wanted, response); });
 }
 
-void OfferWallManager::GetQualifiedOffersCallback(const std::optional<W3iQualifiedOffersResponse>& response) {
+// The earners that are shown may have changed since the offers were asked for.
+void OfferWallManager::GetQualifiedOffersCallback(int wanted,
+                                                  const std::optional<W3iQualifiedOffersResponse>& response) {
     if (response) {
         _downloadedOffers = FilterDownloadedOffers(response->Offers);
-        Flurry::LogEventWithSeveralParameters(
-            Flurry::EVENT_OFFERS_REQUESTED, "Offers Requested;Offers Returned",
-            fmt::format("{};{}", GetNumberOfVisibleOffers(), _downloadedOffers.size()));
+        Flurry::LogEventWithSeveralParameters(Flurry::EVENT_OFFERS_REQUESTED, "Offers Requested;Offers Returned",
+                                              fmt::format("{};{}", wanted, _downloadedOffers.size()));
     }
     _isDownloadingOffers = _isConnectionActive = false;
     OnOffersDownloadedComplete(_downloadedOffers);

@@ -75,7 +75,7 @@ private:
     void RedeemBalanceCallback(const std::vector<W3iBalance>& balances,
                                const std::optional<W3iRedeemBalanceResponse>& response);
 
-    void GetQualifiedOffersCallback(const std::optional<W3iQualifiedOffersResponse>& response);
+    void GetQualifiedOffersCallback(int wanted, const std::optional<W3iQualifiedOffersResponse>& response);
 
     std::string _sessionID;
     bool _isConnectionActive = false;

@@ -80,6 +80,15 @@ void AddIfGiven(Body& body, const char* name, std::optional<bool> flag) {
     if (flag) body[name] = *flag;
 }
 
+// The balances' requests say which balances they mean by their date, when they know one.
+template <class Record>
+void SendDated(Operation<Record> operation, std::string_view sessionId, const char* dateName, const std::string& date,
+               W3iDataHandler::Callback<Record> callback) {
+    Body body = InSession(sessionId);
+    AddIfGiven(body, dateName, date);
+    Send(operation, body, std::move(callback));
+}
+
 }  // namespace
 
 void W3iDataHandler::GetQualifiedOffers(std::string_view sessionId, int offerIndexStart, int offerIndexStop,
@@ -99,21 +108,17 @@ void W3iDataHandler::GetQualifiedOffers(std::string_view sessionId, int offerInd
 void W3iDataHandler::GetAvailableBalances(std::string_view sessionId, const std::string& previousBalanceDateTime,
                                           Callback<W3iAvailableBalancesResponse> callback) {
     using Record = W3iAvailableBalancesResponse;
-    Body body = InSession(sessionId);
-    AddIfGiven(body, "PreviousBalanceDateTime", previousBalanceDateTime);
-    Send<Record>({BALANCES_PATH, "WWWGetAvailableBalancesCompleted", Record::DeserializeJsonBalances,
-                  Record::CreateDummyBalanceResponse},
-                 body, std::move(callback));
+    SendDated<Record>({BALANCES_PATH, "WWWGetAvailableBalancesCompleted", Record::DeserializeJsonBalances,
+                       Record::CreateDummyBalanceResponse},
+                      sessionId, "PreviousBalanceDateTime", previousBalanceDateTime, std::move(callback));
 }
 
 void W3iDataHandler::RedeemBalance(std::string_view sessionId, const std::string& balanceDateTime,
                                    Callback<W3iRedeemBalanceResponse> callback) {
     using Record = W3iRedeemBalanceResponse;
-    Body body = InSession(sessionId);
-    AddIfGiven(body, "BalanceDateTime", balanceDateTime);
-    Send<Record>({REDEEM_PATH, "WWWRedeemBalanceCompleted", Record::DeserializeJsonRedeemBalance,
-                  Record::CreateDummyRedeemBalance},
-                 body, std::move(callback));
+    SendDated<Record>({REDEEM_PATH, "WWWRedeemBalanceCompleted", Record::DeserializeJsonRedeemBalance,
+                       Record::CreateDummyRedeemBalance},
+                      sessionId, "BalanceDateTime", balanceDateTime, std::move(callback));
 }
 
 void W3iDataHandler::CreateSession(const SessionRequest& request, Callback<W3iSessionResponse> callback) {

@@ -28,6 +28,10 @@ bool TableElementAlwaysVisible::IsExpanded() const {
     return _largestTweenScale->factor() > 0;
 }
 
+float TableElementAlwaysVisible::UnfoldedBy() const {
+    return _largestTweenScale->object().localScale().y - _largestTweenScale->from.y;
+}
+
 void TableElementAlwaysVisible::ToggleButtonScale() {
     const auto screen = object().GetComponentInParents<UpgradeScreen>();
     const auto view = object().GetComponentInParents<engine::ScrollView>();
@@ -39,8 +43,8 @@ float TableElementAlwaysVisible::RiseToShow(const UpgradeScreen& screen, const e
     const float unfoldedHeight = _largestTweenScale->to.y;
     float top = view.object().InverseTransformPoint(object().position()).y;
 
-    // A row above that folds at the same time takes this one up with it.
-    if (screen.IsLastElementOpen() && screen.IndexExpanded < Index) top += unfoldedHeight - _largestTweenScale->from.y;
+    // A row above that folds at the same time takes this one up with it, by what it has still to fold.
+    if (const auto above = screen.LastElementOpen(); above && above->Index < Index) top += above->UnfoldedBy();
 
     const engine::Vec4 window = view.panel()->clipRange;
     const float viewTop = window.y + window.w / 2;

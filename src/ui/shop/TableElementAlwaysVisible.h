@@ -20,6 +20,9 @@ public:
     void ToggleButtonScale();
     bool IsExpanded() const;
 
+    // How much taller than folded it stands at this moment.
+    float UnfoldedBy() const;
+
     // Its place in the table.
     int Index = -1;
 

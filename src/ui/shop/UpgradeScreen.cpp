@@ -196,11 +196,12 @@ void UpgradeScreen::OnMissionSetComplete() {
     _table->RepositionSoon();
 }
 
-bool UpgradeScreen::IsLastElementOpen() const {
-    return std::ranges::any_of(_cachedUpgradeHelpers, [this](const engine::Ref<UpgradeHelper>& row) {
-        const auto element = row->GetComponent<TableElementAlwaysVisible>();
-        return element->Index == IndexExpanded && element->IsExpanded();
-    });
+engine::Ref<TableElementAlwaysVisible> UpgradeScreen::LastElementOpen() const {
+    for (const engine::Ref<UpgradeHelper>& row : _cachedUpgradeHelpers) {
+        auto element = row->GetComponent<TableElementAlwaysVisible>();
+        if (element->Index == IndexExpanded && element->IsExpanded()) return element;
+    }
+    return nullptr;
 }
 
 }  // namespace dashmere

@@ -13,6 +13,7 @@ class Table;
 namespace dashmere {
 
 class ScrollViewHeightResizer;
+class TableElementAlwaysVisible;
 class UpgradeHelper;
 
 // The upgrade shop, as a screen and as a popup. Its table is built once, and only the rows that skip missions come and
@@ -32,9 +33,10 @@ public:
 
     const std::vector<engine::Ref<UpgradeHelper>>& cachedUpgradeHelpers() const { return _cachedUpgradeHelpers; }
 
-    // The place of the row that last began to fold, and whether it is still on its way.
+    // The place of the row that last began to fold, and that row while it is still on its way.
     int IndexExpanded = -1;
-    bool IsLastElementOpen() const;
+    engine::Ref<TableElementAlwaysVisible> LastElementOpen() const;
+    bool IsLastElementOpen() const { return static_cast<bool>(LastElementOpen()); }
 
 private:
     void OnDestroy() override { HoldTheClock(false); }

@@ -1,3 +1,4 @@
+#include "engine/device/Device.h"
 #include "engine/device/PlatformMessages.h"
 #include "monetisation/interstitials/InterstitialProviders.h"
 #include "support/meta/FakeAdvertPlugin.h"
@@ -90,6 +91,33 @@ TEST_F(InterstitialProvidersTest, NativeXFetchesOnceItsSessionComesAndStartsAnot
     provider.Init();
     EXPECT_EQ(nativex.sessions, 3);
     EXPECT_THAT(heard, ElementsAre("nativex has a session", "nativex has a session", "nativex has no session"));
+}
+
+TEST_F(InterstitialProvidersTest, EachPhoneStartsTheNetworksWithWhatItsPlugInsWant) {
+    const auto startOn = [](engine::Platform platform) {
+        engine::Device::Instance().platform = platform;
+        std::vector<std::vector<std::string>> told;
+        for (const auto& [provider, network] :
+             {std::pair<ScreenAdProvider*, AdNetwork>{&ChartboostAdsProvider::Instance(), AdNetwork::chartboost},
+              {&MillennialAdsProvider::Instance(), AdNetwork::millennial},
+              {&NativexAdsProvider::Instance(), AdNetwork::nativex}}) {
+            const FakeAdvertPlugin& plugin = FakeAdvertPlugin::Behind(network);
+            provider->Init();
+            told.push_back(plugin.told);
+        }
+        return told;
+    };
+    const std::string chartboostSession = "session 6f19a8c2e05b7d34c9e1f8a6,1b7c9f2d4a60e8b3c5d1f7a9e2b4c6d8f0a1e3c5";
+    EXPECT_THAT(
+        startOn(engine::Platform::Android),
+        ElementsAre(ElementsAre(chartboostSession), ElementsAre("session 572640"), ElementsAre("session 83517")));
+
+    // The plug-ins for iOS are told to keep quiet as soon as they are made.
+    Relaunch();
+    EXPECT_THAT(startOn(engine::Platform::IPhone),
+                ElementsAre(ElementsAre("debugLogEnabled false", chartboostSession),
+                            ElementsAre("debugLogEnabled false", "session 572640"),
+                            ElementsAre("debugLogEnabled false", "session Dashmere,83517,Tavrel,false")));
 }
 
 }  // namespace

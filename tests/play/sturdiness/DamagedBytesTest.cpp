@@ -4,6 +4,7 @@
 #include "engine/assets/Content.h"
 #include "engine/assets/Image.h"
 #include "engine/device/storage/FileSystem.h"
+#include "monetisation/offerwall/W3iRecords.h"
 #include "profile/player/ProfileFormat.h"
 #include "profile/storage/FileUtil.h"
 #include "sandbox/People.h"
@@ -104,6 +105,24 @@ TEST_F(DamagedBytesTest, AHugePictureAndAnyOtherFormatAreRefused) {
     EXPECT_FALSE(Image::Decode(Jpeg(5000)));
     EXPECT_FALSE(Image::Decode(R"(<svg width="8" height="8"></svg>)"));
     EXPECT_FALSE(Image::Decode("P5 1 1 255 x"));
+}
+
+TEST_F(DamagedBytesTest, AnOfferWallReplyIsReadOrRefused) {
+    const std::string offer = R"({"Id":"12","DisplayName":"A","IsFeatured":true,"PurchasePrice":0,)"
+                              R"("ShortConversionActionMessage":"B","PayoutConversionType":1,)"
+                              R"("Currencies":[{"Id":1,"DevicePayoutAmount":250.5,"IsDefault":"TRUE"}]})";
+    const auto expectEveryMutantRead = [&](const std::string& reply, auto read) {
+        ASSERT_TRUE(read(reply)) << reply;
+        for (const std::string& mutant : MutantsOf(reply, 150)) EXPECT_NO_THROW(read(mutant)) << PrintToString(mutant);
+    };
+    expectEveryMutantRead(R"({"TotalOfferCount":2,"Offers":[)" + offer + ',' + offer + "]}",
+                          W3iQualifiedOffersResponse::DeserializeJsonOffers);
+    expectEveryMutantRead(
+        R"({"BalanceDateTime":"2014-03-15","Balances":[{"Id":1,"Amount":"10.4"},{"Id":2,"Amount":20}]})",
+        W3iAvailableBalancesResponse::DeserializeJsonBalances);
+    expectEveryMutantRead(R"({"ReceiptId":"r-1"})", W3iRedeemBalanceResponse::DeserializeJsonRedeemBalance);
+    expectEveryMutantRead(R"({"Session":{"SessionId":"41"},"W3iDeviceId":7,"IsAfppOfferwallEnabled":false})",
+                          W3iSessionResponse::DeserializeJsonSession);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <fmt/core.h>
+
+#include "engine/base/text/Text.h"
 #include "monetisation/adverts/AdvertPlugin.h"
 
 namespace dashmere {
@@ -11,7 +14,11 @@ struct FakeAdvertPlugin final : AdvertPlugin {
         return static_cast<FakeAdvertPlugin&>(Of(network));
     }
 
-    void StartSession(const std::vector<std::string>&) override { ++sessions; }
+    void StartSession(const std::vector<std::string>& arguments) override {
+        ++sessions;
+        told.push_back("session " + engine::Join(arguments, ","));
+    }
+    void SetSwitch(std::string_view name, bool isOn) override { told.push_back(fmt::format("{} {}", name, isOn)); }
     bool HasSession() const override { return hasSession; }
     void Cache(std::string_view) override { ++fetches; }
     bool HasAdvert(std::string_view) const override { return hasAdvert; }
@@ -22,6 +29,9 @@ struct FakeAdvertPlugin final : AdvertPlugin {
     int sessions = 0;
     int fetches = 0;
     int shows = 0;
+
+    // The sessions and switches, in order.
+    std::vector<std::string> told;
 };
 
 }  // namespace dashmere
