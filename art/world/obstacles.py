@@ -74,12 +74,17 @@ def _platform_side(canvas):
     canvas.gradient((0, 10, 192, 30), "#2A2A6060", "#2A2A6000").rectangle((0, 0, 192, 10), WHITE)
 
 
+# A trackside cabinet is something that trips the runner, so it is painted as strongly as the other obstacles: a
+# soft grey would pass for part of the viaduct or the docks until too late.
+CABINET = "#2F8F57"
+
+
 def _cabinet(canvas):
-    canvas.rectangle((0, 0, 160, 80), "#5F7F94")
+    canvas.rectangle((0, 0, 160, 80), CABINET)
     for left in (4, 82):
-        canvas.rectangle((left, 4, left + 74, 76), "#8FB2C4", 4)
+        canvas.rectangle((left, 4, left + 74, 76), lighter(CABINET, 0.3), 4)
     for y in range(16, 64, 10):
-        canvas.rectangle((96, y, 144, y + 5), "#4A667C", 2)
+        canvas.rectangle((96, y, 144, y + 5), darker(CABINET, 0.3), 2)
     canvas.polygon([(41, 10), (72, 68), (10, 68)], INK).polygon([(41, 17), (66, 64), (16, 64)], GOLD)
     canvas.polygon([(44, 30), (33, 49), (40, 49), (37, 62), (49, 44), (42, 44)], INK)
 
@@ -134,8 +139,8 @@ def bush():
 def power_box():
     return join(
         block((-7.4, 0, -0.6), (7.4, 1, 5.6)).coloured(STONE),
-        block((-6.5, 1, 0), (6.5, 7, 5)).coloured("#7A9CB0"),
-        block((-7.2, 6.8, -0.7), (7.2, 8, 5.7), 0.4).coloured("#A9C6D4"),
+        block((-6.5, 1, 0), (6.5, 7, 5)).coloured(CABINET),
+        block((-7.2, 6.8, -0.7), (7.2, 8, 5.7), 0.4).coloured(lighter(CABINET, 0.35)),
         board(13, 5.8, PICTURES["cabinet"]).moved(0, 3.9, -0.06))
 
 

@@ -77,6 +77,16 @@ TEST_F(MenusPlayTest, TheSoundStaysOffAfterQuittingThroughTheConfirmation) {
     EXPECT_THAT(State().texts, Contains("Sound off"));
 }
 
+// Pressed where a finger would, each close button must be the nearest thing under it: the coin box above the
+// hoverboards once took its taps.
+TEST_F(MenusPlayTest, EachPopupOfTheFrontScreenClosesWithItsOwnButton) {
+    GoToFront();
+    for (const char* button : {"Missions", "Daily", "Hunt", "Settings", "Hoverboards"}) {
+        Play(std::string("press ") + button + "\nwait 0.5\npress Close\nwait 0.5");
+        EXPECT_EQ(State().popup, "") << button;
+    }
+}
+
 TEST_F(MenusPlayTest, PopupsWaitTheirTurnAndAPushedOneGoesFirst) {
     GoToFront();
     ListenToScreens();

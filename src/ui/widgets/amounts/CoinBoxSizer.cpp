@@ -133,9 +133,11 @@ void CoinBoxSizer::StretchFunds(float width) {
     _shadow->object().SetLocalScale({width, plate.y, 1});
     SetWidth(*_addFundsSprite, plate.x);
 
+    // The area stands at the plate's height, so that a touch on the box buys coins and one below it does not.
+    const engine::Vec3 at = _addFundsSprite->localPosition();
     const auto area = GetComponent<engine::TouchArea>();
     area->size = {plate.x, 2 * plate.y};
-    area->center = {_addFundsSprite->localPosition().x - plate.x / 2, 0, BOX_COLLIDER_DEPTH};
+    area->center = {at.x - plate.x / 2, at.y, BOX_COLLIDER_DEPTH};
 }
 
 }  // namespace dashmere

@@ -1,4 +1,5 @@
 #include "engine/widgets/Label.h"
+#include "engine/widgets/touch/TouchArea.h"
 #include "support/profile/ProfileTest.h"
 #include "ui/widgets/amounts/CoinBoxSizer.h"
 
@@ -39,6 +40,17 @@ TEST_F(CoinBoxSizerTest, WhileTheCoinsAreCountedElsewhereOnlyTheKeysFollowThePro
 
     box->SetUpdateAutomatically(true);
     EXPECT_EQ(Coins(), "700");
+}
+
+// The box sits above its own origin; a touch area left at the origin took the taps meant for a popup's close button.
+TEST_F(CoinBoxSizerTest, ItsTouchAreaCoversThePlusButtonAndNothingBelowTheBox) {
+    player().SetAmountOfCoins(123);
+    const auto area = box->GetComponent<engine::TouchArea>();
+    const engine::Vec3 plus = box->object().Find("Funds/Plus")->localPosition();
+    const float halfHeight = area->size.y / 2;
+    EXPECT_LE(area->center.y - halfHeight, plus.y);
+    EXPECT_GE(area->center.y + halfHeight, plus.y);
+    EXPECT_GT(area->center.y - halfHeight, 0) << "the area reaches below the box";
 }
 
 }  // namespace
