@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/render/meshes/SkinnedMeshRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/content/Prefabs.h"
 #include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
@@ -13,6 +14,7 @@
 #include "ui/carousels/ActivateItemButton.h"
 #include "ui/carousels/BoardScreen.h"
 #include "ui/carousels/CharacterScreen.h"
+#include "ui/carousels/OverlayHelpers.h"
 #include "ui/models/HoverboardModelPreviewFactory.h"
 #include "ui/models/UIModelController.h"
 
@@ -96,6 +98,27 @@ TEST_F(CarouselsPlayTest, OutfitsAndBoardsThatAreOwnedAreSelectedAndKept) {
     GoToFront();
     EXPECT_EQ(player().currentThemeIndex(), 1);
     EXPECT_EQ(State().profile.board, "board09");
+}
+
+// The purchase's celebration hides the whole screen, so the carousel comes back with it and not from behind a popup.
+TEST_F(CarouselsPlayTest, ABoughtOutfitGoesOnTheCarouselsModelOnceItsCelebrationIsOver) {
+    options.profile.push_back("AmountOfKeys=100");
+    GoToFront();
+    const auto outfitInCarousel = [] {
+        for (const auto& overlay : engine::Scene::FindAll<CharacterOverlayHelper>()) {
+            if (overlay->GetCharacterType() == CharacterType::runner00) return overlay->GetCharacterThemeIndex();
+        }
+        return -1;
+    };
+    Play("press Me\nwait 0.2");
+    ASSERT_EQ(outfitInCarousel(), 0);
+
+    Play("press CharThemeBtn2\npress Action\nwait 0.5");
+    for (int tap = 0; tap < 6 && !State().popup.empty(); ++tap) Play("wait 1\ntap 0.5 0.1");
+    ASSERT_EQ(State().popup, "");
+    Play("wait 0.1");
+    EXPECT_GT(player().currentThemeIndex(), 0);
+    EXPECT_EQ(outfitInCarousel(), player().currentThemeIndex());
 }
 
 TEST_F(CarouselsPlayTest, ATapFindsItsCellInAWindowOfAnyShape) {

@@ -71,11 +71,12 @@ CharacterScreen::Requests& CharacterScreen::NextShow() {
 void CharacterScreen::Init() {
     CarouselScreen::Init();
     _activateItemButton->SetOriginState(ActivateItemButton::OriginStates::characters);
-    carousel->OnRevealed.Add(this, &CharacterScreen::OnCarouselRevealed);
+    carousel->OnRevealed.Add(this, &CharacterScreen::DressInBoughtOutfit);
     InitCharacters();
 }
 
-// It may be shown twice in a row.
+// It may be shown twice in a row. A purchase's celebration hides the whole screen, so the carousel may come back with
+// it rather than from behind a popup.
 void CharacterScreen::Show() {
     CarouselScreen::Show();
     Unsubscribe();
@@ -84,6 +85,7 @@ void CharacterScreen::Show() {
     if (_hasShownModel) ChangeCharacter(_cachedModelType, _cachedThemeIndex);
     Update();
     ActivateEventRibbon();
+    DressInBoughtOutfit();
 }
 
 void CharacterScreen::Hide() {
@@ -227,7 +229,7 @@ void CharacterScreen::OnCharacterPurchased(CharacterType character, int outfit) 
                                    Strings::Get(theme->title));
 }
 
-void CharacterScreen::OnCarouselRevealed() {
+void CharacterScreen::DressInBoughtOutfit() {
     if (std::exchange(_queueRefreshCharacter, false)) CurrentCharacterSelected();
 }
 
