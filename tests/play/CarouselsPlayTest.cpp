@@ -6,6 +6,7 @@
 #include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/content/Prefabs.h"
+#include "engine/widgets/Label.h"
 #include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
 #include "profile/catalogues/StickerManagers.h"
@@ -14,6 +15,7 @@
 #include "ui/carousels/ActivateItemButton.h"
 #include "ui/carousels/BoardScreen.h"
 #include "ui/carousels/CharacterScreen.h"
+#include "ui/carousels/NotificationHelpers.h"
 #include "ui/carousels/OverlayHelpers.h"
 #include "ui/models/HoverboardModelPreviewFactory.h"
 #include "ui/models/UIModelController.h"
@@ -119,6 +121,29 @@ TEST_F(CarouselsPlayTest, ABoughtOutfitGoesOnTheCarouselsModelOnceItsCelebration
     Play("wait 0.1");
     EXPECT_GT(player().currentThemeIndex(), 0);
     EXPECT_EQ(outfitInCarousel(), player().currentThemeIndex());
+}
+
+TEST_F(CarouselsPlayTest, CentringAnUnseenRunnerTakesOneOffTheRunnersCounter) {
+    GoToFront();
+    const auto found = std::ranges::find_if(Characters::characterOrder, [](CharacterType character) {
+        return !CharacterStickerManager::hasCharacterBeenSeen(character) && player().isCharacterActive(character);
+    });
+    ASSERT_NE(found, Characters::characterOrder.end());
+    const CharacterType unseen = *found;
+    // What the counter on the runners' tab shows, or nothing while it is hidden.
+    const auto counter = [] {
+        const engine::Object& badge = engine::Scene::FindAll<CharactersNotificationHelper>().at(0)->object();
+        const auto label = badge.Find("Count")->GetComponent<engine::Label>();
+        return label->enabled() ? label->text() : "";
+    };
+    Play("press Me\nwait 0.2");
+    const std::string before = counter();
+    ASSERT_NE(before, "");
+
+    ShowInCarousel(unseen);
+    EXPECT_TRUE(CharacterStickerManager::hasCharacterBeenSeen(unseen));
+    const int left = std::stoi(before) - 1;
+    EXPECT_EQ(counter(), left > 0 ? std::to_string(left) : "");
 }
 
 TEST_F(CarouselsPlayTest, ATapFindsItsCellInAWindowOfAnyShape) {
