@@ -104,7 +104,7 @@ TEST_F(CarouselsPlayTest, OutfitsAndBoardsThatAreOwnedAreSelectedAndKept) {
 
 // The purchase's celebration hides the whole screen, so the carousel comes back with it and not from behind a popup.
 TEST_F(CarouselsPlayTest, ABoughtOutfitGoesOnTheCarouselsModelOnceItsCelebrationIsOver) {
-    options.profile.push_back("AmountOfKeys=100");
+    options.profile.emplace_back("AmountOfKeys=100");
     GoToFront();
     const auto outfitInCarousel = [] {
         for (const auto& overlay : engine::Scene::FindAll<CharacterOverlayHelper>()) {
