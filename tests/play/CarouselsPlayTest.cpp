@@ -291,6 +291,32 @@ TEST_F(CarouselsPlayTest, TheEventsItemIsBroughtToTheMiddleSeenAndInItsOwnLook) 
     EXPECT_TRUE(HoverboardStickerManager::hasHoverboardBeenSeen(board));
 }
 
+// The event starts after the carousels were built, so the popup's request comes with a new carousel, and is spent by
+// it.
+TEST_F(CarouselsPlayTest, TheEventsItemIsBroughtToTheMiddleOnceAlsoByANewCarousel) {
+    GoToFront();
+    const CharacterType runner = CharacterType::runner01;
+    player().SetLastSelectedTheme(runner, 1);
+    Play("press Me\nwait 0.2\npress BoardScreen\nwait 0.2\nback");
+
+    StartEvent("ExpiredLimitedCharacter", "runner01", 100);
+    CharacterScreen::NextShow().forceCenterOnEventCharacter = true;
+    Play("press Me\nwait 0.2");
+    if (State().screen != "CharacterScreen") Play("press CharacterScreen\nwait 0.2");
+    ASSERT_EQ(shownCharacter(), runner);
+    EXPECT_EQ(models().currentlyShownThemeIndex(), 0);
+    Play("tap 0.87 0.71\nwait 1.5\npress BoardScreen\nwait 0.2\npress CharacterScreen\nwait 0.2");
+    EXPECT_NE(shownCharacter(), runner);
+
+    const BoardType board = BoardType::board10;
+    StartEvent("SpecialPowerBoard", "board10", 100);
+    BoardScreen::NextShow().forceCenterOnBoardEvent = true;
+    Play("press BoardScreen\nwait 0.2");
+    ASSERT_EQ(models().currentlyShownHoverboard(), board);
+    Play("tap 0.3 0.75\nwait 1.5\npress CharacterScreen\nwait 0.2\npress BoardScreen\nwait 0.2");
+    EXPECT_NE(models().currentlyShownHoverboard(), board);
+}
+
 TEST_F(CarouselsPlayTest, ABoardIsCelebratedInTheFirstOutfitOfARunnerWhoLacksThePlayers) {
     GoToFront();
     player().SetCurrentThemeIndex(2);

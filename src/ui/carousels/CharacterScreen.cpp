@@ -155,14 +155,15 @@ void CharacterScreen::InitCharacters() {
     carousel->CenterOn(index.value_or(count - 1));
 }
 
+// The request to centre is spent also when the carousel is new, or it would bring the player back to the event's
+// character at a later visit.
 void CharacterScreen::RefreshAllCharacters() {
     const bool wasAsked = std::exchange(NextShow().forceRefreshOnCharacterScreen, false);
     if (wasAsked || DZEventsManager::ActiveEventType() != _currentActiveEventType) {
         InitCharacters();
         ActivateEventRibbon();
-    } else if (std::exchange(NextShow().forceCenterOnEventCharacter, false)) {
-        CenterOnLimitedCharacter();
     }
+    if (std::exchange(NextShow().forceCenterOnEventCharacter, false)) CenterOnLimitedCharacter();
 }
 
 void CharacterScreen::RefreshCharacter(CharacterType character, int outfit) {
