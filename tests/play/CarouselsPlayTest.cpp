@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/render/meshes/SkinnedMeshRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/content/Prefabs.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -16,6 +17,8 @@
 #include "ui/carousels/ActivateItemButton.h"
 #include "ui/carousels/BoardScreen.h"
 #include "ui/carousels/CharacterScreen.h"
+#include "ui/carousels/NotificationHelpers.h"
+#include "ui/carousels/OverlayHelpers.h"
 #include "ui/models/HoverboardModelPreviewFactory.h"
 #include "ui/models/UIModelController.h"
 #include "ui/navigation/UIScreen.h"
@@ -101,6 +104,50 @@ TEST_F(CarouselsPlayTest, OutfitsAndBoardsThatAreOwnedAreSelectedAndKept) {
     GoToFront();
     EXPECT_EQ(player().currentThemeIndex(), 1);
     EXPECT_EQ(State().profile.board, "board09");
+}
+
+// The purchase's celebration hides the whole screen, so the carousel comes back with it and not from behind a popup.
+TEST_F(CarouselsPlayTest, ABoughtOutfitGoesOnTheCarouselsModelOnceItsCelebrationIsOver) {
+    options.profile.emplace_back("AmountOfKeys=100");
+    GoToFront();
+    const auto outfitInCarousel = [] {
+        for (const auto& overlay : engine::Scene::FindAll<CharacterOverlayHelper>()) {
+            if (overlay->GetCharacterType() == CharacterType::runner00) return overlay->GetCharacterThemeIndex();
+        }
+        return -1;
+    };
+    Play("press Me\nwait 0.2");
+    ASSERT_EQ(outfitInCarousel(), 0);
+
+    Play("press CharThemeBtn2\npress Action\nwait 0.5");
+    for (int tap = 0; tap < 6 && !State().popup.empty(); ++tap) Play("wait 1\ntap 0.5 0.1");
+    ASSERT_EQ(State().popup, "");
+    Play("wait 0.1");
+    EXPECT_GT(player().currentThemeIndex(), 0);
+    EXPECT_EQ(outfitInCarousel(), player().currentThemeIndex());
+}
+
+TEST_F(CarouselsPlayTest, CentringAnUnseenRunnerTakesOneOffTheRunnersCounter) {
+    GoToFront();
+    const auto found = std::ranges::find_if(Characters::characterOrder, [](CharacterType character) {
+        return !CharacterStickerManager::hasCharacterBeenSeen(character) && player().isCharacterActive(character);
+    });
+    ASSERT_NE(found, Characters::characterOrder.end());
+    const CharacterType unseen = *found;
+    // What the counter on the runners' tab shows, or nothing while it is hidden.
+    const auto counter = [] {
+        const engine::Object& badge = engine::Scene::FindAll<CharactersNotificationHelper>().at(0)->object();
+        const auto label = badge.Find("Count")->GetComponent<engine::Label>();
+        return label->enabled() ? label->text() : "";
+    };
+    Play("press Me\nwait 0.2");
+    const std::string before = counter();
+    ASSERT_NE(before, "");
+
+    ShowInCarousel(unseen);
+    EXPECT_TRUE(CharacterStickerManager::hasCharacterBeenSeen(unseen));
+    const int left = std::stoi(before) - 1;
+    EXPECT_EQ(counter(), left > 0 ? std::to_string(left) : "");
 }
 
 TEST_F(CarouselsPlayTest, ATapFindsItsCellInAWindowOfAnyShape) {
@@ -271,6 +318,32 @@ TEST_F(CarouselsPlayTest, TheFrontsBadgePointsAtTheEventsBoardUntilItIsTried) {
     Play("press Me\nwait 0.4\npress Menu\nwait 0.4");
     EXPECT_EQ(State().screen, "FrontUI");
     EXPECT_EQ(shows(), "nothing");
+}
+
+// The event starts after the carousels were built, so the popup's request comes with a new carousel, and is spent
+// by it.
+TEST_F(CarouselsPlayTest, TheEventsItemIsBroughtToTheMiddleOnceAlsoByANewCarousel) {
+    GoToFront();
+    const CharacterType runner = CharacterType::runner01;
+    player().SetLastSelectedTheme(runner, 1);
+    Play("press Me\nwait 0.2\npress BoardScreen\nwait 0.2\nback");
+
+    StartEvent("ExpiredLimitedCharacter", "runner01", 100);
+    CharacterScreen::NextShow().forceCenterOnEventCharacter = true;
+    Play("press Me\nwait 0.2");
+    if (State().screen != "CharacterScreen") Play("press CharacterScreen\nwait 0.2");
+    ASSERT_EQ(shownCharacter(), runner);
+    EXPECT_EQ(models().currentlyShownThemeIndex(), 0);
+    Play("tap 0.87 0.71\nwait 1.5\npress BoardScreen\nwait 0.2\npress CharacterScreen\nwait 0.2");
+    EXPECT_NE(shownCharacter(), runner);
+
+    const BoardType board = BoardType::board10;
+    StartEvent("SpecialPowerBoard", "board10", 100);
+    BoardScreen::NextShow().forceCenterOnBoardEvent = true;
+    Play("press BoardScreen\nwait 0.2");
+    ASSERT_EQ(models().currentlyShownHoverboard(), board);
+    Play("tap 0.3 0.75\nwait 1.5\npress CharacterScreen\nwait 0.2\npress BoardScreen\nwait 0.2");
+    EXPECT_NE(models().currentlyShownHoverboard(), board);
 }
 
 TEST_F(CarouselsPlayTest, ABoardIsCelebratedInTheFirstOutfitOfARunnerWhoLacksThePlayers) {

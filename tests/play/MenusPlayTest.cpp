@@ -4,6 +4,8 @@
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
 #include "engine/device/storage/Preferences.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/layout/WidgetRoot.h"
 #include "profile/Globals.h"
@@ -102,6 +104,33 @@ TEST_F(MenusPlayTest, PopupsWaitTheirTurnAndAPushedOneGoesFirst) {
         heard, ElementsAre("SettingsPopup", "RatingPopup", "SettingsPopup", "HoverboardPopup", "FrontUI", "none left"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NoSuchPopup"), HasSubstr("PrivacyPolicyPopup\" is neither"),
                                           HasSubstr("no screen")));
+}
+
+// The second board is a coin short: the alert says so, and the button takes the next click as soon as it has gone.
+TEST_F(MenusPlayTest, TheSingleUseBoardsButtonCountsWhatItBuysAndTakesTheClickAfterAFailure) {
+    options.profile.insert(options.profile.end(), {"AmountOfCoins=599", "hoverboard=0"});
+    GoToFront();
+    screens().QueuePopup("HoverboardPopup");
+    const auto owned = [] { return PlayerInfo::Instance().GetUpgradeAmount(PowerupType::hoverboard); };
+    Play("wait 0.3");
+    const auto label = [](const char* path) {
+        return engine::Scene::FindObject("HoverboardPopup")->Find(path)->GetComponent<engine::Label>()->text();
+    };
+    EXPECT_EQ(label("Window/Buy/Face/Label"), "300");
+
+    Play("press Buy\nwait 0.1");
+    EXPECT_EQ(owned(), 1);
+    EXPECT_EQ(State().profile.coins, 299);
+    EXPECT_EQ(label("Window/Owned/Amount"), "1");
+
+    Play("press Buy\nwait 0.1");
+    EXPECT_EQ(owned(), 1);
+    Play("press AlertButton1\nwait 0.1");
+    PlayerInfo::Instance().SetAmountOfCoins(300);
+    Play("press Buy\nwait 0.1");
+    EXPECT_EQ(owned(), 2);
+    EXPECT_EQ(State().profile.coins, 0);
+    EXPECT_EQ(label("Window/Owned/Amount"), "2");
 }
 
 TEST_F(MenusPlayTest, GoingBackAndASwallowedLastCloseTellNobody) {

@@ -158,10 +158,12 @@ HoverboardOverlayHelper& BoardScreen::HelperAt(int index) const {
     return *carousel->overlay(index).GetComponent<HoverboardOverlayHelper>();
 }
 
+// A new carousel starts on the event's board, which spends the request to centre on it.
 void BoardScreen::RefreshBoards() {
+    const bool isAskedToCenter = std::exchange(NextShow().forceCenterOnBoardEvent, false);
     if (DZEventsManager::ActiveEventType() != _currentActiveEventType || BoardsToShow() != boardList) {
         InitBoards();
-    } else if (std::exchange(NextShow().forceCenterOnBoardEvent, false)) {
+    } else if (isAskedToCenter) {
         const BoardType shown = _currentlyShownBoard;
         CenterOnBoardToShow();
         if (_currentlyShownBoard != shown) HelperAt(*carousel->centeredIndex()).SelectedInMenu();

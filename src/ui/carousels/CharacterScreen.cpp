@@ -71,11 +71,12 @@ CharacterScreen::Requests& CharacterScreen::NextShow() {
 void CharacterScreen::Init() {
     CarouselScreen::Init();
     _activateItemButton->SetOriginState(ActivateItemButton::OriginStates::characters);
-    carousel->OnRevealed.Add(this, &CharacterScreen::OnCarouselRevealed);
+    carousel->OnRevealed.Add(this, &CharacterScreen::DressInBoughtOutfit);
     InitCharacters();
 }
 
-// It may be shown twice in a row.
+// It may be shown twice in a row. A purchase's celebration hides the whole screen, so the carousel may come back with
+// it rather than from behind a popup.
 void CharacterScreen::Show() {
     CarouselScreen::Show();
     Unsubscribe();
@@ -84,6 +85,7 @@ void CharacterScreen::Show() {
     if (_hasShownModel) ChangeCharacter(_cachedModelType, _cachedThemeIndex);
     Update();
     ActivateEventRibbon();
+    DressInBoughtOutfit();
 }
 
 void CharacterScreen::Hide() {
@@ -153,14 +155,15 @@ void CharacterScreen::InitCharacters() {
     carousel->CenterOn(index.value_or(count - 1));
 }
 
+// The request to centre is spent also when the carousel is new, or it would bring the player back to the event's
+// character at a later visit.
 void CharacterScreen::RefreshAllCharacters() {
     const bool wasAsked = std::exchange(NextShow().forceRefreshOnCharacterScreen, false);
     if (wasAsked || DZEventsManager::ActiveEventType() != _currentActiveEventType) {
         InitCharacters();
         ActivateEventRibbon();
-    } else if (std::exchange(NextShow().forceCenterOnEventCharacter, false)) {
-        CenterOnLimitedCharacter();
     }
+    if (std::exchange(NextShow().forceCenterOnEventCharacter, false)) CenterOnLimitedCharacter();
 }
 
 void CharacterScreen::RefreshCharacter(CharacterType character, int outfit) {
@@ -227,7 +230,7 @@ void CharacterScreen::OnCharacterPurchased(CharacterType character, int outfit) 
                                    Strings::Get(theme->title));
 }
 
-void CharacterScreen::OnCarouselRevealed() {
+void CharacterScreen::DressInBoughtOutfit() {
     if (std::exchange(_queueRefreshCharacter, false)) CurrentCharacterSelected();
 }
 

@@ -44,7 +44,7 @@ private:
     void ChangeCharacterTheme(int outfit);
     void CurrentCharacterSelected();
     void OnCharacterPurchased(CharacterType character, int outfit);
-    void OnCarouselRevealed();
+    void DressInBoughtOutfit();
 
     void OnChangedCurrentlyShownModel();
     void updateCharacterSticker(CharacterType character, int outfit);
