@@ -21,4 +21,8 @@ void NativeAlerts::Press(std::size_t buttonIndex) {
     OnChanged();
 }
 
+void NativeAlerts::Cancel() {
+    if (!_alerts.empty()) Press(_alerts.back().cancelButton);
+}
+
 }  // namespace engine

@@ -11,6 +11,8 @@ struct Alert {
     std::string title;
     std::string message;
     std::vector<std::string> buttons;
+    // The one that the back key presses, as a phone's dialog takes it.
+    std::size_t cancelButton = 0;
 };
 
 // The device's modal dialogs, with one button or two. A new alert covers those that are still up.
@@ -25,6 +27,9 @@ public:
 
     // Closes the alert on top by one of its buttons, for whoever draws it. The game hears of it in the next frame.
     void Press(std::size_t buttonIndex);
+
+    // Closes the alert on top by its cancel button.
+    void Cancel();
 
     // Carries the text of the button.
     Event<const std::string&> OnButtonClicked;

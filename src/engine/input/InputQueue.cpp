@@ -68,8 +68,12 @@ const InputQueue::FrameInput& InputQueue::ThisFrame() {
     _input = {.touches = _fingers, .pressed = std::exchange(_pressed, {}), .released = std::exchange(_released, {})};
     std::ranges::copy_if(_fingers, std::back_inserter(_input.widgetTouches),
                          [](const Touch& finger) { return finger.fingerId != SPACE_FINGER; });
-    if (isGameCovered || NativeAlerts::Instance().current())
+    if (isGameCovered || NativeAlerts::Instance().current()) {
+        // The back key goes to the alert first, as on a phone.
+        if (!isGameCovered && std::ranges::find(_input.pressed, Key::Escape) != _input.pressed.end())
+            NativeAlerts::Instance().Cancel();
         _input = {.widgetTouches = std::move(_input.widgetTouches)};
+    }
     return _input;
 }
 

@@ -63,7 +63,7 @@ bool TakeBackKey() {
 void QuitConfirmation::AskToQuit() {
     engine::NativeAlerts& alerts = engine::NativeAlerts::Instance();
     alerts.OnButtonClicked.Add(this, &QuitConfirmation::alertButtonClickedEvent);
-    alerts.Show({"Alert", "Are you sure you want to quit the game?", {QUIT_BUTTON, "Return"}});
+    alerts.Show({"Alert", "Are you sure you want to quit the game?", {QUIT_BUTTON, "Return"}, 1});
 }
 
 void QuitConfirmation::alertButtonClickedEvent(const std::string& buttonText) {

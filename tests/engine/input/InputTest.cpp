@@ -77,5 +77,36 @@ TEST_F(InputTest, AnAlertHidesTheInputFromAllButWidgets) {
     EXPECT_EQ(Input::WidgetTouches().size(), 1u);
 }
 
+// The back key answers the alert on top with its cancel button, and nothing under it hears the key.
+TEST_F(InputTest, TheBackKeyAnswersAnAlertWithItsCancelButton) {
+    struct Case {
+        Alert alert;
+        const char* answer;
+    };
+    for (const auto& [alert, answer] :
+         {Case{{"Alert", "Sure?", {"Ok"}}, "Ok"}, Case{{"Alert", "Quit?", {"Quit", "Return"}, 1}, "Return"}}) {
+        std::vector<std::string> answers;
+        const Tracked listener;
+        NativeAlerts::Instance().OnButtonClicked.Add(&listener,
+                                                     [&](const std::string& text) { answers.push_back(text); });
+        NativeAlerts::Instance().Show(alert);
+        queue.KeyDown(Key::Escape);
+        Step();
+        EXPECT_FALSE(Input::WasPressed(Key::Escape));
+        EXPECT_EQ(NativeAlerts::Instance().current(), nullptr);
+        Step();
+        EXPECT_THAT(answers, ElementsAre(answer));
+    }
+}
+
+TEST_F(InputTest, WhileTheSandboxCoversTheGameTheBackKeyLeavesTheAlert) {
+    queue.isGameCovered = true;
+    NativeAlerts::Instance().Show({"Alert", "Sure?", {"Ok"}});
+    queue.KeyDown(Key::Escape);
+    Step();
+    EXPECT_NE(NativeAlerts::Instance().current(), nullptr);
+    queue.isGameCovered = false;
+}
+
 }  // namespace
 }  // namespace engine
