@@ -1,21 +1,14 @@
 #include "engine/device/Device.h"
-#include "engine/device/PlatformMessages.h"
 #include "monetisation/interstitials/InterstitialProviders.h"
-#include "support/meta/FakeAdvertPlugin.h"
-#include "support/profile/ProfileTest.h"
+#include "support/meta/InterstitialNetworksTest.h"
 
 namespace dashmere {
 namespace {
 
 using testing::ElementsAre;
 
-class InterstitialProvidersTest : public ProfileTest {
+class InterstitialProvidersTest : public InterstitialNetworksTest {
 protected:
-    void Say(const char* receiver, const char* message, const char* text = "") {
-        engine::PlatformMessages::Post(receiver, message, text);
-        Step(2);
-    }
-
     // Writes down every notification of the provider as its id and the notification's name.
     void Listen(ScreenAdProvider& provider) {
         const std::pair<ScreenAdProvider::Notification*, const char*> notifications[] = {
@@ -37,10 +30,6 @@ protected:
     }
 
     std::vector<std::string> heard;
-    FakeAdvertPlugin& chartboost = FakeAdvertPlugin::Behind(AdNetwork::chartboost);
-    FakeAdvertPlugin& inmobi = FakeAdvertPlugin::Behind(AdNetwork::inmobi);
-    FakeAdvertPlugin& millennial = FakeAdvertPlugin::Behind(AdNetwork::millennial);
-    FakeAdvertPlugin& nativex = FakeAdvertPlugin::Behind(AdNetwork::nativex);
 };
 
 TEST_F(InterstitialProvidersTest, EachNetworkReportsOnlyWhatItsMessagesMean) {

@@ -1,11 +1,9 @@
 #include "engine/device/Device.h"
-#include "engine/device/PlatformMessages.h"
 #include "engine/device/Screen.h"
 #include "engine/device/storage/Preferences.h"
 #include "monetisation/interstitials/ScreenAdsManager.h"
 #include "support/common/RecordedAnalytics.h"
-#include "support/meta/FakeAdvertPlugin.h"
-#include "support/profile/ProfileTest.h"
+#include "support/meta/InterstitialNetworksTest.h"
 
 namespace dashmere {
 namespace {
@@ -15,16 +13,11 @@ using testing::ElementsAre;
 
 constexpr double HOUR = 3600;
 
-class ScreenAdsManagerTest : public ProfileTest {
+class ScreenAdsManagerTest : public InterstitialNetworksTest {
 protected:
     static ScreenAdsManager& adverts() { return ScreenAdsManager::Instance(); }
 
     void Skip(double seconds) { clock().Skip(engine::TimeSpan::FromSeconds(seconds)); }
-
-    void Say(const char* receiver, const char* message) {
-        engine::PlatformMessages::Post(receiver, message, "17");
-        Step(2);
-    }
 
     void StartWithAdvertsAtHand() {
         adverts().InitProviderListAndCache();
@@ -43,10 +36,6 @@ protected:
     static void SkipFirstWait() { engine::Preferences::SetInt("seen_first_interstitial", 1); }
 
     RecordedAnalytics& analytics = RecordedAnalytics::Provide();
-    FakeAdvertPlugin& inmobi = FakeAdvertPlugin::Behind(AdNetwork::inmobi);
-    FakeAdvertPlugin& chartboost = FakeAdvertPlugin::Behind(AdNetwork::chartboost);
-    FakeAdvertPlugin& nativex = FakeAdvertPlugin::Behind(AdNetwork::nativex);
-    FakeAdvertPlugin& millennial = FakeAdvertPlugin::Behind(AdNetwork::millennial);
 };
 
 TEST_F(ScreenAdsManagerTest, TheFirstAdvertWaitsTwentyHoursAndLaterOnesTheirGaps) {
@@ -105,7 +94,7 @@ TEST_F(ScreenAdsManagerTest, FailuresWorkThroughTheGroupAndTheNextScreenStartsOv
     adverts().SetAllowCache(true);
     EXPECT_EQ(nativex.fetches, 0) << "its fetch waits for the session";
     nativex.hasSession = true;
-    Say("NativeXBridgeReceiver", "callback_didCreateSession");
+    Say("NativeXBridgeReceiver", "callback_didCreateSession", "17");
     EXPECT_EQ(nativex.fetches, 1);
 
     Say("NativeXBridgeReceiver", "callback_didFailToLoadInterstitial");
