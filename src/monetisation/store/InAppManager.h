@@ -47,7 +47,7 @@ public:
     // After a new order has been granted and recorded.
     engine::Event<> onPurchaseSuccess;
 
-    // For when the store's prices have arrived. Nothing asks for them yet.
+    // For when the store's prices have arrived. The game asks for no prices, so nothing raises it.
     engine::Event<> onProductRequestSuccess;
 
     std::shared_ptr<engine::AudioClip> purchaseSuccessSound;

@@ -4,8 +4,8 @@
 
 namespace dashmere {
 
-// The banner of a rank that the player has reached among friends. Nothing in the game announces a rank yet, so no
-// screen carries it and its set-up has nothing to fill in.
+// The banner of a rank that the player has reached among friends. The game announces no rank, so no screen carries
+// it and its set-up has nothing to fill in.
 class UISlideInRankHelper final : public UISlideIn {
 public:
     static void Describe(engine::Fields<UISlideInRankHelper>& fields);

@@ -60,7 +60,7 @@ void RunnerAnimPlayer::ListFootwork() {
     for (const char* clip : {"jump", "jump_salto", "jump2", "jump3"}) {
         List(clip, {{0, jump}}, &RunnerAnimPlayer::PlayJumpSound);
     }
-    // The jumps have these frames already, so they are never heard.
+    // Frame 0 of each jump already plays the jump, so these steps are never heard.
     List("jump", {{0, groundLeft}});
     List("jump_salto", {{0, groundRight}});
     List("jump2", {{0, groundLeft}});
