@@ -79,8 +79,8 @@ TEST_F(MenusPlayTest, TheSoundStaysOffAfterQuittingThroughTheConfirmation) {
     EXPECT_THAT(State().texts, Contains("Sound off"));
 }
 
-// Pressed where a finger would, each close button must be the nearest thing under it: the coin box above the
-// hoverboards once took its taps.
+// Pressed where a finger would, each close button must be the nearest thing under it, though the coin box stands just
+// above that of the hoverboards.
 TEST_F(MenusPlayTest, EachPopupOfTheFrontScreenClosesWithItsOwnButton) {
     GoToFront();
     for (const char* button : {"Missions", "Daily", "Hunt", "Settings", "Hoverboards"}) {
