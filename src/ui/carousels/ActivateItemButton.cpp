@@ -277,15 +277,20 @@ void ActivateItemButton::EnableLimitedOffer(const engine::Ref<engine::Widget>& b
     UpdateCountdown();
 }
 
+// Of the event, or of the offer on what is shown; never less than none.
+engine::TimeSpan ActivateItemButton::TimeLeft() const {
+    const PlayerInfo& player = PlayerInfo::Instance();
+    const engine::TimeSpan left =
+        _isEventItem     ? engine::TimeSpan::FromSeconds(static_cast<double>(DZEventsManager::TimeLeftInSeconds()))
+        : ServesBoards() ? player.BoardExpirationTimespan(ShownBoard())
+                         : player.CharacterExpirationTimespan(ShownCharacter());
+    return std::max(left, engine::TimeSpan());
+}
+
 // The text is written again only when another second is reached.
 void ActivateItemButton::UpdateCountdown() {
     if (!expireTimeLabel->enabled()) return;
-    const PlayerInfo& player = PlayerInfo::Instance();
-    const engine::TimeSpan timeLeft =
-        std::max(_isEventItem ? engine::TimeSpan::FromSeconds(static_cast<double>(DZEventsManager::TimeLeftInSeconds()))
-                 : ServesBoards() ? player.BoardExpirationTimespan(ShownBoard())
-                                  : player.CharacterExpirationTimespan(ShownCharacter()),
-                 engine::TimeSpan());
+    const engine::TimeSpan timeLeft = TimeLeft();
     const auto seconds = static_cast<std::int64_t>(timeLeft.totalSeconds());
     if (std::exchange(_totalSeconds, seconds) != seconds) {
         expireTimeLabel->SetText(ExpireTimeLabelFormat(_isEventItem, timeLeft));

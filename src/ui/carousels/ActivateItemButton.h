@@ -75,6 +75,7 @@ private:
     void ShowProgress(int collected, int needed, const std::string& tokenSpriteName);
 
     void EnableLimitedOffer(const engine::Ref<engine::Widget>& beside, engine::Vec2 relativeOffset);
+    engine::TimeSpan TimeLeft() const;
     void UpdateCountdown();
 
     void OnClick();
