@@ -81,7 +81,7 @@ TEST_F(InputTest, AnAlertHidesTheInputFromAllButWidgets) {
 TEST_F(InputTest, TheBackKeyAnswersAnAlertWithItsCancelButton) {
     struct Case {
         Alert alert;
-        const char* answer;
+        const char* answer = nullptr;
     };
     for (const auto& [alert, answer] :
          {Case{{"Alert", "Sure?", {"Ok"}}, "Ok"}, Case{{"Alert", "Quit?", {"Quit", "Return"}, 1}, "Return"}}) {
