@@ -42,7 +42,7 @@ TEST_F(CoinBoxSizerTest, WhileTheCoinsAreCountedElsewhereOnlyTheKeysFollowThePro
     EXPECT_EQ(Coins(), "700");
 }
 
-// The box sits above its own origin; a touch area left at the origin took the taps meant for a popup's close button.
+// The box sits above its own origin, and a popup's close button may stand just below it.
 TEST_F(CoinBoxSizerTest, ItsTouchAreaCoversThePlusButtonAndNothingBelowTheBox) {
     player().SetAmountOfCoins(123);
     const auto area = box->GetComponent<engine::TouchArea>();
