@@ -17,7 +17,7 @@ public:
 
     static W3iImagesDownloader& Instance();
 
-    // An icon that is kept is settled within the call, and one that is not on the web as soon as a slot is free.
+    // An icon that is kept is settled within the call; one with no address on the web, as soon as a slot is free.
     void DownloadImageForOffer(const std::shared_ptr<W3iOffer>& offer);
 
     // Carries whether the offer has got its icon.
