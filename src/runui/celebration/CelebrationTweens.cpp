@@ -27,18 +27,21 @@ Vec3 Eased(Vec3 from, Vec3 to, float factor) {
     return factor < 1 ? Lerp(from, to, (1 - std::cos(factor * PI)) / 2) : to;
 }
 
-}  // namespace
-
-Routine AnimateAlpha(Ref<Widget> widget, float duration, float to) {
-    return Animate(duration, [=, from = widget->alpha()](float factor) {
-        if (widget) widget->SetAlpha(Lerp(from, to, factor));
+template <class Target>
+Routine Fade(Ref<Target> target, float duration, float from, float to) {
+    return Animate(duration, [=](float factor) {
+        if (target) target->SetAlpha(Lerp(from, to, factor));
     });
 }
 
+}  // namespace
+
+Routine AnimateAlpha(Ref<Widget> widget, float duration, float to) {
+    return Fade(widget, duration, widget->alpha(), to);
+}
+
 Routine AnimateAlpha(Ref<CelebrationPopupLabelTemplate> caption, float duration, float to) {
-    return Animate(duration, [=, from = caption->Alpha()](float factor) {
-        if (caption) caption->SetAlpha(Lerp(from, to, factor));
-    });
+    return Fade(caption, duration, caption->Alpha(), to);
 }
 
 Routine AnimateColor(Ref<Widget> widget, float duration, Color to) {
