@@ -1,8 +1,13 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/Game.h"
 #include "core/ReviveState.h"
 #include "core/character/Character.h"
+#include "engine/render/Camera.h"
 #include "profile/PlayerInfo.h"
 #include "support/app/PlayTest.h"
 #include "world/track/Track.h"
@@ -33,6 +38,28 @@ TEST_F(RunTest, TheTutorialTriesAgainFromItsCheckpointAndEndsForGood) {
 
     Play("autoplay 25");
     EXPECT_TRUE(PlayerInfo::Instance().tutorialCompleted());
+}
+
+// A cue too close behind the one before has its text wait in the queue, so the arrow would point one way while the
+// words still tell of the last lesson.
+TEST_F(RunTest, EveryTutorialArrowComesWithItsOwnPrompt) {
+    StartRun();
+    const engine::Object& arrow = *engine::Camera::Main()->object().Find("arrow");
+    std::vector<std::string> prompts;
+    bool wasShown = false;
+    for (int step = 0; step < 150 && !PlayerInfo::Instance().tutorialCompleted(); ++step) {
+        Play("autoplay 0.1");
+        const bool shown = arrow.activeSelf();
+        if (shown && !wasShown) {
+            const std::vector<std::string> texts = State().texts;
+            const auto prompt = std::find_if(texts.begin(), texts.end(),
+                                             [](const std::string& text) { return text.starts_with("Swipe"); });
+            prompts.push_back(prompt == texts.end() ? "" : *prompt);
+        }
+        wasShown = shown;
+    }
+    EXPECT_EQ(prompts,
+              (std::vector<std::string>{"Swipe up to jump", "Swipe down to roll", "Swipe left", "Swipe right"}));
 }
 
 TEST_F(RunTest, ARunnerLeftAloneDiesAndTheRunEnds) {
