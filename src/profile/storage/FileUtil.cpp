@@ -186,26 +186,19 @@ void FileUtil::SaveInBackground(const Destination& destination, std::string_view
         std::vector<std::pair<std::string, std::string>> failures;
     };
     auto saving = std::make_shared<Saving>(Saving{PlannedCopies(destination), Frame(secret, data), {}});
-    FileSystem& files = FileSystem::Instance();
-    const auto write = [saving, &files] {
+    const auto write = [saving](FileSystem& files) {
         const auto fail = [&](const std::string& path, const FileError& failure) {
             saving->failures.emplace_back(path, failure.what());
         };
-        if (WriteCopies(files, saving->copies, saving->frame, fail) == 0)
+        if (WriteCopies(files, saving->copies, saving->frame, fail) == 0) {
             throw FileError(std::string(ALL_WRITES_FAILED));
+        }
     };
     const auto tell = [saving, done = std::move(done)](const std::optional<std::string>& failure) {
         for (const auto& [path, message] : saving->failures) LogSavingError(path, message);
         if (done) done(failure);
     };
-    if (files.WaitsForADevice()) return engine::FileWriter::Instance().Post(destination.path, write, tell);
-    std::optional<std::string> failure;
-    try {
-        write();
-    } catch (const FileError& error) {
-        failure = error.what();
-    }
-    tell(failure);
+    engine::FileWriter::Instance().Post(destination.path, FileSystem::Instance(), write, tell);
 }
 
 std::string FileUtil::Load(const std::string& path, std::string_view secret,

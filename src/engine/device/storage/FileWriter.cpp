@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/Services.h"
+#include "engine/device/storage/FileSystem.h"
 
 namespace engine {
 
@@ -28,6 +29,20 @@ void FileWriter::Post(std::string name, Work work, Done done) {
     // The thread before has nothing left to do, and ends if it has not yet.
     if (_thread.joinable()) _thread.join();
     _thread = std::thread(&FileWriter::WorkThrough, this);
+}
+
+void FileWriter::Post(std::string name, FileSystem& files, WorkOn work, Done done) {
+    if (files.WaitsForADevice()) {
+        return Post(
+            std::move(name), [&files, work = std::move(work)] { work(files); }, std::move(done));
+    }
+    std::optional<std::string> failure;
+    try {
+        work(files);
+    } catch (const FileError& error) {
+        failure = error.what();
+    }
+    if (done) done(failure);
 }
 
 void FileWriter::Poll() {

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class FileSystem;
+
 // Writes files on a thread of its own, so that no frame waits for the disk to store them. Work that is posted under a
 // name whose earlier work has not begun takes its place: the latest snapshot wins. What became of each piece of work
 // is told on the main thread, by `Poll`, which every frame calls; pausing and quitting wait for all of it.
@@ -17,6 +19,7 @@ class FileWriter {
 public:
     // Runs on the writer's thread, touching nothing but the files, and throws `FileError` when it fails.
     using Work = std::function<void()>;
+    using WorkOn = std::function<void(FileSystem& files)>;
     // Runs on the main thread with the failure's message, or with nothing when the work is done.
     using Done = std::function<void(const std::optional<std::string>& failure)>;
 
@@ -30,6 +33,9 @@ public:
     ~FileWriter();
 
     void Post(std::string name, Work work, Done done);
+
+    // The same on those files, or at once, before it returns, on files that wait for no device.
+    void Post(std::string name, FileSystem& files, WorkOn work, Done done);
 
     // Tells what has been finished since.
     void Poll();
