@@ -43,13 +43,22 @@ void PlayerInfo::Save() {
     try {
         if (_hasFilesToSetAside) FileUtil::SetAside(GetSavePath());
         _hasFilesToSetAside = false;
-        FileUtil::Save({GetSavePath(), Globals::PLAYERINFO_REDUNDANT_FILES, Globals::PLAYERINFO_BACKUP_SLOTS}, Secret(),
-                       ProfileFormat::Write(_saved));
         _dirty = false;
+        const FileUtil::Destination destination{GetSavePath(), Globals::PLAYERINFO_REDUNDANT_FILES,
+                                                Globals::PLAYERINFO_BACKUP_SLOTS};
+        FileUtil::SaveInBackground(destination, Secret(), ProfileFormat::Write(_saved),
+                                   [this](const std::optional<std::string>& failure) {
+                                       if (failure) NoteFailedSave(*failure);
+                                   });
     } catch (const engine::FileError& failure) {
-        engine::Log::Error("Error saving player info: {}", failure.what());
-        _dirty = true;
+        NoteFailedSave(failure.what());
     }
+}
+
+// It is tried again at the next chance.
+void PlayerInfo::NoteFailedSave(std::string_view failure) {
+    engine::Log::Error("Error saving player info: {}", failure);
+    _dirty = true;
 }
 
 void PlayerInfo::SaveIfDirty() {

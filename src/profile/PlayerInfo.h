@@ -45,7 +45,8 @@ public:
 
     PlayerInfo();
 
-    // A save that fails is logged and leaves the profile dirty.
+    // Writes on the file writer's thread, so the frame does not wait for the disk. A save that fails is logged, in a
+    // later frame, and leaves the profile dirty.
     void Save();
     void SaveIfDirty();
 
@@ -259,6 +260,8 @@ public:
     void BreadCrumbShownOnFrontPage();
 
 private:
+    void NoteFailedSave(std::string_view failure);
+
     void Load();
     void InitNew();
 

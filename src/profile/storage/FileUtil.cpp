@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <utility>
 
 #include "common/analytics/Flurry.h"
 #include "engine/base/Log.h"
@@ -124,16 +126,33 @@ bool Attempt(const std::string& path, const std::function<void()>& work) {
     }
 }
 
-// Returns how many were written.
-int WriteCopies(const FileUtil::Destination& destination, std::string_view frame) {
+std::vector<Copy> PlannedCopies(const FileUtil::Destination& destination) {
     std::vector<Copy> copies;
     Attempt(destination.path, [&] { copies = PlanCopies(destination); });
+    return copies;
+}
+
+// Returns how many were written. Touches nothing but the files, so that it can run on the writer's thread; each
+// failure is told to `fail`.
+int WriteCopies(FileSystem& files, const std::vector<Copy>& copies, std::string_view frame,
+                const std::function<void(const std::string& path, const FileError& failure)>& fail) {
     int written = 0;
     for (const Copy& copy : copies) {
-        written += Attempt(copy.path, [&] { FileSystem::Instance().Replace(copy.path, frame, copy.writeTime); });
+        try {
+            files.Replace(copy.path, frame, copy.writeTime);
+            ++written;
+        } catch (const FileError& failure) {
+            fail(copy.path, failure);
+        }
     }
     return written;
 }
+
+void LogSavingError(const std::string& path, const std::string& message) {
+    Log::Error("Error saving file: {}: {}", path, message);
+}
+
+constexpr std::string_view ALL_WRITES_FAILED = "All attempts to write failed";
 
 std::vector<Copy> LoadCandidates(const std::string& path, const std::optional<std::string>& alternatePath,
                                  bool baseFilesLast) {
@@ -153,9 +172,33 @@ std::vector<Copy> LoadCandidates(const std::string& path, const std::optional<st
 void FileUtil::Save(const Destination& destination, std::string_view secret, std::string_view data,
                     const std::optional<Destination>& alternate) {
     const std::string frame = Frame(secret, data);
-    int written = WriteCopies(destination, frame);
-    if (alternate) written += WriteCopies(*alternate, frame);
-    if (written == 0) throw FileError("All attempts to write failed");
+    const auto fail = [](const std::string& path, const FileError& failure) { LogSavingError(path, failure.what()); };
+    int written = WriteCopies(FileSystem::Instance(), PlannedCopies(destination), frame, fail);
+    if (alternate) written += WriteCopies(FileSystem::Instance(), PlannedCopies(*alternate), frame, fail);
+    if (written == 0) throw FileError(std::string(ALL_WRITES_FAILED));
+}
+
+void FileUtil::SaveInBackground(const Destination& destination, std::string_view secret, std::string_view data,
+                                engine::FileWriter::Done done) {
+    struct Saving {
+        std::vector<Copy> copies;
+        std::string frame;
+        std::vector<std::pair<std::string, std::string>> failures;
+    };
+    auto saving = std::make_shared<Saving>(Saving{PlannedCopies(destination), Frame(secret, data), {}});
+    const auto write = [saving](FileSystem& files) {
+        const auto fail = [&](const std::string& path, const FileError& failure) {
+            saving->failures.emplace_back(path, failure.what());
+        };
+        if (WriteCopies(files, saving->copies, saving->frame, fail) == 0) {
+            throw FileError(std::string(ALL_WRITES_FAILED));
+        }
+    };
+    const auto tell = [saving, done = std::move(done)](const std::optional<std::string>& failure) {
+        for (const auto& [path, message] : saving->failures) LogSavingError(path, message);
+        if (done) done(failure);
+    };
+    engine::FileWriter::Instance().Post(destination.path, FileSystem::Instance(), write, tell);
 }
 
 std::string FileUtil::Load(const std::string& path, std::string_view secret,

@@ -6,6 +6,7 @@
 
 #include "engine/base/Enum.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/device/storage/FileWriter.h"
 #include "profile/storage/Binary.h"
 
 namespace dashmere {
@@ -26,6 +27,11 @@ public:
     // A copy that fails is logged and leaves its slot as it was. Throws `engine::FileError` when all of them do.
     static void Save(const Destination& destination, std::string_view secret, std::string_view data,
                      const std::optional<Destination>& alternate = {});
+
+    // The same, with the copies written on the file writer's thread where the files wait for a device: `done` is told
+    // on the main thread how it went, unless a later save to the same destination has taken its place before it began.
+    static void SaveInBackground(const Destination& destination, std::string_view secret, std::string_view data,
+                                 engine::FileWriter::Done done);
 
     // The payload of the newest good copy. Throws `engine::FileNotFound` when there is no copy at all, and
     // `engine::FileError` when none is good.

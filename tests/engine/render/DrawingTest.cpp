@@ -1,5 +1,7 @@
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "engine/assets/Content.h"
 #include "engine/device/Screen.h"
@@ -162,6 +164,26 @@ TEST_F(DrawingTest, AShrunkPictureShowsTheMeanOfItsPixelsWhereverItWasDecoded) {
         EXPECT_NEAR(mean.r, 128, 5) << "decoded ahead: " << decodesAhead;
         EXPECT_NEAR(mean.g, 128, 2) << "decoded ahead: " << decodesAhead;
     }
+}
+
+// The painter sends these on at the start of a frame, so that a large picture is not held twice until it is drawn.
+TEST_F(DrawingTest, APictureDecodedAheadIsHandedOnOnceWhenDoneAndNotAfterItsLastUserHasGone) {
+    Content::Instance().Override("art/textures/Stripes.png", StripedPng());
+    Content::Instance().Override("art/textures/Dropped.png", StripedPng());
+    const std::shared_ptr<Texture> kept = Texture::Load("Stripes");
+    ASSERT_TRUE(kept->DecodeAheadIfLarge());
+    ASSERT_TRUE(Texture::Load("Dropped")->DecodeAheadIfLarge());
+    Texture::Unload("Dropped");
+
+    std::vector<std::shared_ptr<Texture>> decoded;
+    for (int tries = 0; decoded.empty() && tries < 1000; ++tries) {
+        decoded = Texture::TakeDecodedAhead();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(decoded, std::vector{kept});
+    EXPECT_TRUE(Texture::TakeDecodedAhead().empty());
+    Square({0, 0, 10}, 1, WHITE)->material()->SetMainTexture(kept);
+    EXPECT_NEAR(Pixel().g, 128, 2);
 }
 
 TEST_F(DrawingTest, ASkinFollowsItsBone) {

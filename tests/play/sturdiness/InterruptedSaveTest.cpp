@@ -5,6 +5,7 @@
 
 #include "engine/base/Services.h"
 #include "engine/device/storage/FileSystem.h"
+#include "engine/device/storage/FileWriter.h"
 #include "profile/PlayerInfo.h"
 #include "profile/player/ProfileFormat.h"
 #include "profile/storage/FileUtil.h"
@@ -66,14 +67,17 @@ protected:
     }
 
     // In a copy of this process, which is killed at that step of its work on the disk. False if it never gets there.
+    // The copy has none of this process's threads, so the file writer must have nothing in hand when it is made; and
+    // the copy leaves the game before it ends, so that the writer finishes its work.
     bool IsKilledBuying(int coins, int fatalStep) {
+        engine::FileWriter::Instance().Finish();
         const pid_t copy = fork();
         if (copy == 0) {
             PlayerInfo::Instance().SetAmountOfCoins(coins);
             engine::ProvideNew<engine::FileSystem, InterruptedDisk>([&] {
                 if (fatalStep-- == 0) raise(SIGKILL);
             });
-            [this]() noexcept { Play("press BuyItem\nwait 0.2"); }();
+            [this]() noexcept { Play("press BuyItem\nwait 0.2\nbackground"); }();
             _exit(0);
         }
         int status = 0;
@@ -100,12 +104,12 @@ TEST_F(InterruptedSaveTest, KilledAtAnyStepAPurchaseIsWhollyThereOrNotAtAll) {
 
 TEST_F(InterruptedSaveTest, AFullDiskKeepsTheOldProfileAndTheNewOneIsSavedOnceThereIsRoom) {
     engine::ProvideNew<engine::FileSystem, InterruptedDisk>([] { throw engine::FileError("No space left on device"); });
-    Play("press BuyItem\nwait 0.2\nbackground\nforeground");
+    Play("press BuyItem\nwait 0.2\nbackground\nforeground\nbackground");
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Error saving player info")));
     EXPECT_EQ(Saved(), CoinsAndBoards(1000, 3));
 
     engine::ProvideNew<engine::FileSystem, engine::DiskFileSystem>();
-    Play("background");
+    Play("foreground\nbackground");
     EXPECT_EQ(Saved(), CoinsAndBoards(1000 - PRICE, 4));
 }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/base/text/Numbers.h"
+#include "engine/device/storage/FileWriter.h"
 #include "profile/PlayerInfo.h"
 #include "profile/player/ProfileFormat.h"
 #include "profile/storage/FileUtil.h"
@@ -37,6 +38,7 @@ bool Change(ProfileRecord& record, const std::string& change) {
 
 void ChangeSavedProfile(const std::vector<std::string>& changes) {
     PlayerInfo::Instance().Save();
+    engine::FileWriter::Instance().Finish();
     const std::string path = PlayerInfo::GetSavePath();
     ProfileRecord record = ProfileFormat::Read(FileUtil::Load(path, PlayerInfo::Secret(), std::nullopt, true));
     for (const std::string& change : changes) {

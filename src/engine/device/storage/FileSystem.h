@@ -46,6 +46,9 @@ public:
     virtual DateTime WriteTime(const std::string& path) = 0;
     virtual void SetWriteTime(const std::string& path, DateTime utc) = 0;
 
+    // Whether storing waits for a device, which makes it worth a thread of its own.
+    virtual bool WaitsForADevice() const { return true; }
+
     // Writes a file so that, whatever goes wrong and whenever, it holds either all its old bytes or all the new.
     void Replace(const std::string& path, std::string_view bytes, std::optional<DateTime> writeTime = {});
 };

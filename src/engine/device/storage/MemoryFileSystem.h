@@ -23,6 +23,7 @@ public:
     std::vector<std::string> List(const std::string& folder) override;
     DateTime WriteTime(const std::string& path) override;
     void SetWriteTime(const std::string& path, DateTime utc) override;
+    bool WaitsForADevice() const override { return false; }
 
     std::map<std::string, File> files;
 

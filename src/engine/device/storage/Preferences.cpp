@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/storage/FileSystem.h"
+#include "engine/device/storage/FileWriter.h"
 
 namespace engine {
 namespace {
@@ -45,11 +46,12 @@ public:
 
 private:
     void Store() const {
-        try {
-            FileSystem::Instance().Replace(_path, Json(_values).dump(2, ' ', false, Json::error_handler_t::replace));
-        } catch (const FileError& failure) {
-            Log::Error("The preferences could not be stored: {}", failure.what());
-        }
+        const auto store = [path = _path, text = Json(_values).dump(2, ' ', false, Json::error_handler_t::replace)](
+                               FileSystem& files) { files.Replace(path, text); };
+        FileWriter::Instance().Post(_path, FileSystem::Instance(), store,
+                                    [](const std::optional<std::string>& failure) {
+                                        if (failure) Log::Error("The preferences could not be stored: {}", *failure);
+                                    });
     }
 
     std::string _path = Device::Instance().dataFolder + "/preferences.json";

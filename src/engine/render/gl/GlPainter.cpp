@@ -87,6 +87,12 @@ void GlPainter::DecodeNewPictures(const DrawList& list) const {
     }
 }
 
+// A picture decoded ahead goes to the driver at once rather than when it is first drawn, such as the interface's
+// sheet while the game loads, so that it is not held twice on top of what is loaded in between.
+void GlPainter::SendDecodedPictures() {
+    for (const std::shared_ptr<Texture>& texture : Texture::TakeDecodedAhead()) _resources.BindTexture(*texture, 0);
+}
+
 bool GlPainter::HasContext() {
     return glGetString(GL_VERSION) != nullptr;
 }
@@ -98,6 +104,7 @@ GlPainter::GlPainter() {
 
 void GlPainter::BeginFrame(int width, int height, int samples) {
     _resources.Sweep();
+    SendDecodedPictures();
     if (!_target || !_target->Matches(width, height, samples)) _target.emplace(width, height, samples);
     _target->BindForDrawing();
     glDisable(GL_SCISSOR_TEST);

@@ -32,6 +32,7 @@ public:
 private:
     void BeginCamera(const Camera& camera);
     void DecodeNewPictures(const DrawList& list) const;
+    void SendDecodedPictures();
     void DrawSky();
     void Execute(const DrawCall& call, std::span<const Mat4> matrices);
     const GlProgram* Use(const Material& material, bool isSkinned);

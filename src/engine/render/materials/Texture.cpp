@@ -3,11 +3,13 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/Content.h"
 #include "engine/base/Log.h"
+#include "engine/base/Services.h"
 
 namespace engine {
 namespace {
@@ -38,6 +40,10 @@ std::vector<Image> MipmapsOf(const Image& picture) {
     }
     return mipmaps;
 }
+
+struct DecodingAhead {
+    std::vector<std::weak_ptr<Texture>> textures;
+};
 
 }  // namespace
 
@@ -111,6 +117,19 @@ void Texture::DecodeAhead() {
         if (decoded.picture && hasMipmaps) decoded.mipmaps = MipmapsOf(*decoded.picture);
         return decoded;
     });
+    Service<DecodingAhead>().textures.push_back(weak_from_this());
+}
+
+std::vector<std::shared_ptr<Texture>> Texture::TakeDecodedAhead() {
+    std::vector<std::shared_ptr<Texture>> decoded;
+    std::erase_if(Service<DecodingAhead>().textures, [&](const std::weak_ptr<Texture>& entry) {
+        const std::shared_ptr<Texture> texture = entry.lock();
+        if (!texture || !texture->_decoding.valid()) return true;
+        if (texture->_decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        decoded.push_back(texture);
+        return true;
+    });
+    return decoded;
 }
 
 bool Texture::isLarge() const {

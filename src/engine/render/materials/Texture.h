@@ -62,6 +62,10 @@ public:
     // Begins decoding a picture from a file on another thread, with its mipmaps, unless it has been decoded already.
     void DecodeAhead();
 
+    // Those whose decoding ahead has finished since this was last asked, and that nobody has drawn yet. Until they go
+    // to the driver, their pixels and mipmaps take as much memory again as the driver's copy will.
+    static std::vector<std::shared_ptr<Texture>> TakeDecodedAhead();
+
     // Whether it is a file's picture, not yet decoded, that takes too long to decode within a frame.
     bool isLarge() const;
 
