@@ -22,6 +22,11 @@ struct RenderSettings {
 
     // Samples a pixel; 0 for none. The driver may offer fewer.
     int antiAliasing = 4;
+
+    // The window in which pictures show at their full size: the interface's sheet has three pixels to a unit of its
+    // 320 by 480. A smaller window gets each picture with mipmaps from the size that the driver draws it from where
+    // it shows at its usual size, and so holds a quarter of the pixels for each halving.
+    Vec2 fullDetailWindow{960, 1440};
 };
 
 }  // namespace engine

@@ -166,6 +166,27 @@ TEST_F(DrawingTest, AShrunkPictureShowsTheMeanOfItsPixelsWhereverItWasDecoded) {
     }
 }
 
+// The stripes seen at one of their pixels to one of the window's, which draws from the picture's full size.
+TEST_F(DrawingTest, AWindowSmallerThanTheArtWasPaintedForGetsPicturesFromTheSizeItShowsThemAt) {
+    Content::Instance().Override("art/textures/Stripes.png", StripedPng());
+    const Ref<MeshRenderer> square = Square({0, 0, 10}, 160, WHITE);
+    const auto reds = [&] {
+        square->material()->SetMainTexture(Texture::Load("Stripes"));
+        const Image picture = Graphics::Instance().Capture();
+        square->material()->SetMainTexture(nullptr);
+        Texture::Unload("Stripes");
+        std::vector<int> row;
+        for (int x = 24; x < 40; ++x) row.push_back(picture.At(x, 32).r);
+        return row;
+    };
+    // This window is a fifteenth as wide as the art is meant for: the driver gets the stripes from a sixteenth of
+    // their size, where they have run together.
+    EXPECT_THAT(reds(), testing::Each(testing::AllOf(testing::Ge(123), testing::Le(133))));
+
+    RenderSettings::Instance().fullDetailWindow = Screen::Size();
+    EXPECT_THAT(reds(), testing::AllOf(testing::Contains(255), testing::Contains(0)));
+}
+
 // The painter sends these on at the start of a frame, so that a large picture is not held twice until it is drawn.
 TEST_F(DrawingTest, APictureDecodedAheadIsHandedOnOnceWhenDoneAndNotAfterItsLastUserHasGone) {
     Content::Instance().Override("art/textures/Stripes.png", StripedPng());

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <tuple>
 #include <vector>
 
+#include "engine/device/Screen.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/materials/Material.h"
 #include "engine/render/materials/Texture.h"
 
@@ -86,17 +89,26 @@ void SendPictureRows(const Image& image, GlResources::PixelLayout layout, GLint 
     }
 }
 
-// The smaller sizes of a new picture, in its own layout. Those of glyphs, and of rows written since, the driver makes.
-void SendMipmaps(Texture& texture, GlResources::PixelLayout layout, bool isNew) {
+// The smaller sizes of a new picture, in its own layout, beginning with the level after `firstLevel`, the first that
+// the driver holds. Those of glyphs, and of rows written since, the driver makes.
+void SendMipmaps(Texture& texture, GlResources::PixelLayout layout, bool isNew, int firstLevel) {
     if (!isNew || layout == GlResources::PixelLayout::coverage) {
         glGenerateMipmap(GL_TEXTURE_2D);
         return;
     }
     const std::vector<Image> mipmaps = texture.TakeMipmaps();
-    for (std::size_t index = 0; index < mipmaps.size(); ++index) {
-        const Image& image = mipmaps[index];
-        SendPictureRows(image, layout, static_cast<GLint>(index + 1), 0, image.height, true);
+    for (int level = std::max(firstLevel, 1); level <= std::ssize(mipmaps); ++level) {
+        const Image& image = mipmaps[level - 1];
+        SendPictureRows(image, layout, level - firstLevel, 0, image.height, true);
     }
+}
+
+// The mipmap that the driver draws a picture from where it shows at its usual size in a window of this size: the
+// nearest to the window's scale, as it picks between them.
+int UsualMipmap(Vec2 window) {
+    const Vec2 full = RenderSettings::Instance().fullDetailWindow;
+    const float scale = std::min(window.x / full.x, window.y / full.y);
+    return scale > 0 ? std::max(static_cast<int>(std::lround(-std::log2(scale))), 0) : 0;
 }
 
 }  // namespace
@@ -118,22 +130,32 @@ const GlProgram& GlResources::ProgramFor(const Material& material, bool isSkinne
 }
 
 void GlResources::BindTexture(Texture& texture, int unit) {
-    const auto [entry, isNew] = _textures.try_emplace(&texture);
+    auto [entry, isNew] = _textures.try_emplace(&texture);
     Picture& picture = entry->second.copy;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, picture.name);
 
     auto [firstRow, endRow] = texture.TakeChangedRows();
     if (!isNew && firstRow == endRow) return;
+    // Rows written over a picture that went smaller than it is send all of it again.
+    isNew = isNew || picture.sizesLeftOut > 0;
     if (isNew) {
         entry->second.source = texture.weak_from_this();
         picture.layout = LayoutFor(texture);
+        picture.sizesLeftOut = SizesToLeaveOut(texture, picture.layout);
         SetSampling(texture.sampling, picture.layout);
         std::tie(firstRow, endRow) = std::pair(0, texture.height());
     }
-    SendRows(texture, picture.layout, firstRow, endRow, isNew);
-    if (texture.sampling.hasMipmaps) SendMipmaps(texture, picture.layout, isNew);
+    if (picture.sizesLeftOut == 0) SendRows(texture, picture.layout, firstRow, endRow, isNew);
+    if (texture.sampling.hasMipmaps) SendMipmaps(texture, picture.layout, isNew, picture.sizesLeftOut);
     texture.ReleasePixels();
+}
+
+// Only a file's picture, which nothing writes over, goes smaller, and it keeps one pixel at least.
+int GlResources::SizesToLeaveOut(const Texture& texture, PixelLayout layout) {
+    if (!texture.isPacked() || !texture.sampling.hasMipmaps || layout == PixelLayout::coverage) return 0;
+    const int smallerSizes = std::bit_width(static_cast<unsigned>(std::max(texture.width(), texture.height()))) - 1;
+    return std::min(UsualMipmap(Screen::Size()), smallerSizes);
 }
 
 // A software renderer keeps every texture in the process's own memory. A painted picture with nothing to see through

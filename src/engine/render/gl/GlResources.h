@@ -46,6 +46,7 @@ private:
     struct Picture {
         GlTexture name;
         PixelLayout layout = PixelLayout::color;
+        int sizesLeftOut = 0;  // the driver's picture begins at this mipmap
     };
 
     // The weak pointer keeps the source's address from being used again while it is a key.
@@ -57,6 +58,7 @@ private:
 
     static void LayOut(const Geometry& geometry);
     static PixelLayout LayoutFor(const Texture& texture);
+    static int SizesToLeaveOut(const Texture& texture, PixelLayout layout);
     static void SendRows(const Texture& texture, PixelLayout layout, int firstRow, int endRow, bool isNew);
     void IndexQuads(std::size_t count);
 
