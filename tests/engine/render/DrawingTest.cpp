@@ -169,12 +169,9 @@ TEST_F(DrawingTest, AShrunkPictureShowsTheMeanOfItsPixelsWhereverItWasDecoded) {
 // The stripes seen at one of their pixels to one of the window's, which draws from the picture's full size.
 TEST_F(DrawingTest, AWindowSmallerThanTheArtWasPaintedForGetsPicturesFromTheSizeItShowsThemAt) {
     Content::Instance().Override("art/textures/Stripes.png", StripedPng());
-    const Ref<MeshRenderer> square = Square({0, 0, 10}, 160, WHITE);
-    const auto reds = [&] {
-        square->material()->SetMainTexture(Texture::Load("Stripes"));
+    Square({0, 0, 10}, 160, WHITE)->material()->SetMainTexture(Texture::Load("Stripes"));
+    const auto reds = [] {
         const Image picture = Graphics::Instance().Capture();
-        square->material()->SetMainTexture(nullptr);
-        Texture::Unload("Stripes");
         std::vector<int> row;
         for (int x = 24; x < 40; ++x) row.push_back(picture.At(x, 32).r);
         return row;
@@ -183,6 +180,7 @@ TEST_F(DrawingTest, AWindowSmallerThanTheArtWasPaintedForGetsPicturesFromTheSize
     // their size, where they have run together.
     EXPECT_THAT(reds(), testing::Each(testing::AllOf(testing::Ge(123), testing::Le(133))));
 
+    // As when the window grows as large as the art is meant for.
     RenderSettings::Instance().fullDetailWindow = Screen::Size();
     EXPECT_THAT(reds(), testing::AllOf(testing::Contains(255), testing::Contains(0)));
 }

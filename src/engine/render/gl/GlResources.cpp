@@ -122,6 +122,15 @@ void GlResources::Sweep() {
     const auto isOrphan = [](const auto& entry) { return entry.second.source.expired(); };
     std::erase_if(_textures, isOrphan);
     std::erase_if(_meshes, isOrphan);
+    ForgetPicturesTooSmallForTheWindow();
+}
+
+// A window that has grown shows some pictures larger than the size that the driver has of them, and they go again.
+void GlResources::ForgetPicturesTooSmallForTheWindow() {
+    if (Screen::Width() <= 0 || Screen::Height() <= 0) return;
+    const int usual = UsualMipmap(Screen::Size());
+    if (usual >= std::exchange(_usualMipmap, usual)) return;
+    std::erase_if(_textures, [&](const auto& entry) { return entry.second.copy.sizesLeftOut > usual; });
 }
 
 const GlProgram& GlResources::ProgramFor(const Material& material, bool isSkinned) {

@@ -22,7 +22,7 @@ public:
 
     GlResources();
 
-    // Lets go of the copies of what no longer exists.
+    // Lets go of the copies of what no longer exists, and of the pictures that the window has outgrown.
     void Sweep();
 
     const GlProgram& ProgramFor(const Material& material, bool isSkinned);
@@ -56,6 +56,7 @@ private:
         Copy copy;
     };
 
+    void ForgetPicturesTooSmallForTheWindow();
     static void LayOut(const Geometry& geometry);
     static PixelLayout LayoutFor(const Texture& texture);
     static int SizesToLeaveOut(const Texture& texture, PixelLayout layout);
@@ -67,6 +68,7 @@ private:
     std::unordered_map<const Mesh*, Uploaded<Geometry>> _meshes;
     Geometry _quads;
     std::size_t _indexedQuads = 0;
+    int _usualMipmap = 0;
     GlBuffer _matrices;
 };
 
