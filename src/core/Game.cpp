@@ -228,8 +228,8 @@ void Game::StageMenuSequence() {
     character->characterController->Teleport({0, 0, 0});
 
     characterCamera->SetEnabled(false);
+    characterCamera->SetBreadth(MENU_FOV);
     Camera& camera = characterCamera->camera();
-    camera.fieldOfView = MENU_FOV / camera.aspect();
     camera.object().SetLocalPosition(running->cameraOffset + UP * MENU_CAMERA_LIFT);
     camera.object().SetLocalRotation(Euler(MENU_CAMERA_PITCH, 0, 0));
     OnStageMenuSequence();
@@ -270,15 +270,14 @@ Routine Game::Intro() {
     characterAnimation->CrossFade("introRun", INTRO_FADE);
     OnIntroRun();
 
-    const Ref<Camera> camera = characterCamera->camera();
-    const float fovStart = camera->fieldOfView;
-    const float fovEnd = running->cameraFOV / camera->aspect();
+    const float fovStart = characterCamera->breadth();
+    const float fovEnd = running->cameraFOV;
     const float length = characterAnimation->State("introRun")->length();
     while (GetDuration() < length) {
-        camera->fieldOfView = Lerp(fovStart, fovEnd, GetDuration() * INTRO_ZOOM_RATE);
+        characterCamera->SetBreadth(Lerp(fovStart, fovEnd, GetDuration() * INTRO_ZOOM_RATE));
         co_await NextFrame();
     }
-    camera->fieldOfView = fovEnd;
+    characterCamera->SetBreadth(fovEnd);
 
     GameStats::Instance().Reset();
     enemies->SetEnabled(true);

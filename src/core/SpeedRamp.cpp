@@ -59,14 +59,14 @@ void SpeedRamp::BlendBoost(float target) {
     if (!selectedBoardSpeedInfo) return;
 
     const Ref<Game> game = Game::Instance();
-    const Ref<Camera> camera = game->characterCamera->camera();
-    const float fovStart = camera->fieldOfView;
-    const float fovEnd = (game->running->cameraFOV + target * selectedBoardSpeedFOV) / camera->aspect();
+    const Ref<CharacterCamera> camera = game->characterCamera;
+    const float fovStart = camera->breadth();
+    const float fovEnd = game->running->cameraFOV + target * selectedBoardSpeedFOV;
     StopAllRoutines();
     Start(pTween::To(trasitionTime, [=, this, from = boost](float t) {
         boost = Lerp(from, target, t);
         game->OnSpeedChanged(Speed(game->GetDuration()));
-        camera->fieldOfView = Lerp(fovStart, fovEnd, t);
+        camera->SetBreadth(Lerp(fovStart, fovEnd, t));
     }));
 }
 

@@ -6,6 +6,7 @@
 #include "core/camera/CharacterCamera.h"
 #include "core/character/Running.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/device/Screen.h"
 #include "engine/input/InputQueue.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
@@ -239,6 +240,25 @@ TEST_F(GameTest, AShakeAndAWideningLeaveTheCameraAsTheyFoundIt) {
     EXPECT_EQ(camera.object().precisePosition(), camera.position);
     Play(0.6);
     EXPECT_FLOAT_EQ(fieldOfView(), fieldOfViewBefore);
+}
+
+// A window that changes shape keeps the width of the track in view, also in the middle of a boost's blend.
+TEST_F(GameTest, AScreenOfAnotherShapeShowsTheTrackAsWideAcross) {
+    const auto breadth = [] { return fieldOfView() * game().characterCamera->camera().aspect(); };
+    const float plainBreadth = breadth();
+    engine::Screen::SetSize(450, 1000);
+    EXPECT_FLOAT_EQ(breadth(), plainBreadth);
+
+    game().ActivateHighSpeed("board11");
+    Play(1.1);
+    const float boostedBreadth = breadth();
+    EXPECT_GT(boostedBreadth, plainBreadth);
+    game().DeactivateHighSpeed();
+    Play(0.1);
+    engine::Screen::SetSize(640, 960);
+    EXPECT_LT(breadth(), boostedBreadth);
+    Play(1);
+    EXPECT_FLOAT_EQ(breadth(), plainBreadth);
 }
 
 TEST_F(GameTest, TheCameraHoldsThroughAJumpAndComesDownFromAnyFlight) {

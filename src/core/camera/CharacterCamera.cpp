@@ -4,6 +4,7 @@
 #include "common/motion/pTween.h"
 #include "engine/base/maths/Random.h"
 #include "engine/base/time/Time.h"
+#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 
 namespace dashmere {
@@ -36,6 +37,7 @@ Camera& CharacterCamera::camera() const {
 
 void CharacterCamera::OnCreate() {
     lastZ = object().precisePosition().z;
+    Screen::OnResized().Add(this, &CharacterCamera::KeepBreadth);
 }
 
 void CharacterCamera::LateUpdate() {
@@ -54,9 +56,22 @@ void CharacterCamera::Shake() {
 }
 
 void CharacterCamera::FOVGip(float time, float multiplier) {
-    Start(pTween::To(time, [this, multiplier, startFOV = camera().fieldOfView](float t) {
-        camera().fieldOfView = Lerp(startFOV * multiplier, startFOV, std::abs(2 * t - 1));
+    Start(pTween::To(time, [this, multiplier, start = breadth()](float t) {
+        SetBreadth(Lerp(start * multiplier, start, std::abs(2 * t - 1)));
     }));
+}
+
+float CharacterCamera::breadth() const {
+    return camera().fieldOfView * (_aspect > 0 ? _aspect : camera().aspect());
+}
+
+void CharacterCamera::SetBreadth(float breadth) {
+    _aspect = camera().aspect();
+    camera().fieldOfView = breadth / _aspect;
+}
+
+void CharacterCamera::KeepBreadth() {
+    SetBreadth(breadth());
 }
 
 }  // namespace dashmere

@@ -21,6 +21,11 @@ public:
     // Widens the field of view by `multiplier` and narrows it again.
     void FOVGip(float time, float multiplier);
 
+    // The game sets the view by its field of view times the camera's aspect, which keeps the width of the track in
+    // sight at any shape of screen. A screen that changes shape keeps the breadth last set.
+    float breadth() const;
+    void SetBreadth(float breadth);
+
     engine::PreciseVec3 position{0};
     engine::PreciseVec3 target{0};
 
@@ -30,9 +35,12 @@ public:
 private:
     void OnCreate() override;
     void LateUpdate() override;
+    void KeepBreadth();
 
     double lastZ = 0;
     engine::Vec3 shake{0};
+    // The aspect that the field of view was last set for; 0 until it is.
+    float _aspect = 0;
 };
 
 }  // namespace dashmere
