@@ -168,6 +168,20 @@ TEST_F(CarouselsPlayTest, ATapFindsItsCellInAWindowOfAnyShape) {
     }
 }
 
+// The title shows only where the tallest runner's crown leaves it room, whatever the shape that gives the layout.
+TEST_F(CarouselsPlayTest, TheTitleGoesWhereTheLayoutIsTooShortForIt) {
+    GoToFront();
+    Play("press Me\nwait 0.2");
+    const engine::Object& title =
+        *UIScreenController::Instance().GetScreenFromCache("CharacterScreen")->object().Find("Top/Title");
+    const std::pair<const char*, bool> cases[] = {
+        {"320x480", false}, {"768x1024", false}, {"700x1100", false}, {"480x800", true}, {"540x960", true}};
+    for (const auto& [size, isShown] : cases) {
+        Play(std::string("resize ") + size + "\nwait 0.1");
+        EXPECT_EQ(title.activeSelf(), isShown) << size;
+    }
+}
+
 TEST_F(CarouselsPlayTest, ATrialEndsOnTheBoardThatThePlayerHadChosen) {
     GoToFront();
     Ride(BoardType::board09);

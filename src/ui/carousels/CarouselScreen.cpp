@@ -7,16 +7,21 @@
 #include "engine/base/text/Text.h"
 #include "engine/device/Screen.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/layout/WidgetRoot.h"
 #include "missions/events/DZEventsManager.h"
 #include "profile/text/Strings.h"
 #include "ui/carousels/ActivateItemButton.h"
 #include "ui/carousels/Carousel.h"
 #include "ui/models/UIModelController.h"
+#include "ui/navigation/UIScreenController.h"
 #include "ui/widgets/EventWatch.h"
 #include "ui/widgets/Sticker.h"
 
 namespace dashmere {
 namespace {
+
+// The shortest layout in which the tallest runner's crown stays clear of the title: that of a 480 by 800 screen.
+constexpr int TITLE_CLEAR_HEIGHT = 533;
 
 template <class Item>
 std::optional<Item> ItemOfEvent(DZEventType type) {
@@ -55,7 +60,8 @@ void CarouselScreen::Init() {
 
 // On a short screen the runner's head reaches the title.
 void CarouselScreen::AdjustToResolution() {
-    title->SetActive(IsScreenHeightOutOfProportion());
+    const engine::Ref<engine::WidgetRoot>& root = UIScreenController::Instance().root;
+    if (root) title->SetActive(root->manualHeight() >= TITLE_CLEAR_HEIGHT);
 }
 
 void CarouselScreen::Hide() {
