@@ -182,6 +182,20 @@ TEST_F(CarouselsPlayTest, TheTitleGoesWhereTheLayoutIsTooShortForIt) {
     }
 }
 
+// Five cells fit on the shelf; the models beyond them would reach over the page's edge.
+TEST_F(CarouselsPlayTest, OnlyTheModelsOnTheShelfAreShown) {
+    GoToFront();
+    Play("press Me\nwait 1");
+    const auto shownModels = [] {
+        const engine::Object& screen = UIScreenController::Instance().GetScreenFromCache("CharacterScreen")->object();
+        const std::vector<engine::Ref<engine::Object>> models = screen.Find("Shelf/Carousel/Models")->children();
+        return std::ranges::count_if(models, [](const auto& model) { return model->activeSelf(); });
+    };
+    EXPECT_EQ(shownModels(), 5);
+    Play("drag 0.8 0.75 0.2 0.75\nwait 2");
+    EXPECT_EQ(shownModels(), 5);
+}
+
 TEST_F(CarouselsPlayTest, ATrialEndsOnTheBoardThatThePlayerHadChosen) {
     GoToFront();
     Ride(BoardType::board09);

@@ -116,12 +116,16 @@ void Carousel::Update() {
     HideBehindPopups();
 }
 
+// The panel clips the cells but not the models, which draw on a camera of their own: one whose cell is wholly off the
+// shelf would raise a hand over the page's edge, and goes until it comes back.
 void Carousel::ScaleScrollModels() {
+    const float reach = GetComponent<engine::Panel>()->clipRange.z / 2 + scrollGrid->cellWidth / 2;
     for (const Item& item : _items) {
         const float offset = object().localPosition().x + item.cell->localPosition().x;
         const float distance = std::abs(offset) / (scrollGrid->cellWidth * FOCUS_CELLS);
         item.model->SetLocalScale(
             engine::Vec3(engine::SmoothStep(FOCUSED_SCALE_FACTOR, DEFAULT_SCALE_FACTOR, distance)));
+        item.model->SetActive(std::abs(offset) < reach);
         item.overlay->SetCurrentDistFromCenter(distance);
     }
 }
