@@ -49,10 +49,10 @@ protected:
         return renderer;
     }
 
-    // A picture of one pixel, as art/textures/<name>.png.
-    static std::shared_ptr<Texture> PictureFile(const std::string& name, Color color) {
+    // A picture of one colour, one pixel unless asked for more, as art/textures/<name>.png.
+    static std::shared_ptr<Texture> PictureFile(const std::string& name, Color color, int side = 1) {
         const std::string file = testing::TempDir() + name + ".png";
-        Image(1, 1, color).SavePng(file);
+        Image(side, side, color).SavePng(file);
         std::ifstream png(file, std::ios::binary);
         Content::Instance().Override("art/textures/" + name + ".png", {std::istreambuf_iterator<char>(png), {}});
         return Texture::Load(name);
@@ -130,6 +130,22 @@ TEST_F(DrawingTest, PicturesKeepTheirColoursInEveryLayoutTheDriverHolds) {
     EXPECT_NEAR(veiled.b, 127, 1);
 }
 
+// The driver holds a white veil as its alpha alone, and in this small window only at its smallest size.
+TEST_F(DrawingTest, AFilePictureWrittenOverShowsWhatWasWrittenAtAnySizeOfWindow) {
+    const Ref<MeshRenderer> square = Square({0, 0, 10}, 10, WHITE);
+    square->material()->blend = Material::Blend::alpha;
+    for (const bool isSmallWindow : {true, false}) {
+        if (!isSmallWindow) RenderSettings::Instance().fullDetailWindow = Screen::Size();
+        const std::string name = isSmallWindow ? "SmallVeil" : "LargeVeil";
+        const std::shared_ptr<Texture> veil = PictureFile(name, WHITE.WithAlpha(0.5f), 16);
+        square->material()->SetMainTexture(veil);
+        EXPECT_NEAR(Pixel().r, 128, 1) << name;
+
+        veil->Write(0, 0, Image(16, 16, {1, 0, 0}));
+        EXPECT_EQ(Pixel(), RED) << name;
+    }
+}
+
 TEST_F(DrawingTest, APictureThatOnlyTheDriverKeepsIsReadAgainWhenAskedFor) {
     const auto texture = OrangePicture();
     Square({0, 0, 10}, 10, WHITE)->material()->SetMainTexture(texture);
@@ -176,8 +192,8 @@ TEST_F(DrawingTest, AWindowSmallerThanTheArtWasPaintedForGetsPicturesFromTheSize
         for (int x = 24; x < 40; ++x) row.push_back(picture.At(x, 32).r);
         return row;
     };
-    // This window is a fifteenth as wide as the art is meant for: the driver gets the stripes from a sixteenth of
-    // their size, where they have run together.
+    // This window is a fifteenth as wide and a twenty-second as tall as the art is meant for: the driver gets the
+    // stripes from a sixteenth of their size, where they have run together.
     EXPECT_THAT(reds(), testing::Each(testing::AllOf(testing::Ge(123), testing::Le(133))));
 
     // As when the window grows as large as the art is meant for.

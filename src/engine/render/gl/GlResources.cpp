@@ -139,15 +139,14 @@ const GlProgram& GlResources::ProgramFor(const Material& material, bool isSkinne
 }
 
 void GlResources::BindTexture(Texture& texture, int unit) {
-    auto [entry, isNew] = _textures.try_emplace(&texture);
+    auto [firstRow, endRow] = texture.TakeChangedRows();
+    if (firstRow != endRow) ForgetCopyTooNarrowFor(texture);
+    const auto [entry, isNew] = _textures.try_emplace(&texture);
     Picture& picture = entry->second.copy;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, picture.name);
 
-    auto [firstRow, endRow] = texture.TakeChangedRows();
     if (!isNew && firstRow == endRow) return;
-    // Rows written over a picture that went smaller than it is send all of it again.
-    isNew = isNew || picture.sizesLeftOut > 0;
     if (isNew) {
         entry->second.source = texture.weak_from_this();
         picture.layout = LayoutFor(texture);
@@ -160,7 +159,16 @@ void GlResources::BindTexture(Texture& texture, int unit) {
     texture.ReleasePixels();
 }
 
-// Only a file's picture, which nothing writes over, goes smaller, and it keeps one pixel at least.
+// Rows written over a file's picture that the driver has smaller, or in fewer bytes a pixel than they need, send all of
+// it again, into a texture of its own.
+void GlResources::ForgetCopyTooNarrowFor(const Texture& texture) {
+    const auto found = _textures.find(&texture);
+    if (found == _textures.end()) return;
+    const Picture& picture = found->second.copy;
+    if (picture.sizesLeftOut > 0 || picture.layout != LayoutFor(texture)) _textures.erase(found);
+}
+
+// Only a file's picture goes smaller, until something writes over it, and it keeps one pixel at least.
 int GlResources::SizesToLeaveOut(const Texture& texture, PixelLayout layout) {
     if (!texture.isPacked() || !texture.sampling.hasMipmaps || layout == PixelLayout::coverage) return 0;
     const int smallerSizes = std::bit_width(static_cast<unsigned>(std::max(texture.width(), texture.height()))) - 1;

@@ -57,6 +57,7 @@ private:
     };
 
     void ForgetPicturesTooSmallForTheWindow();
+    void ForgetCopyTooNarrowFor(const Texture& texture);
     static void LayOut(const Geometry& geometry);
     static PixelLayout LayoutFor(const Texture& texture);
     static int SizesToLeaveOut(const Texture& texture, PixelLayout layout);
