@@ -210,15 +210,22 @@ TEST_F(DrawingTest, APictureDecodedAheadIsHandedOnOnceWhenDoneAndNotAfterItsLast
     ASSERT_TRUE(Texture::Load("Dropped")->DecodeAheadIfLarge());
     Texture::Unload("Dropped");
 
-    std::vector<std::shared_ptr<Texture>> decoded;
-    for (int tries = 0; decoded.empty() && tries < 1000; ++tries) {
-        decoded = Texture::TakeDecodedAhead();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_EQ(decoded, std::vector{kept});
+    const auto awaitDecoded = [] {
+        std::vector<std::shared_ptr<Texture>> decoded;
+        for (int tries = 0; decoded.empty() && tries < 1000; ++tries) {
+            decoded = Texture::TakeDecodedAhead();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return decoded;
+    };
+    EXPECT_EQ(awaitDecoded(), std::vector{kept});
     EXPECT_TRUE(Texture::TakeDecodedAhead().empty());
     Square({0, 0, 10}, 1, WHITE)->material()->SetMainTexture(kept);
     EXPECT_NEAR(Pixel().g, 128, 2);
+
+    // Once only the driver keeps it, as when a growing window has outgrown it, it is decoded ahead again.
+    kept->DecodeAhead();
+    EXPECT_EQ(awaitDecoded(), std::vector{kept});
 }
 
 TEST_F(DrawingTest, ASkinFollowsItsBone) {

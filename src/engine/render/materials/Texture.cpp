@@ -110,7 +110,7 @@ std::vector<Image> Texture::TakeMipmaps() const {
 }
 
 void Texture::DecodeAhead() {
-    if (_image.width > 0 || !isPacked() || _decoding.valid()) return;
+    if (!_image.pixels.empty() || !isPacked() || _decoding.valid()) return;
     if (_file.empty()) _file = Content::Instance().Read(_path);
     _decoding = std::async(std::launch::async, [this, hasMipmaps = sampling.hasMipmaps] {
         Decoded decoded{Image::Decode(_file)};

@@ -59,7 +59,8 @@ public:
     // with a decoding ahead are handed over once; otherwise they are made now.
     std::vector<Image> TakeMipmaps() const;
 
-    // Begins decoding a picture from a file on another thread, with its mipmaps, unless it has been decoded already.
+    // Begins decoding a picture from a file on another thread, with its mipmaps, unless its pixels are at hand. The
+    // driver lets go of a picture that the window has outgrown, and it is decoded again.
     void DecodeAhead();
 
     // Those whose decoding ahead has finished since this was last asked, and that nobody has drawn yet. Until they go
