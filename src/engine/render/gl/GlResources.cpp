@@ -89,8 +89,8 @@ void SendPictureRows(const Image& image, GlResources::PixelLayout layout, GLint 
     }
 }
 
-// The smaller sizes of a new picture, in its own layout, beginning with the level after `firstLevel`, the first that
-// the driver holds. Those of glyphs, and of rows written since, the driver makes.
+// The smaller sizes of a new picture, in its own layout. The driver's level 0 is the picture's mipmap `firstLevel`: the
+// full size, sent already, when that is 0. Those of glyphs, and of rows written since, the driver makes.
 void SendMipmaps(Texture& texture, GlResources::PixelLayout layout, bool isNew, int firstLevel) {
     if (!isNew || layout == GlResources::PixelLayout::coverage) {
         glGenerateMipmap(GL_TEXTURE_2D);
