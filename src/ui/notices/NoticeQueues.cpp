@@ -1,12 +1,15 @@
 #include "ui/notices/NoticeQueues.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/motion/pTween.h"
 #include "engine/widgets/Label.h"
 #include "missions/sets/MissionsManager.h"
 #include "presentation/sound/So.h"
 #include "profile/PlayerInfo.h"
+#include "profile/text/Strings.h"
+#include "social/SocialManager.h"
 #include "ui/notices/UIMessageHelper.h"
 #include "ui/notices/UISlideIn.h"
 
@@ -37,6 +40,7 @@ void NoticeQueues::Describe(engine::Fields<NoticeQueues>& fields) {
     fields.Required("messageHelper", &NoticeQueues::messageHelper);
     fields.Required("superPopupAnchor", &NoticeQueues::superPopupAnchor);
     fields.Optional("FloatingTextFont", &NoticeQueues::FloatingTextFont);
+    fields.Optional("connectingSlideIn", &NoticeQueues::connectingSlideIn);
 }
 
 void NoticeQueues::OnCreate() {
@@ -44,6 +48,8 @@ void NoticeQueues::OnCreate() {
     MissionsManager::Instance().onMissionSetComplete.Add(this, &NoticeQueues::OnMissionSetCompleted);
     PlayerInfo::Instance().OnPickedUpLetter.Add(this, &NoticeQueues::OnLetterPickedUp);
     messageHelper->OnFinished.Add(this, &NoticeQueues::ReadyForNextMessage);
+    if (connectingSlideIn)
+        SocialManager::Instance().AddFacebookStateChangedHandler(this, &NoticeQueues::ShowLoginProgress);
 
     // One banner serves several kinds.
     for (const auto& [type, banner] : banners) {
@@ -122,6 +128,16 @@ engine::Routine NoticeQueues::FloatAway(engine::Ref<engine::Label> label) {
     rising.Stop();
     fading.Stop();
     label->object().Destroy();
+}
+
+void NoticeQueues::ShowLoginProgress() {
+    const bool isConnecting = SocialManager::Instance().facebookState() == SocialManager::FacebookState::LoggingIn;
+    if (std::exchange(_isShowingConnecting, isConnecting) == isConnecting) return;
+    if (isConnecting) {
+        connectingSlideIn->SetupSlidein(Strings::Get(StringID::SOCIAL_BUTTON_FEEDBACK_CONNECTING));
+    } else {
+        connectingSlideIn->SlideOut();
+    }
 }
 
 }  // namespace dashmere

@@ -17,6 +17,7 @@ namespace dashmere {
 
 class UIMessageHelper;
 class UISlideIn;
+class UISlideInSpinner;
 
 // The short notices that run beside navigation: banners and centre messages, each one at a time, and floating texts.
 // Nothing clears the queues.
@@ -46,6 +47,8 @@ private:
     // The missions count the reached set themselves; counting it here too would bring the achievement twice as fast.
     void OnMissionSetCompleted() { QueueSlideIn(SlideInType::MissionSet, {}); }
     void OnLetterPickedUp() { QueueSlideIn(SlideInType::Letters, {}); }
+    // Keeps a banner in while the social network's login is on its way.
+    void ShowLoginProgress();
 
     void ShowSlideIn();
     void ReadyForNextSlide();
@@ -54,6 +57,7 @@ private:
     engine::Routine FloatAway(engine::Ref<engine::Label> label);
 
     std::map<SlideInType, engine::Ref<UISlideIn>> banners;
+    engine::Ref<UISlideInSpinner> connectingSlideIn;
     AudioClipInfo slideInSound;
     AudioClipInfo slideInFanfare;
     engine::Ref<UIMessageHelper> messageHelper;
@@ -65,6 +69,7 @@ private:
     bool slideInActive = false;
     bool slideHasPreloaded = false;
     bool messageShowing = false;
+    bool _isShowingConnecting = false;
 };
 
 }  // namespace dashmere
