@@ -1,9 +1,17 @@
 #include "missions/sets/MissionPopup.h"
 
+#include "engine/widgets/Panel.h"
 #include "profile/PlayerInfo.h"
 #include "profile/text/Strings.h"
+#include "ui/layout/PanelHelpers.h"
 
 namespace dashmere {
+namespace {
+
+// Frames in which the panel gathers its widgets again, for the marks and labels of a changed set to settle.
+constexpr int SETTLING_FRAMES = 3;
+
+}  // namespace
 
 ENGINE_COMPONENT(MissionPopup);
 
@@ -25,10 +33,19 @@ void MissionPopup::Show() {
 }
 
 void MissionPopup::RefreshContents() {
+    LetPanelSettle();
     missions->Refresh();
     MissionSetLabel->SetText(Strings::Get(StringID::MISSION_POPUP_MISSION_SET_NUMBER) + " " +
                              std::to_string(PlayerInfo::Instance().missionCompletedSum()));
     ShowReward();
+}
+
+// A static panel would go on drawing the widgets that it had before the set changed.
+void MissionPopup::LetPanelSettle() {
+    const auto panel = GetComponent<engine::Panel>();
+    if (!panel) return;
+    panel->widgetsAreStatic = false;
+    if (GetComponent<UIPanelStaticDelayer>()) Start(UIPanelStaticDelayer::SetStaticDelayed(SETTLING_FRAMES, panel));
 }
 
 void MissionPopup::ShowReward() {

@@ -14,6 +14,7 @@ public:
     void RefreshContents();
 
 private:
+    void LetPanelSettle();
     void ShowReward();
 
     engine::Ref<MissionList> missions;
