@@ -2,6 +2,7 @@
 
 #include "profile/text/Strings.h"
 #include "ui/widgets/GlobalColors.h"
+#include "ui/widgets/labels/LabelHelpers.h"
 
 namespace dashmere {
 namespace {
@@ -16,6 +17,7 @@ void Write(engine::Label& label, std::string_view text, engine::Color color, eng
     label.SetText(text);
     label.SetColor(color);
     label.effectColor = shadow;
+    if (const auto dropShadow = label.GetComponent<UITextShadowHelper>()) dropShadow->SetShadowColor(color, shadow);
 }
 
 std::string CountText(int current, int total) {

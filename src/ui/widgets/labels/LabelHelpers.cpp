@@ -44,6 +44,12 @@ void UITextShadowHelper::UpdateText() {
     shadowLabel->object().SetLocalPosition(object().localPosition() + shadowOffset);
 }
 
+void UITextShadowHelper::SetShadowColor(engine::Color front, engine::Color shadow) {
+    frontColor = front;
+    shadowColor = shadow;
+    UpdateText();
+}
+
 void UITextShadowHelper::Update() {
     if (updateDynamically) UpdateText();
 }

@@ -14,6 +14,9 @@ public:
     void UpdateText();
     void UpdateNow() { UpdateText(); }
 
+    // Colours the front label and its shadow, and brings the shadow's text up to date.
+    void SetShadowColor(engine::Color front, engine::Color shadow);
+
     engine::Ref<engine::Label> shadowLabel;
     engine::Color frontColor;
     engine::Color shadowColor{1, 0, 1};
