@@ -13,6 +13,9 @@ public:
 
 private:
     engine::Ref<engine::Widget> outline;
+
+    // From the outline's top right corner. Inside the sheet, the box covers nothing of the screen behind on any height.
+    engine::Vec2 coinboxOffset{0, 0};
 };
 
 }  // namespace dashmere
