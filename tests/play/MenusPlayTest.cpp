@@ -79,6 +79,16 @@ TEST_F(MenusPlayTest, TheSoundStaysOffAfterQuittingThroughTheConfirmation) {
     EXPECT_THAT(State().texts, Contains("Sound off"));
 }
 
+TEST_F(MenusPlayTest, TheSettingsQuitButtonAsksBeforeItEndsTheGame) {
+    GoToFront();
+    Play("press Settings\nwait 0.3\npress Quit\nwait 0.1\npress Return\nwait 0.1");
+    ASSERT_FALSE(session().hasEnded());
+    EXPECT_EQ(State().popup, "SettingsPopup");
+    Play("press Quit\nwait 0.1\npress Quit");
+    session().WaitUntil([&] { return session().hasEnded(); }, 1);
+    EXPECT_TRUE(session().hasEnded());
+}
+
 // Pressed where a finger would, each close button must be the nearest thing under it, though the coin box stands just
 // above that of the hoverboards.
 TEST_F(MenusPlayTest, EachPopupOfTheFrontScreenClosesWithItsOwnButton) {

@@ -58,6 +58,15 @@ TEST_F(SocialPlayTest, WithoutAServiceTheOfflineScreensShowAndTheLoginFails) {
     EXPECT_EQ(State().profile.coins, 0);
 }
 
+// The banner stays in for as long as the login takes, and goes once it has come back.
+TEST_F(SocialPlayTest, AConnectingBannerTurnsWhileTheLoginIsOnItsWay) {
+    OpenFriends();
+    Play("press LogIn\nwait 0.3");
+    EXPECT_EQ(std::ranges::count(State().texts, "Connecting..."), 2) << "the button's and the banner's";
+    Play("until FacebookPayoutPopup\nwait 1.5");
+    EXPECT_EQ(std::ranges::count(State().texts, "Connecting..."), 0);
+}
+
 TEST_F(SocialPlayTest, TheBonusIsPaidOnceAndTheLeaderboardOutlastsTheServerButNotALogOut) {
     const std::set<std::string> names = {"Odile", "Kwame", "Robin", "Sunniva"};
     options.profile.emplace_back("HighestScore=58910");
