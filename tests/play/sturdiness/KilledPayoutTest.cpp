@@ -1,4 +1,6 @@
-// Paying for a pack, with the game killed at each moment of the payout and started again on the same data folder.
+// Paying for a pack and watching a video, with the game killed at each moment of the payout and started again on the
+// same data folder.
+#include <algorithm>
 #include <fstream>
 
 #include "support/app/PlayTest.h"
@@ -30,6 +32,8 @@ protected:
         std::ifstream file(options.launch.dataFolder + "/sandbox/store-ledger.txt");
         return {std::istreambuf_iterator<char>(file), {}};
     }
+
+    bool Shows(const std::string& text) { return std::ranges::count(State().texts, text) > 0; }
 };
 
 TEST_F(KilledPayoutTest, APaidPackIsThereExactlyOnceWhenTheGameIsKilled) {
@@ -44,6 +48,24 @@ TEST_F(KilledPayoutTest, APaidPackIsThereExactlyOnceWhenTheGameIsKilled) {
         Quit();
     }
     EXPECT_THAT(Ledger(), Not(HasSubstr("unacknowledged")));
+}
+
+TEST_F(KilledPayoutTest, WhatAVideoHasPaidIsKeptWhenTheGameIsKilled) {
+    options.localServer = true;
+    int coins = 0;
+    for (const char* life : LIVES) {
+        Play("until FrontUI\nwait 2\npress Shop\nwait 0.5\npress EarnCoinsScreen\nwait 1.5");
+        Play(std::string("press ") + (Shows("Today's key video") ? "Today's key video" : "Watch a video"));
+        Play("wait 0.2\npress Watch\n" + std::string(life));
+        const auto paid = State().profile;
+        KillAndStartAgain("");
+        EXPECT_EQ(State().profile.coins, paid.coins) << life;
+        EXPECT_EQ(State().profile.keys, paid.keys) << life;
+        coins = State().profile.coins;
+        Quit();
+    }
+    // 100 coins for each video but the first, whose game was killed before the network's report.
+    EXPECT_EQ(coins, 300);
 }
 
 }  // namespace
