@@ -1,5 +1,7 @@
 #include "profile/PlayerInfo.h"
 
+#include <algorithm>
+
 #include "common/device/DeviceUtility.h"
 #include "engine/base/Log.h"
 #include "engine/base/text/Numbers.h"
@@ -40,6 +42,7 @@ void PlayerInfo::InitNew() {
 }
 
 void PlayerInfo::Save() {
+    const int save = ++_savesBegun;
     try {
         if (_hasFilesToSetAside) FileUtil::SetAside(GetSavePath());
         _hasFilesToSetAside = false;
@@ -47,8 +50,9 @@ void PlayerInfo::Save() {
         const FileUtil::Destination destination{GetSavePath(), Globals::PLAYERINFO_REDUNDANT_FILES,
                                                 Globals::PLAYERINFO_BACKUP_SLOTS};
         FileUtil::SaveInBackground(destination, Secret(), ProfileFormat::Write(_saved),
-                                   [this](const std::optional<std::string>& failure) {
-                                       if (failure) NoteFailedSave(*failure);
+                                   [this, save](const std::optional<std::string>& failure) {
+                                       if (failure) return NoteFailedSave(*failure);
+                                       NoteStoredSave(save);
                                    });
     } catch (const engine::FileError& failure) {
         NoteFailedSave(failure.what());
@@ -61,8 +65,21 @@ void PlayerInfo::NoteFailedSave(std::string_view failure) {
     _dirty = true;
 }
 
+void PlayerInfo::NoteStoredSave(int save) {
+    const auto stored = std::ranges::stable_partition(
+        _awaitedSaves, [save](const AwaitedSave& awaited) { return awaited.save > save; });
+    std::vector<AwaitedSave> told(std::make_move_iterator(stored.begin()), std::make_move_iterator(stored.end()));
+    _awaitedSaves.erase(stored.begin(), stored.end());
+    for (const AwaitedSave& awaited : told) awaited.onStored();
+}
+
 void PlayerInfo::SaveIfDirty() {
     if (_dirty) Save();
+}
+
+void PlayerInfo::SaveThen(std::function<void()> onStored) {
+    _awaitedSaves.push_back({_savesBegun + 1, std::move(onStored)});
+    Save();
 }
 
 std::string PlayerInfo::Secret() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/base/Event.h"
 #include "profile/player/ProfileKey.h"
@@ -49,6 +51,10 @@ public:
     // later frame, and leaves the profile dirty.
     void Save();
     void SaveIfDirty();
+
+    // Saves, and calls `onStored` once the profile as it is now is on the disk, perhaps by a later save if this one
+    // fails. A game that is killed first never calls it.
+    void SaveThen(std::function<void()> onStored);
 
     static std::string GetSavePath();
     static LoadPaths GetLoadPaths();
@@ -260,7 +266,13 @@ public:
     void BreadCrumbShownOnFrontPage();
 
 private:
+    struct AwaitedSave {
+        int save;
+        std::function<void()> onStored;
+    };
+
     void NoteFailedSave(std::string_view failure);
+    void NoteStoredSave(int save);
 
     void Load();
     void InitNew();
@@ -281,6 +293,10 @@ private:
 
     // There may be files that did not load, which a save must not overwrite.
     bool _hasFilesToSetAside = false;
+
+    // Saves are numbered as they begin. One that is stored holds all that the earlier ones held.
+    int _savesBegun = 0;
+    std::vector<AwaitedSave> _awaitedSaves;
 };
 
 }  // namespace dashmere

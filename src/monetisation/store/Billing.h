@@ -23,6 +23,13 @@ public:
     // Each product that is owned comes back as a purchase.
     virtual bool RestoreTransactions() { return false; }
 
+    // An order that the game has not acknowledged comes back as a purchase at every start, so that goods which never
+    // reached the disk are granted then.
+    virtual void RequestUnacknowledgedOrders() {}
+
+    // Once the goods of the order are on the disk. For goods that are used up, this is what consumes the order.
+    virtual void Acknowledge(const std::string& /*orderId*/) {}
+
     // With the product's id.
     engine::Event<const std::string&> OnRequestSuccessful;
     engine::Event<const std::string&> OnConfirmationFailed;

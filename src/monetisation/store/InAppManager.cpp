@@ -155,6 +155,7 @@ void InAppManager::OnEnable() {
 
 void InAppManager::OnStart() {
     productRequestSucceeded = Billing::Instance().IsSupported();
+    Billing::Instance().RequestUnacknowledgedOrders();
     Start(RestoreManagedAppPurchases());
 }
 
@@ -272,9 +273,15 @@ void InAppManager::PurchaseStateCanceled(const std::string& answer) {
     NativePurchaseFinished(false);
 }
 
+// The store hears that the order has been seen to only once the save that holds its goods is stored, so that an order
+// which the game did not live to save comes again. The history then keeps it from being granted twice.
 void InAppManager::PurchaseStatePurchased(const std::string& answer) {
-    if (const auto order = Order::Parse(answer)) Grant(*order);
-    PlayerInfo::Instance().SaveIfDirty();
+    if (const auto order = Order::Parse(answer)) {
+        Grant(*order);
+        PlayerInfo::Instance().SaveThen([id = order->id] { Billing::Instance().Acknowledge(id); });
+    } else {
+        PlayerInfo::Instance().SaveIfDirty();
+    }
     itemRequested.clear();
     EndWaiting();
 }

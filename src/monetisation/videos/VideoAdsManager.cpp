@@ -155,7 +155,7 @@ bool VideoAdsManager::PlayVideoIfAvailable(int defaultReward) {
         LogRequest(Flurry::EVENT_ARGKEY_VIDEOADRESULT_NOVIDEO);
         return false;
     }
-    _isVideoPlaying = true;
+    _isVideoPlaying = _isPlayUnpaid = true;
     LogRequest(_currentProvider->id);
     LogProviderRequest(*_currentProvider, Flurry::EVENT_ARGKEY_VIDEOADRESULT_OK);
     return true;
@@ -193,8 +193,10 @@ void VideoAdsManager::OnProviderTakeoverEnded() {
     onTakeoverEnded(*this);
 }
 
+// A network may tell of one play more than once.
 void VideoAdsManager::OnProviderVideoWatched(VideoAdProvider&, int reward) {
     _state = State::Initialized;
+    if (!std::exchange(_isPlayUnpaid, false)) return Log::Warning("VideoAdsManager: no video awaits payment");
     VideoWatched(reward);
     onVideoWatched(*this, reward);
 }
@@ -203,8 +205,12 @@ void VideoAdsManager::VideoWatched(int rewardAmount) {
     _isVideoPlaying = false;
     PlayerInfo& player = PlayerInfo::Instance();
     if (rewardAmount > 0) player.AddCoins(rewardAmount);
-    if (!AbleToWatchAVideoForKeysToday() || _numberOfKeysToRewardForVideo <= 0) return;
+    if (AbleToWatchAVideoForKeysToday() && _numberOfKeysToRewardForVideo > 0) PayTheDaysKeys();
+    player.SaveIfDirty();
+}
 
+void VideoAdsManager::PayTheDaysKeys() {
+    PlayerInfo& player = PlayerInfo::Instance();
     player.AddKeys(_numberOfKeysToRewardForVideo);
     player.SetLastTimeAVideoForKeysWasSeen(player.lastKnownServerTime());
     if (UIScreenController::isInstanced()) UIScreenController::Instance().QueueSlideIn(SlideInType::VideoForKeys);

@@ -70,6 +70,7 @@ private:
     void OnProviderTakeoverBegan();
     void OnProviderTakeoverEnded();
     void OnProviderVideoWatched(VideoAdProvider& provider, int reward);
+    void PayTheDaysKeys();
 
     State _state = State::Uninitialized;
     VideoState _currentVideoState = VideoState::Offline;
@@ -79,6 +80,9 @@ private:
     engine::Ref<VideoAdProvider> _currentProvider;
     int _numberOfKeysToRewardForVideo = DEFAULT_NUMBER_OF_KEYS_TO_REWARD_FOR_VIDEO_AD;
     bool _isVideoPlaying = false;
+
+    // From the start of a video until it is paid for, which outlasts the advert on the screen.
+    bool _isPlayUnpaid = false;
 
     // Held only while an advert has the game muted.
     std::optional<bool> _gameSoundOnBeforeMute;

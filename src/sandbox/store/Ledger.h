@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ public:
         std::string id;
         std::string productId;
         bool isRefunded = false;
+
+        // Until the game says that it has stored what the order gave.
+        bool isAcknowledged = true;
     };
 
     explicit Ledger(std::string path);
@@ -22,11 +26,14 @@ public:
     // Oldest first.
     const std::vector<Order>& orders() const { return _orders; }
 
-    // These two throw `FileError` when the change cannot be stored, and then leave the ledger as it was.
+    // These throw `FileError` when the change cannot be stored, and then leave the ledger as it was. A new order is
+    // not yet acknowledged.
     Order Add(const std::string& productId);
+    void MarkAcknowledged(const std::string& orderId);
     void MarkRefunded(const std::string& orderId);
 
 private:
+    void Change(const std::string& orderId, const std::function<void(Order&)>& change);
     void Store(std::vector<Order> orders);
 
     std::string _path;

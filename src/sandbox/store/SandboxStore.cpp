@@ -1,5 +1,6 @@
 #include "sandbox/store/SandboxStore.h"
 
+#include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/PlatformMessages.h"
 #include "engine/device/storage/FileSystem.h"
@@ -43,19 +44,22 @@ bool SandboxStore::Buy(const std::string& productId) {
     const std::string name = NameOfProduct(productId);
     if (name.empty()) return false;
 
-    SandboxPanel::Instance().Ask(TITLE, name + "\nNo money changes hands.",
-                                 {
-                                     {"Pay", [this, productId] { Sell(productId, 1); }},
-                                     {"Pay, and answer twice", [this, productId] { Sell(productId, 2); }},
-                                     {"Cancel", [this] { Answer(OnRequestCancelled, "The player cancelled"); }},
-                                     {"Fail", [this] { Answer(OnRequestFailed, "The payment was declined"); }},
-                                 });
+    SandboxPanel::Instance().Ask(
+        TITLE, name + "\nNo money changes hands.",
+        {
+            {"Pay", [this, productId] { Sell(productId, 1); }},
+            {"Pay, and answer twice", [this, productId] { Sell(productId, 2); }},
+            {"Pay, unacknowledged", [this, productId] { Sell(productId, 1, /*losesAcknowledgement=*/true); }},
+            {"Cancel", [this] { Answer(OnRequestCancelled, "The player cancelled"); }},
+            {"Fail", [this] { Answer(OnRequestFailed, "The payment was declined"); }},
+        });
     return true;
 }
 
-void SandboxStore::Sell(const std::string& productId, int answers) {
+void SandboxStore::Sell(const std::string& productId, int answers, bool losesAcknowledgement) {
     try {
         const Ledger::Order order = _ledger.Add(productId);
+        if (losesAcknowledgement) _acknowledgementsToMiss.insert(order.id);
         Answer(OnRequestSuccessful, productId);
         for (int i = 0; i < answers; ++i) Answer(OnPurchased, order.Answer());
     } catch (const engine::FileError& failure) {
@@ -69,6 +73,22 @@ bool SandboxStore::RestoreTransactions() {
     }
     Answer(OnRestoreFinished, "0");
     return true;
+}
+
+void SandboxStore::RequestUnacknowledgedOrders() {
+    for (const Ledger::Order& order : _ledger.orders()) {
+        if (!order.isAcknowledged && !order.isRefunded) Answer(OnPurchased, order.Answer());
+    }
+}
+
+// A ledger that cannot be written delivers the order again at the next start, which the game refuses to pay twice.
+void SandboxStore::Acknowledge(const std::string& orderId) {
+    if (_acknowledgementsToMiss.erase(orderId) > 0) return;
+    try {
+        _ledger.MarkAcknowledged(orderId);
+    } catch (const engine::FileError& failure) {
+        engine::Log::Warning("Sandbox store: the acknowledgement of {} was not stored: {}", orderId, failure.what());
+    }
 }
 
 void SandboxStore::OfferRefunds() {

@@ -13,7 +13,9 @@
 namespace dashmere {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Pair;
 using Currency = InAppData::DataType;
@@ -29,11 +31,19 @@ struct ScriptedStore final : Billing {
         ++restores;
         return accepts;
     }
+    void RequestUnacknowledgedOrders() override {
+        for (const std::string& answer : unacknowledged) OnPurchased(answer);
+    }
+    void Acknowledge(const std::string& orderId) override { acknowledged.push_back(orderId); }
 
     bool isSupported = true;
     bool accepts = true;
     std::vector<std::string> requests;
     int restores = 0;
+
+    // What it delivers again as the game starts, and what the game has acknowledged.
+    std::vector<std::string> unacknowledged;
+    std::vector<std::string> acknowledged;
 };
 
 struct Button final : engine::Tracked, PurchaseSender {
@@ -85,6 +95,41 @@ TEST_F(StoreTest, AnOrderIsGrantedOnceAlsoAcrossARestart) {
     Purchased("b", InAppData::inAppTier3);
     EXPECT_EQ(player().amountOfCoins(), 360'000);
     EXPECT_EQ(player().inAppPurchaseCount(), 2);
+}
+
+TEST_F(StoreTest, AnOrderIsAcknowledgedOnlyOnceASaveHasStoredItsGoods) {
+    files().shouldFail = [](std::string_view, const std::string&) { return true; };
+    Purchased("a", InAppData::inAppTier3);
+    Purchased("a", InAppData::inAppTier3);
+    EXPECT_THAT(store->acknowledged, IsEmpty());
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Error saving player info")));
+
+    files().shouldFail = nullptr;
+    player().SaveIfDirty();
+    EXPECT_THAT(store->acknowledged, ElementsAre("a", "a"));
+}
+
+// The game died after the store had taken the money for these, and only the first had been saved.
+TEST_F(StoreTest, OrdersThatTheStoreDeliversAgainAtTheStartAreGrantedOnceEach) {
+    const std::string character = InAppData::CharacterId(runner23);
+    Purchased("pack", InAppData::inAppTier3);
+    const int keys = player().amountOfKeys();
+
+    Restart();
+    Connect();
+    store->unacknowledged = {"pack," + std::string(InAppData::inAppTier3), "keys," + std::string(InAppData::inAppTier7),
+                             "double," + std::string(InAppData::inAppDoubleCoins), "runner," + character};
+    Step();
+    EXPECT_EQ(player().amountOfCoins(), 180'000);
+    EXPECT_EQ(player().amountOfKeys(), keys + 110);
+    EXPECT_TRUE(player().hasDoubleCoins());
+    EXPECT_TRUE(player().IsCollectionComplete(runner23));
+    EXPECT_EQ(player().inAppPurchaseCount(), 4);
+    EXPECT_THAT(store->acknowledged, ElementsAre("pack", "keys", "double", "runner"));
+
+    Restart();
+    EXPECT_EQ(player().amountOfKeys(), keys + 110);
+    EXPECT_TRUE(player().IsCollectionComplete(runner23));
 }
 
 TEST_F(StoreTest, ABundleGivesAllThatItLists) {

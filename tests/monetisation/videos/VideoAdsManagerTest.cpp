@@ -60,6 +60,18 @@ TEST_F(VideoAdsManagerTest, EveryVideoPaysCoinsAndTheFirstOfAServerDayPaysKeys) 
     EXPECT_EQ(player().amountOfCoins(), 200);
 }
 
+TEST_F(VideoAdsManagerTest, APlayIsPaidOnceHoweverOftenItIsReportedAndThePayoutIsSaved) {
+    network(AdNetwork::vungleclips).hasAdvert = true;
+    Start({});
+    player().SetLastKnownServerTime(DateTime(2024, 6, 15, 1));
+    const int keys = player().amountOfKeys();
+    ASSERT_TRUE(videos().PlayVideoIfAvailable(100));
+    Say("VungleManager", {"vungleViewWillAppear", "vungleViewDidDisappear", "vungleMoviePlayed", "vungleMoviePlayed"});
+    Restart();
+    EXPECT_EQ(player().amountOfCoins(), 100);
+    EXPECT_EQ(player().amountOfKeys(), keys + 2);
+}
+
 TEST_F(VideoAdsManagerTest, ANetworkThatFindsNothingGivesWayToTheNextByPriority) {
     auto& analytics = RecordedAnalytics::Provide();
     network(AdNetwork::adcolony).hasAdvert = true;
