@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "core/Game.h"
 #include "engine/base/time/Time.h"
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
@@ -227,11 +228,13 @@ TEST_F(MenusPlayTest, ARatingIsAskedForEveryFifteenRunsUntilItIsAnswered) {
     GoToFront();
     RecordOpenedPages();
     PlayerInfo& player = PlayerInfo::Instance();
+    // The run is counted as it ends, and the prompt comes after the count-up.
     const auto popupAfterRun = [&](int run) {
         player.SetRatingAskCounter(run - 1);
+        Game::Instance().OnGameStarted();
         screens().GameOverTriggered();
-        session().WaitUntil([&] { return player.ratingAskCounter() == run; }, 10);
-        Play("wait 0.4");
+        EXPECT_EQ(player.ratingAskCounter(), run);
+        Play("wait 2");
         return State().popup;
     };
     EXPECT_EQ(popupAfterRun(14), "");
