@@ -107,6 +107,22 @@ TEST_F(MenusPlayTest, PopupsWaitTheirTurnAndAPushedOneGoesFirst) {
                                           HasSubstr("no screen")));
 }
 
+// A popup that is asked for again while it waits is shown once, and one pushed from further back comes forward.
+TEST_F(MenusPlayTest, APopupIsHeldOnceHoweverOftenItIsAskedFor) {
+    GoToFront();
+    ListenToScreens();
+
+    screens().QueuePopup("SettingsPopup");
+    screens().QueuePopup("HoverboardPopup");
+    screens().QueuePopup("SettingsPopup");
+    screens().QueuePopup("RatingPopup");
+    screens().PushPopup("RatingPopup");
+    screens().PushPopup("RatingPopup");
+    Play("back\nback\nback");
+    EXPECT_THAT(
+        heard, ElementsAre("SettingsPopup", "RatingPopup", "SettingsPopup", "HoverboardPopup", "FrontUI", "none left"));
+}
+
 // The second board is a coin short: the alert says so, and the button takes the next click as soon as it has gone.
 TEST_F(MenusPlayTest, TheSingleUseBoardsButtonCountsWhatItBuysAndTakesTheClickAfterAFailure) {
     options.profile.insert(options.profile.end(), {"AmountOfCoins=599", "hoverboard=0"});
