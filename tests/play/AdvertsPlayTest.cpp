@@ -12,6 +12,7 @@
 #include "profile/OnlineSettings.h"
 #include "support/app/PlayTest.h"
 #include "support/common/RecordedAnalytics.h"
+#include "ui/navigation/UIScreenController.h"
 
 namespace dashmere {
 namespace {
@@ -94,6 +95,23 @@ TEST_F(AdvertsPlayTest, AnInterstitialGreetsThePlayerOnTheFrontScreenOnlyOnALate
     EXPECT_TRUE(offerWall.IsSessionActive());
     Play("foreground\npress Dismiss\nwait 1\nbackground");
     EXPECT_FALSE(offerWall.IsSessionActive());
+}
+
+// On a day when the front screen would greet the player with one, the boards' popup is up before the greeting.
+TEST_F(AdvertsPlayTest, TheBoardsPopupTakesThePlayerToTheCoinShopWithNoAdvertBetween) {
+    Play("until FrontUI\nwait 3");
+    Quit();
+    options.clock = "2014-03-16T09:00:00";
+    Play("until FrontUI");
+    UIScreenController::Instance().QueuePopup(UIScreens::HOVERBOARD_POPUP);
+    Play("wait 3");
+    ASSERT_THAT(State().texts, Not(Contains("Advert")));
+
+    Play("press Coinbox\nwait 1");
+    EXPECT_EQ(State().popup, UIScreens::COINS_POPUP);
+    EXPECT_THAT(State().texts, Not(Contains("Advert")));
+    Play("back\nwait 1");
+    EXPECT_EQ(State().popup, UIScreens::HOVERBOARD_POPUP);
 }
 
 TEST_F(AdvertsPlayTest, AnOfferIsCreditedOnceEvenWhenTheGameIsLeftDuringItsRedeem) {

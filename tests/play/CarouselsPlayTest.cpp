@@ -296,6 +296,40 @@ TEST_F(CarouselsPlayTest, AnOfferCountsItsLastDaysOnTheSticker) {
     }
 }
 
+// One runner's offer ends while the player looks at it, and another's begins at that moment.
+TEST_F(CarouselsPlayTest, AnOfferThatEndsOrBeginsWhileTheRunnersAreShownIsFollowedAtOnce) {
+    options.profile.emplace_back("AmountOfKeys=1000");
+    options.profile.emplace_back("AmountOfCoins=1000000");
+    GoToFront();
+    const std::string end = engine::DateTime::Now().AddSeconds(30).ToDayFirstString();
+    std::ofstream(options.onlineSettingsFile)
+        << "[character_expiretime_runner17] " << end << "\n[character_starttime_runner18] " << end
+        << "\n[character_expiretime_runner18] 01-01-2030 00:00:00\n";
+    OnlineSettings::Instance().DownloadNow();
+    const auto listed = [] {
+        std::vector<CharacterType> characters;
+        for (const auto& overlay : engine::Scene::FindAll<CharacterOverlayHelper>()) {
+            characters.push_back(overlay->GetCharacterType());
+        }
+        return characters;
+    };
+    Play("wait 0.2\npress Me\nwait 0.2");
+    ShowInCarousel(CharacterType::runner17);
+    ASSERT_EQ(shownCharacter(), CharacterType::runner17);
+    ASSERT_THAT(listed(), Not(Contains(CharacterType::runner18)));
+
+    Play("wait 30");
+    EXPECT_NE(shownCharacter(), CharacterType::runner17);
+    EXPECT_THAT(listed(), Not(Contains(CharacterType::runner17)));
+    EXPECT_THAT(listed(), Contains(CharacterType::runner18));
+
+    // Nor can it be bought in the moment before the carousel follows.
+    UIModelController::Instance().ShowMenuModel(CharacterType::runner17, 0);
+    Play("wait 0.1");
+    if (std::ranges::count(State().buttons, "Action") > 0) Play("press Action\nwait 0.5");
+    EXPECT_FALSE(player().IsCollectionComplete(CharacterType::runner17));
+}
+
 // The event's popup asks for its item, from wherever the player had left the carousel.
 TEST_F(CarouselsPlayTest, TheEventsItemIsBroughtToTheMiddleSeenAndInItsOwnLook) {
     GoToFront();

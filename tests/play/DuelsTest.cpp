@@ -122,6 +122,37 @@ TEST_F(DuelsTest, TwoPlayersPlayAWholeDuelAndAWinWithANewBestCountsOnce) {
     EXPECT_EQ(Summary("Lulu"), "Duel, Won 0, Lost 1");
 }
 
+// The server does not take the result as seen, so the duels screen offers it again.
+TEST_F(DuelsTest, AWinIsCountedOnceHoweverOftenItsResultIsOpened) {
+    OpenDuelsAs("lulu");
+    OpenDuelsAs("robin");
+    PressRow("Lulu");
+    Play("wait 1");
+    RunAndQuit(2.5);
+
+    OpenDuelsAs("lulu");
+    auto& responder = dynamic_cast<engine::ScriptedHttp&>(engine::Service<engine::Http>()).responder;
+    responder = [server = responder](const engine::HttpRequest& request) -> std::optional<engine::HttpResponse> {
+        if (request.url.find("/duelfinish.php") != std::string::npos) return engine::HttpResponse{"garbled"};
+        return server(request);
+    };
+    PressRow("Robin");
+    Play("press Go\nuntil DuelResultPopup 90\nwait 1");
+    for (int tap = 0; tap < 40 && !State().popup.empty(); ++tap) Play("tap 0.5 0.5\nwait 0.5");
+    TakeErrors();
+    ASSERT_EQ(GameStats::Instance().duelWins(), 1);
+
+    Play("press Play\nuntil DuelsUI 5\nwait 1");
+    for (int opening = 0; opening < 2; ++opening) {
+        PressRow("Robin");
+        Play("until DuelResultPopup 2\nwait 1");
+        EXPECT_THAT(State().texts, Contains("WIN!"));
+        Play("tap 0.5 0.5\nwait 1");
+        TakeErrors();
+    }
+    EXPECT_EQ(GameStats::Instance().duelWins(), 1);
+}
+
 TEST_F(DuelsTest, AResultRunWithTheServerDownIsSentOnceAfterARestart) {
     OpenDuelsAs("robin");
     Play("press Accept\nwait 0.5\nserver stop");

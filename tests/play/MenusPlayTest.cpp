@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "core/Game.h"
 #include "engine/base/time/Time.h"
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
@@ -114,6 +115,22 @@ TEST_F(MenusPlayTest, PopupsWaitTheirTurnAndAPushedOneGoesFirst) {
         heard, ElementsAre("SettingsPopup", "RatingPopup", "SettingsPopup", "HoverboardPopup", "FrontUI", "none left"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NoSuchPopup"), HasSubstr("PrivacyPolicyPopup\" is neither"),
                                           HasSubstr("no screen")));
+}
+
+// A popup that is asked for again while it waits is shown once, and one pushed from further back comes forward.
+TEST_F(MenusPlayTest, APopupIsHeldOnceHoweverOftenItIsAskedFor) {
+    GoToFront();
+    ListenToScreens();
+
+    screens().QueuePopup("SettingsPopup");
+    screens().QueuePopup("HoverboardPopup");
+    screens().QueuePopup("SettingsPopup");
+    screens().QueuePopup("RatingPopup");
+    screens().PushPopup("RatingPopup");
+    screens().PushPopup("RatingPopup");
+    Play("back\nback\nback");
+    EXPECT_THAT(
+        heard, ElementsAre("SettingsPopup", "RatingPopup", "SettingsPopup", "HoverboardPopup", "FrontUI", "none left"));
 }
 
 // The second board is a coin short: the alert says so, and the button takes the next click as soon as it has gone.
@@ -237,11 +254,13 @@ TEST_F(MenusPlayTest, ARatingIsAskedForEveryFifteenRunsUntilItIsAnswered) {
     GoToFront();
     RecordOpenedPages();
     PlayerInfo& player = PlayerInfo::Instance();
+    // The run is counted as it ends, and the prompt comes after the count-up.
     const auto popupAfterRun = [&](int run) {
         player.SetRatingAskCounter(run - 1);
+        Game::Instance().OnGameStarted();
         screens().GameOverTriggered();
-        session().WaitUntil([&] { return player.ratingAskCounter() == run; }, 10);
-        Play("wait 0.4");
+        EXPECT_EQ(player.ratingAskCounter(), run);
+        Play("wait 2");
         return State().popup;
     };
     EXPECT_EQ(popupAfterRun(14), "");

@@ -29,6 +29,17 @@ TEST_F(MissionsPlayTest, RealRunsFinishTheFirstSetAndRaiseTheMultiplier) {
     EXPECT_THAT(State().texts, IsSupersetOf({"Mission set 2", "x3"}));
 }
 
+// The set is finished by the new best itself, as the game-over screen shows, which then finds the rewards pending too.
+TEST_F(MissionsPlayTest, ASetFinishedAtGameOverIsCelebratedOnce) {
+    options.profile.insert(options.profile.end(), {"CurrentMissionSet=61", "CurrentMissionSetProgress=6,12,0"});
+    GoToFront();
+    Play("press Start\nautoplay 8\nuntil CelebrationPopup 60");
+    ASSERT_EQ(player().currentMissionSet(), 62);
+    for (int tap = 0; tap < 60 && !State().popup.empty(); ++tap) Play("tap 0.5 0.5\nwait 0.3");
+    EXPECT_EQ(State().popup, "");
+    EXPECT_EQ(State().screen, "GameoverUI");
+}
+
 TEST_F(MissionsPlayTest, BannersThatWaitCountTheMultiplierUpToItsTop) {
     options.profile.emplace_back("CurrentMissionSet=27");
     GoToFront();

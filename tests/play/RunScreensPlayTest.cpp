@@ -1,9 +1,12 @@
+#include <fmt/core.h>
+
 #include "core/Game.h"
 #include "core/character/Character.h"
 #include "engine/base/time/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "profile/PlayerInfo.h"
+#include "profile/records/CelebrationReward.h"
 #include "runui/hud/MultiplierLabel.h"
 #include "runui/revive/SaveMeManager.h"
 #include "social/SocialManager.h"
@@ -50,7 +53,7 @@ TEST_F(RunScreensPlayTest, AFirstRunIsCelebratedAndThenPaid) {
     for (int tap = 0; tap < 50 && std::ranges::count(State().texts, "New best!") == 0; ++tap)
         Play("tap 0.5 0.5\nwait 0.3");
     EXPECT_THAT(State().texts, Contains(std::to_string(score)));
-    EXPECT_EQ(State().profile.coins, boxCoins);
+    EXPECT_EQ(State().profile.coins, boxCoins + run.coins) << "the run's coins are saved as it ends";
 
     Play("wait 1.8\ntap 0.5 0.5");
     EXPECT_EQ(State().popup, "CelebrationPopup");
@@ -64,6 +67,44 @@ TEST_F(RunScreensPlayTest, AFirstRunIsCelebratedAndThenPaid) {
     Play("press Play\nwait 0.2");
     EXPECT_EQ(State().screen, "IngameUI");
     EXPECT_EQ(State().run.coins, 0);
+}
+
+// A run ends in a celebration, since each is a new best, and is cut short at some moment of it or of the count-up, by
+// a close after going to the background. After a restart its coins and its count are there once, in the balance or
+// still in the box that holds them.
+TEST_F(RunScreensPlayTest, WhereverItsEndIsCutShortARunsCoinsAndCountAreKeptOnce) {
+    const auto player = []() -> PlayerInfo& { return PlayerInfo::Instance(); };
+    const auto inBoxes = [&] {
+        int coins = 0;
+        for (const CelebrationReward& reward : player().pendingRewards()) {
+            if (reward.rewardType == CelebrationRewardType::coins) coins += reward.amount;
+        }
+        return coins;
+    };
+    const auto coinsAndBoxes = [&] { return player().amountOfCoins() + inBoxes(); };
+    struct Cut {
+        int taps;
+        const char* countUp;
+    };
+    Play("until FrontUI 20");
+    for (const Cut cut :
+         {Cut{0, ""}, Cut{2, ""}, Cut{6, ""}, Cut{50, "wait 0.1"}, Cut{50, "wait 1.5"}, Cut{50, "wait 5"}}) {
+        const std::string where = fmt::format("after {} taps and {}", cut.taps, cut.countUp);
+        player().SetHighestScore(0);
+        const int runs = player().ratingAskCounter();
+        const int before = coinsAndBoxes();
+        const int boxesBefore = inBoxes();
+        Play("wait 1\npress Start\nautoplay 8\nuntil CelebrationPopup 60");
+        const int earned = inBoxes() - boxesBefore + State().run.coins;
+        ASSERT_GT(State().run.coins, 0);
+        for (int tap = 0; tap < cut.taps && !State().popup.empty(); ++tap) Play("tap 0.5 0.5\nwait 0.3");
+        Play(std::string(cut.countUp) + "\nbackground\nkill");
+        Quit();
+
+        Play("until FrontUI 20");
+        EXPECT_EQ(coinsAndBoxes(), before + earned) << where;
+        EXPECT_EQ(player().ratingAskCounter(), runs + 1) << where;
+    }
 }
 
 TEST_F(RunScreensPlayTest, ACelebratedRunIsReportedOnce) {

@@ -1,5 +1,6 @@
 #include "duels/screens/DuelResultPopup.h"
 
+#include <set>
 #include <utility>
 
 #include "core/GameStats.h"
@@ -39,11 +40,12 @@ void DuelResultPopup::Describe(engine::Fields<DuelResultPopup>& fields) {
     fields.Message("ClosePopup", &DuelResultPopup::ClosePopup);
 }
 
-// A popup in front of this one, such as a prize that the result has earned, hides it and shows it again. The
-// statistics count the opening, not each showing.
+// A popup in front of this one, such as a prize that the result has earned, hides it and shows it again, and a result
+// whose marking as seen has failed is opened again from the duels screen. The statistics count each outcome of a duel
+// once, however often it is shown.
 struct DuelResultPopup::Opening {
     std::optional<Duel> duel;
-    bool isCounted = false;
+    std::set<std::pair<DuelId, DuelResult>> counted;
 };
 
 DuelResultPopup::Opening& DuelResultPopup::opening() {
@@ -51,7 +53,7 @@ DuelResultPopup::Opening& DuelResultPopup::opening() {
 }
 
 void DuelResultPopup::SetDuel(const std::optional<Duel>& duel) {
-    opening() = {duel};
+    opening().duel = duel;
 }
 
 void DuelResultPopup::Show() {
@@ -73,7 +75,7 @@ void DuelResultPopup::SetupScreen(const Duel& duel) {
     _stats->RefreshDuel(duel, false);
     SetupCharacters(duel);
     if (_isWinner) UIModelController::Instance().ShowCelebrationBackgroundForDuelResult();
-    if (!std::exchange(opening().isCounted, true)) Count(duel.result());
+    if (opening().counted.emplace(duel.duelId, duel.result()).second) Count(duel.result());
 }
 
 void DuelResultPopup::SetupCharacters(const Duel& duel) {
@@ -95,7 +97,7 @@ void DuelResultPopup::Hide() {
 }
 
 void DuelResultPopup::ClosePopup() {
-    const std::optional<Duel> duel = std::exchange(opening(), {}).duel;
+    const std::optional<Duel> duel = std::exchange(opening().duel, std::nullopt);
     if (duel && duel->opponentResult >= 0) DuelManager::Instance().MarkDuelResultAsSeen(duel->duelId);
     UIScreenController::Instance().ClosePopup();
 }

@@ -45,11 +45,18 @@ void Answer(PurchaseSender& sender, bool isBought) {
     PlayerInfo::Instance().SaveIfDirty();
 }
 
+// An offer may end while its screen is open.
+bool IsOnOffer(bool isActive, StringID name) {
+    if (!isActive) engine::Log::Warning("{} is no longer on offer", Strings::Get(name));
+    return isActive;
+}
+
 bool UnlockBoard(Hoverboards::BoardType type) {
     const Hoverboards::Board& board = Hoverboards::boardData.at(type);
     switch (board.unlockType) {
         case Hoverboards::UnlockType::eggHunt: return EggHuntManager::TryToUnlockEggBoard();
         case Hoverboards::UnlockType::coins:
+            if (!IsOnOffer(PlayerInfo::Instance().isBoardActive(type), board.name)) return false;
             if (!CanAfford(board.price, Currency::Coin, Strings::Get(board.name))) return false;
             Pay(board.price, Currency::Coin);
             [[fallthrough]];
@@ -90,6 +97,10 @@ void PurchaseHandler::PurchaseCharacter(CharacterType characterType, int themeVe
     const Characters::UnlockType kind = outfit ? outfit->unlockType : model.unlockType;
     if (kind != Characters::UnlockType::coins && kind != Characters::UnlockType::keys) {
         engine::Log::Warning("Cannot buy character with unlocktype: {}", engine::NameOf(model.unlockType));
+        return Answer(sender, false);
+    }
+
+    if (!outfit && !IsOnOffer(PlayerInfo::Instance().isCharacterActive(characterType), model.name)) {
         return Answer(sender, false);
     }
 

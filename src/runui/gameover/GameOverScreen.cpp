@@ -136,15 +136,24 @@ void GameOverScreen::Unsubscribe() {
     InAppManager::Instance().onPurchaseSuccess.RemoveAll(this);
 }
 
+// Everything that the run earned is saved here, before any celebration, so that a game that is closed or killed during
+// the celebration or the count-up loses none of it. The count-up only shows it.
 void GameOverScreen::RecordRun() {
     if (IsDuelRun()) QueueDuelResult();
+    PlayerInfo& player = PlayerInfo::Instance();
+    const int coins = GameStats::Instance().coins();
+    player.AddCoins(coins);
+    player.SetRatingAskCounter(engine::SaturatingAdd(player.ratingAskCounter(), 1));
+    MissionsManager::Instance().PlayerDidThis(MissionTarget::GetExactlyAmountOfCoins, coins);
+
     const int score = FinalScore();
-    const bool isNewBest = score > PlayerInfo::Instance().highestScore();
+    const bool isNewBest = score > player.highestScore();
     if (isNewBest) {
-        PlayerInfo::Instance().SetHighestScore(score);
+        player.SetHighestScore(score);
         PushNewHighScoreCelebrationScreen();
         MissionsManager::Instance().PlayerDidThis(MissionTarget::BeatOwnHighscore, 1);
     }
+    player.SaveIfDirty();
     SocialManager::Instance().ReportScore(score, isNewBest,
                                           std::max(1, engine::RoundToInt(GameStats::Instance().meters)));
 }
@@ -193,17 +202,12 @@ void GameOverScreen::SetupBeforeMysteryBox() {
 
 void GameOverScreen::SetupAfterMysteryBox() {
     if (!std::exchange(hasBeenSetupAfterAGame, false)) return;
-    PlayerInfo& player = PlayerInfo::Instance();
     const int coins = GameStats::Instance().coins();
     _collectedCoins = {0, coins};
-    _balance.from = player.amountOfCoins();
+    _balance.to = PlayerInfo::Instance().amountOfCoins();
+    _balance.from = engine::SaturatingSubtract(_balance.to, coins);
     coinBoxSizer->SetUpdateAutomatically(false);
-    player.AddCoins(coins);
-    player.SaveIfDirty();
-    _balance.to = player.amountOfCoins();
-
     _countUp = Start(CountUpCoins());
-    MissionsManager::Instance().PlayerDidThis(MissionTarget::GetExactlyAmountOfCoins, coins);
 }
 
 engine::Routine GameOverScreen::CountUpCoins() {
@@ -250,10 +254,10 @@ void GameOverScreen::CountUpCompleted() {
     if (!UIScreenController::Instance().isShowingPopup() && _adverts.IsAllowedToShowInterstitial()) EnableAdvert(true);
 }
 
+// The run was counted as it ended.
 void GameOverScreen::AskForRatingIfDue() {
-    PlayerInfo& player = PlayerInfo::Instance();
-    const int runs = engine::SaturatingAdd(player.ratingAskCounter(), 1);
-    player.SetRatingAskCounter(runs);
+    const PlayerInfo& player = PlayerInfo::Instance();
+    const int runs = player.ratingAskCounter();
     if (player.neverAskForRating() || player.lastVersionRated() == DeviceUtility::GetBundleVersion()) return;
     if (runs > 0 && runs % RUNS_BETWEEN_RATING_PROMPTS == 0)
         UIScreenController::Instance().QueuePopup(UIScreens::RATING_POPUP);

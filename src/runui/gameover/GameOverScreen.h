@@ -16,7 +16,8 @@ class FriendHandlerBrag;
 class ScoreCounterSoundPlayer;
 class UIButtonOverlayOff;
 
-// Ends a run: records its score, credits its coins and counts both up.
+// Ends a run: records its score, credits its coins and counts both up. All that the run earned is saved as the screen
+// first shows; the count-up, after any celebration, only shows it.
 //
 // After each run the navigation calls `Show` and `SetupBeforeMysteryBox`, then celebrates the pending rewards, if there
 // are any, and calls `SetupAfterMysteryBox`. A celebration hides the screen, so `Show` may come several times a run.
@@ -82,7 +83,7 @@ private:
     engine::RoutineHandle _countUp;
     bool countingUpCoins = false;
     bool _isRunRecorded = false;
-    // The run's coins wait to be credited.
+    // The run's coins wait to be counted up.
     bool hasBeenSetupAfterAGame = false;
 };
 

@@ -67,10 +67,7 @@ void SaveMeCoinScreenButton::Describe(engine::Fields<SaveMeCoinScreenButton>& fi
 }
 
 void SaveMeCoinScreenButton::OnClick() {
-    UIScreenController& screens = UIScreenController::Instance();
-    screens.ClosePopup();
-    screens.QueuePopup(UIScreens::COINS_POPUP);
-    screens.QueuePopup(UIScreens::SAVE_ME_POPUP);
+    UIScreenController::Instance().DetourPopup(UIScreens::COINS_POPUP);
 }
 
 }  // namespace dashmere

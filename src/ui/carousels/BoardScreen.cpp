@@ -64,6 +64,7 @@ void BoardScreen::Show() {
     WatchSpecialEvents(this, &BoardScreen::RefreshEventBoardAndUI);
     RefreshBoards();
     RefreshEventBoardAndUI();
+    WatchOffers();
 }
 
 void BoardScreen::SelectCurrentlyShownBoard() {
@@ -156,6 +157,10 @@ void BoardScreen::AddBoard(BoardType board) {
 
 HoverboardOverlayHelper& BoardScreen::HelperAt(int index) const {
     return *carousel->overlay(index).GetComponent<HoverboardOverlayHelper>();
+}
+
+void BoardScreen::RefreshOffers() {
+    if (BoardsToShow() != boardList) InitBoards();
 }
 
 // A new carousel starts on the event's board, which spends the request to centre on it.

@@ -42,6 +42,7 @@ private:
 
     void Update() override;
     bool SelectByTap() override;
+    void RefreshOffers() override;
 
     void InitBoards();
     void AddBoard(BoardType board);

@@ -20,6 +20,8 @@
 namespace dashmere {
 namespace {
 
+constexpr const char* OFFER_WATCH = "OfferWatch";
+
 // The shortest layout in which the tallest runner's crown stays clear of the title: that of a 480 by 800 screen.
 constexpr int TITLE_CLEAR_HEIGHT = 533;
 
@@ -68,6 +70,18 @@ void CarouselScreen::Hide() {
     UIScreen::Hide();
     StopWatchingSpecialEvents(this);
     UIModelController::Instance().ClearModels();
+}
+
+void CarouselScreen::WatchOffers() {
+    Stop(OFFER_WATCH);
+    Start(CheckOffersEverySecond(), OFFER_WATCH);
+}
+
+engine::Routine CarouselScreen::CheckOffersEverySecond() {
+    while (true) {
+        co_await engine::RealSeconds(1);
+        RefreshOffers();
+    }
 }
 
 CarouselScreen::RibbonLines CarouselScreen::OnlineRibbonOr(RibbonLines usual) {

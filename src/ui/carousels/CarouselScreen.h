@@ -40,6 +40,11 @@ protected:
 
     // The player has tapped the item in the middle. Says whether that has selected it.
     virtual bool SelectByTap() = 0;
+    // Brings the carousel up to date with the offers that have begun or ended.
+    virtual void RefreshOffers() = 0;
+
+    // Until the screen hides, an offer that begins or ends shows within a second.
+    void WatchOffers();
 
     // The lines of the online settings, if they have three, or else the usual ones.
     static RibbonLines OnlineRibbonOr(RibbonLines usual);
@@ -61,6 +66,7 @@ protected:
 
 private:
     void ScrollClicked(engine::Vec2 screenPosition);
+    engine::Routine CheckOffersEverySecond();
 
     engine::Ref<engine::Object> title;
     engine::Ref<engine::Object> eventRibbon;

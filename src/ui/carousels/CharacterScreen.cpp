@@ -86,6 +86,7 @@ void CharacterScreen::Show() {
     Update();
     ActivateEventRibbon();
     DressInBoughtOutfit();
+    WatchOffers();
 }
 
 void CharacterScreen::Hide() {
@@ -134,6 +135,15 @@ bool CharacterScreen::SelectByTap() {
     return true;
 }
 
+// The carousel stays on the character that it shows, unless that one's offer has ended.
+void CharacterScreen::RefreshOffers() {
+    if (CharactersToShow() == _characterList) return;
+    const CharacterType shown = _cachedModelType;
+    InitCharacters();
+    if (const std::optional<int> index = IndexOf(shown)) carousel->CenterOn(*index);
+    Update();
+}
+
 void CharacterScreen::InitCharacters() {
     _currentActiveEventType = DZEventsManager::ActiveEventType();
     const CharacterType current = PlayerInfo::Instance().currentCharacter();
@@ -159,7 +169,8 @@ void CharacterScreen::InitCharacters() {
 // character at a later visit.
 void CharacterScreen::RefreshAllCharacters() {
     const bool wasAsked = std::exchange(NextShow().forceRefreshOnCharacterScreen, false);
-    if (wasAsked || DZEventsManager::ActiveEventType() != _currentActiveEventType) {
+    if (wasAsked || DZEventsManager::ActiveEventType() != _currentActiveEventType ||
+        CharactersToShow() != _characterList) {
         InitCharacters();
         ActivateEventRibbon();
     }

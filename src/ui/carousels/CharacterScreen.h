@@ -28,6 +28,7 @@ public:
 private:
     void Update() override;
     bool SelectByTap() override;
+    void RefreshOffers() override;
 
     void Subscribe();
     void Unsubscribe();

@@ -1,5 +1,6 @@
 #include "ui/navigation/PopupQueue.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/base/Log.h"
@@ -43,23 +44,30 @@ void PopupQueue::TryQueuePayoutPopups() {
     }
 }
 
+// The queue holds a popup once, so that a popup that is asked for twice is shown once.
+bool PopupQueue::Holds(std::string_view id) const {
+    return std::ranges::find(_popupQueue, id) != _popupQueue.end();
+}
+
 void PopupQueue::Queue(std::string_view id) {
-    if (!UIScreenController::IsPopup(id)) return;
+    if (Holds(id) || !UIScreenController::IsPopup(id)) return;
     _controller.messageHelper->DisableShowLabel();
     _popupQueue.emplace_back(id);
     if (!_popupActive) ActivateNextPopup();
 }
 
+// One that waits further back comes forward.
 void PopupQueue::Push(std::string_view id) {
     if (_popupQueue.empty()) return Queue(id);
-    if (!UIScreenController::IsPopup(id)) return;
+    if (current() == id || !UIScreenController::IsPopup(id)) return;
+    std::erase(_popupQueue, id);
     if (const auto covered = _controller.GetScreenFromCache(current())) covered->Hide();
     _popupQueue.emplace_front(id);
     ActivateNextPopup();
 }
 
 void PopupQueue::QueueMysteryBox() {
-    if (current() != UIScreens::MYSTERYBOX_POPUP) Push(UIScreens::MYSTERYBOX_POPUP);
+    Push(UIScreens::MYSTERYBOX_POPUP);
 }
 
 void PopupQueue::Close() {
@@ -76,6 +84,15 @@ void PopupQueue::Close() {
     if (!_popupActive) ActivateNextPopup();
     if (closed == UIScreens::MYSTERYBOX_POPUP) ReturnFromCelebration();
     if (_popupQueue.empty()) ReportLastClosed();
+}
+
+// The detour is queued before the popup closes, so that no moment passes with no popup on the screen, in which the
+// screen below would take its turn and could let an advert in.
+void PopupQueue::Detour(std::string_view id) {
+    const std::string left = current();
+    Queue(id);
+    Close();
+    Queue(left);
 }
 
 void PopupQueue::ActivateNextPopup() {

@@ -19,10 +19,12 @@ public:
     // Asks for a login bonus's popup, which waits until it may be shown.
     static void RequestPayoutPopup(const std::string& id);
 
-    // An id that names no popup is logged and changes nothing.
+    // An id that names no popup is logged and changes nothing, and so does one that is queued already.
     void Queue(std::string_view id);
+    // Shows the popup now, in front of the others.
     void Push(std::string_view id);
     void Close();
+    void Detour(std::string_view id);
     void QueueMysteryBox();
     void TryQueuePayoutPopups();
 
@@ -32,6 +34,7 @@ public:
     std::string current() const { return _popupQueue.empty() ? "" : _popupQueue.front(); }
 
 private:
+    bool Holds(std::string_view id) const;
     void ActivateNextPopup();
     void ReturnFromCelebration() const;
     void ReportLastClosed() const;

@@ -76,6 +76,8 @@ public:
     // Shows it in front of the popup on screen, which waits behind it.
     void PushPopup(std::string_view id) { _popups.Push(id); }
     void ClosePopup() { _popups.Close(); }
+    // Closes the popup on screen for this one, and queues it again behind it.
+    void DetourPopup(std::string_view id) { _popups.Detour(id); }
 
     // Sees to it that the celebration of the pending rewards comes next.
     void QueueMysteryBox() { _popups.QueueMysteryBox(); }

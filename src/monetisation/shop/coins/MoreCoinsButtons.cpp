@@ -31,10 +31,7 @@ void MoreCoinsButton::OnClick() {
 }
 
 void ForceCoinScreenButton::OpenCoinShop() {
-    UIScreenController& screens = UIScreenController::Instance();
-    screens.ClosePopup();
-    screens.QueuePopup(UIScreens::COINS_POPUP);
-    screens.QueuePopup(UIScreens::HOVERBOARD_POPUP);
+    UIScreenController::Instance().DetourPopup(UIScreens::COINS_POPUP);
 }
 
 // In front of the whole queue, where a duel's popup may be waiting. The upgrades return after it.
