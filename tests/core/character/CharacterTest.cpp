@@ -198,6 +198,31 @@ TEST_F(CharacterTest, ARunnerWedgedAtACornerHasCrashed) {
                 ElementsAre("stumble Placed RightCorner Middle", "stumble Placed Center Middle", "critical Train"));
 }
 
+// A wall of the scenery's own layer is no obstacle, so a runner held up by it has run into nothing.
+TEST_F(CharacterTest, ARunnerHeldUpByAWallIsNotChargedForATrainThatItLeftBehind) {
+    const auto holdUp = [this] {
+        PlaceAhead("components: {BoxCollider: {size: [60, 60, 4]}}", 40);
+        Play(1.5);
+    };
+    const double front = Place("Trains/Parked2", 60, 20);
+    PlayTo(front + 29);
+    Swipe(SwipeDir::Right);
+    Play(1);
+    ASSERT_THAT(TakeEvents(), ElementsAre("stumble Placed Left Middle"));
+    holdUp();
+    EXPECT_THAT(TakeEvents(), ElementsAre("critical None"));
+
+    // The track keeps its trains, so this one is still there when the next run begins.
+    NextRun();
+    PlaceAhead("use: Obstacles/Trains/Parked2", 60);
+    Play(1.5);
+    ASSERT_THAT(TakeEvents(), Contains("critical Train"));
+    NextRun();
+    holdUp();
+    EXPECT_THAT(TakeEvents(), ElementsAre("critical None"));
+    EXPECT_EQ(stats().trainHit(), 0);
+}
+
 TEST_F(CharacterTest, APickupAcrossTheFlightLineIsLeftAlone) {
     runner().object().SetPosition({0, 66, position().z});
     PlaceAhead("use: Pickups/Magnet", 3, {0, 70, 0});
