@@ -104,6 +104,20 @@ TEST_F(CharacterTest, SneakersJumpOverATrainAndADoubleJumpIsGivenOnce) {
     EXPECT_THAT(TakeEvents(), ElementsAre("jump", "double jump", "landing"));
 }
 
+// One that goes high enough passes the train's marker on the way over as well.
+TEST_F(CharacterTest, AJumpOverAParkedTrainCountsOnce) {
+    game().modifiers.Add(game().modifiers.superSneakers);
+    game().modifiers.Add(game().modifiers.doubleJump);
+    const double front = Place("Trains/Parked1", 120);
+    PlayTo(front - 100);
+    Swipe(SwipeDir::Up);
+    Play(0.3);
+    Swipe(SwipeDir::Up);
+    Play(2.5);
+    EXPECT_THAT(TakeEvents(), ElementsAre("jump", "double jump", "passed JumpTrain", "landing", "over train"));
+    EXPECT_EQ(stats().jumpsOverTrains(), 1);
+}
+
 TEST_F(CharacterTest, ARampLeadsOverTheRoofsWithoutALostStepAndItsEdgeForgivesALateJump) {
     for (const int rate : {30, 60, 120}) {
         SCOPED_TRACE(rate);
