@@ -87,6 +87,24 @@ TEST_F(SpecialEventsTest, TheStartAndTheEndAreEachAnnouncedOnceAndWhenTheyAreTru
     EXPECT_THAT(seen, ElementsAre(DZEventType::SuperMysteryBox, DZEventType::None));
 }
 
+TEST_F(SpecialEventsTest, AnEndThatPassesInTheBackgroundIsAnnouncedOnTheReturn) {
+    int ends = 0;
+    SpecialEvents::Instance().OnEventFinished.Add([&] { ++ends; });
+    Announce("MysteryPowerup", "", -60, 5);
+    Events::Instance().StartEventTimer();
+    Run(1);
+
+    // Away, the game's clock stands still while the day goes on; the return arms the timers again.
+    clock().Skip(engine::TimeSpan::FromSeconds(30));
+    Events::Instance().StartEventTimer();
+    Run(1);
+    EXPECT_EQ(ends, 1);
+
+    Events::Instance().StartEventTimer();
+    Run(10);
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(SpecialEventsTest, ATrialBoardGoesBackWhenItsEventIsOver) {
     for (const char* spelling : {"board05", "Board05", "5"}) {
         SCOPED_TRACE(spelling);

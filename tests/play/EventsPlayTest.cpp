@@ -1,18 +1,34 @@
-#include <fstream>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include "core/Game.h"
 #include "core/GameStats.h"
 #include "engine/assets/Content.h"
 #include "engine/render/meshes/MeshRenderer.h"
+#include "engine/scene/Scene.h"
 #include "profile/OnlineSettings.h"
 #include "support/app/MissionsPlayTest.h"
 #include "ui/navigation/UIScreenController.h"
+#include "world/pickups/spawning/PickupManager.h"
+#include "world/pickups/spawning/SpawnPoint.h"
 
 namespace dashmere {
 namespace {
 
 using engine::DateTime;
+using ::testing::AllOf;
 using ::testing::Contains;
+using ::testing::Each;
+using ::testing::Gt;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Lt;
 using ::testing::Not;
 
 class EventPlayTest : public MissionsPlayTest {
@@ -35,6 +51,39 @@ protected:
     }
 
     void ComeBack() { Play("background\nforeground\nwait 0.5"); }
+
+    using Things = std::set<const engine::Object*>;
+
+    // Lets the bot run for so long, and gives the seconds at which something of those came onto the track.
+    std::vector<double> ArrivalsWhileRunning(double seconds, const std::function<Things()>& onTrack) {
+        std::vector<double> arrivals;
+        Things before = onTrack();
+        for (const double end = session().seconds() + seconds; session().seconds() < end;) {
+            Play("autoplay 0.5");
+            if (Game::Instance().isDead) throw std::runtime_error("the bot died");
+            const Things now = onTrack();
+            if (std::ranges::any_of(now, [&](const auto* thing) { return !before.contains(thing); }))
+                arrivals.push_back(session().seconds());
+            before = now;
+        }
+        return arrivals;
+    }
+
+    static Things SuperBoxes() {
+        Things boxes;
+        for (const auto& placed : PickupManager::Instance().object().Find("ActiveObjects")->children()) {
+            if (placed->name().starts_with("SuperMysteryBox")) boxes.insert(placed.get());
+        }
+        return boxes;
+    }
+
+    static Things MysteryPowerups() {
+        Things powerups;
+        for (const auto& point : engine::Scene::FindAll<SpawnPoint>()) {
+            if (point->mysteryPowerup->activeInHierarchy()) powerups.insert(point->mysteryPowerup.get());
+        }
+        return powerups;
+    }
 };
 
 TEST_F(EventPlayTest, EachKindStartsIsAnnouncedOnceAndEnds) {
@@ -102,6 +151,34 @@ TEST_F(EventPlayTest, ATrialBoardIsRiddenOnlyUntilTheEnd) {
     Relaunch(DateTime::Now().AddSeconds(20));
     Play("press Start");
     EXPECT_EQ(State().profile.board, "board00");
+}
+
+// The settings come while the runner is on its way, for an event that ends or begins in the middle of the run.
+TEST_F(EventPlayTest, SuperBoxesArePlacedOnlyWhileTheirEventRuns) {
+    const std::pair<int, int> windows[] = {{-1, 200}, {60, 260}};
+    for (const auto& [start, end] : windows) {
+        SCOPED_TRACE(start);
+        Play("press Start\nwait 2.5");
+        const double now = session().seconds();
+        Schedule("super_boxes", start, end);
+        const std::vector<double> placed = ArrivalsWhileRunning(end + 240, SuperBoxes);
+        EXPECT_THAT(placed, Not(IsEmpty()));
+        EXPECT_THAT(placed, Each(AllOf(Gt(now + start), Lt(now + end))));
+        Relaunch(DateTime::Now());
+    }
+}
+
+// The way back goes through the pause.
+TEST_F(EventPlayTest, TheMysteryPowerupEndsWithItsEventThoughTheGameIsAwayThen) {
+    Play("press Start\nwait 2.5");
+    Schedule("mystery_powerup", -1, 600);
+    const DateTime end = DateTime::UtcNow().AddSeconds(600);
+    RunUntil([] { return !MysteryPowerups().empty(); });
+
+    Play(fmt::format("background\nwait {}\nforeground\nwait 2\npress Play",
+                     (end - DateTime::UtcNow()).totalSeconds() + 10));
+    const double back = session().seconds();
+    EXPECT_THAT(ArrivalsWhileRunning(600, MysteryPowerups), Each(Lt(back + 1)));
 }
 
 TEST_F(EventPlayTest, TheTrackHasTheEventsPickups) {

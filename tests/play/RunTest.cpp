@@ -7,9 +7,11 @@
 #include "core/Game.h"
 #include "core/ReviveState.h"
 #include "core/character/Character.h"
+#include "engine/base/time/Time.h"
 #include "engine/render/Camera.h"
 #include "profile/PlayerInfo.h"
 #include "support/app/PlayTest.h"
+#include "world/powerups/hoverboard/Hoverboard.h"
 #include "world/track/Track.h"
 
 namespace dashmere {
@@ -67,6 +69,15 @@ TEST_F(RunTest, ARunnerLeftAloneDiesAndTheRunEnds) {
     StartRun();
     ASSERT_TRUE(session().WaitUntil([&] { return State().run.state == "dead"; }, 60));
     EXPECT_TRUE(session().WaitUntil([&] { return State().run.state == "menu"; }, 8));
+}
+
+TEST_F(RunTest, ABoardStartsOnTheFirstDoubleTapRightAfterLaunch) {
+    options.profile = {"TutorialCompleted=True", "hoverboard=1"};
+    StartRun();
+    ASSERT_LT(engine::Time::Now(), PlayerInfo::Instance().GetHoverBoardCoolDown());
+    Play("doubletap\nwait 0.2");
+    EXPECT_TRUE(Hoverboard::Instance().isActive);
+    EXPECT_EQ(PlayerInfo::Instance().GetUpgradeAmount(PowerupType::hoverboard), 0);
 }
 
 class FrameRateTest : public RunTest, public ::testing::WithParamInterface<int> {};

@@ -139,6 +139,18 @@ TEST_F(HoverboardTest, AMysteryRideIsFreeShortAndOnAnotherBoard) {
     EXPECT_EQ(Stock(), 3);
 }
 
+// The ride goes on through a flight, so it may end high above the track, on the way down.
+TEST_F(HoverboardTest, ARideThatEndsInTheAirHandsTheRunnerItsOwnJump) {
+    TakeWarnings();
+    StartMysteryRide();
+    game().StartPogostick();
+    RunUntil([] { return !game().IsFlying(); });
+    board().Powerup->timeLeft = 0.1f;
+    RunUntil([] { return !board().isActive; });
+    ASSERT_TRUE(runner().isFalling);
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+}
+
 TEST_F(HoverboardTest, ARideGoesOnWithoutItsModel) {
     const auto modelless = Build("components: {Hoverboard: {hoverboardSelector: []}}")->GetComponent<Hoverboard>();
     CharacterRendering::Instance().CharacterModelInitialized(runner().characterModel->GetHoverboardObject());

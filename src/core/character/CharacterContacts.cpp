@@ -55,21 +55,29 @@ void CharacterContacts::OnCreate() {
     OnTriggerObject& relay = *character->characterCollider->GetComponent<OnTriggerObject>();
     relay.OnEnter.Add(this, &CharacterContacts::OnEnter);
     relay.OnExit.Add(this, &CharacterContacts::OnExit);
+    Game::Instance().OnGameStarted.Add(this, &CharacterContacts::ForgetSolid);
 }
 
 // A runner can get wedged at a corner, between an obstacle and its neighbour, with no new contact to come. That counts
-// as having run into the obstacle. One whose board has just crashed only waits for the way to be cleared.
+// as having run into the obstacle that it still touches, if any. One whose board has just crashed only waits for the
+// way to be cleared.
 void CharacterContacts::Update() {
     const Game& game = Game::Instance();
     const bool isBoardCrashing = game.modifiers.IsActive(character->hoverboard) && !character->hoverboard->isActive;
     const bool hasAdvanced = character->z > std::exchange(lastZ, character->z) + 0.01;
     const bool isHeldUp = game.characterState && !hasAdvanced && !isBoardCrashing;
     heldUpSeconds = isHeldUp ? heldUpSeconds + Time::Delta() : 0;
-    if (heldUpSeconds < LONGEST_HOLD_UP || !lastSolid) return;
+    if (heldUpSeconds < LONGEST_HOLD_UP) return;
 
     heldUpSeconds = 0;
-    Stumble(*lastSolid, Horizontal::Center);
+    character->lastHitTag = lastSolid ? lastSolid->tag() : "";
+    if (lastSolid) Stumble(*lastSolid, Horizontal::Center);
     character->NotifyCriticalHit();
+}
+
+void CharacterContacts::ForgetSolid() {
+    lastSolid = nullptr;
+    character->lastHitTag.clear();
 }
 
 void CharacterContacts::OnEnter(Collider& other) {
@@ -94,6 +102,7 @@ void CharacterContacts::OnEnter(Collider& other) {
 
 void CharacterContacts::OnExit(Collider& other) {
     if (other.object().tag() == Tags::TUNNEL_VOLUME) return character->LeaveTunnel(other);
+    if (lastSolid == other.object()) ForgetSolid();
 
     const ObstacleType type = ObstacleTypeOf(other);
     if (type == lastObstacleTriggerType && lastObstacleTriggerTrackIndex == character->trackIndex) {

@@ -18,6 +18,7 @@ private:
 
     void OnEnter(engine::Collider& other);
     void OnExit(engine::Collider& other);
+    void ForgetSolid();
 
     bool TryPickUp(const engine::Object& item) const;
     void EnterMarker(const engine::Collider& marker);
@@ -40,6 +41,7 @@ private:
     Character::ObstacleType lastObstacleTriggerType = Character::ObstacleType::None;
     int lastObstacleTriggerTrackIndex = -1;
 
+    // The solid that the runner last ran into, while it still touches it.
     engine::Ref<engine::Object> lastSolid;
     double lastZ = 0;
     float heldUpSeconds = 0;

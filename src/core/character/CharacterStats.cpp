@@ -35,6 +35,7 @@ void CharacterStats::OnChangeTrack() {
 }
 
 void CharacterStats::OnJump() {
+    hasPassedTrainInJump = false;
     GameStats& stats = GameStats::Instance();
     stats.SetJumps(stats.jumps() + 1);
 }
@@ -56,12 +57,17 @@ void CharacterStats::OnPassedObstacle(Character::ObstacleType type) {
         case JumpHighBarrier: ++stats.jumpHighBarrier; [[fallthrough]];
         case JumpBarrier: return stats.SetJumpBarrier(stats.jumpBarrier() + 1);
         case RollBarrier: return stats.SetDodgeBarrier(stats.dodgeBarrier() + 1);
-        case JumpTrain: return OnJumpOverTrain();
+        case JumpTrain: hasPassedTrainInJump = true; return CountJumpOverTrain();
         case None: return;
     }
 }
 
+// A jump high enough to pass over the train's marker also lands beyond the train, and counts once.
 void CharacterStats::OnJumpOverTrain() {
+    if (!hasPassedTrainInJump) CountJumpOverTrain();
+}
+
+void CharacterStats::CountJumpOverTrain() {
     GameStats& stats = GameStats::Instance();
     stats.SetJumpsOverTrains(stats.jumpsOverTrains() + 1);
 }

@@ -14,11 +14,13 @@ private:
     void OnRoll();
     void OnPassedObstacle(Character::ObstacleType type);
     void OnJumpOverTrain();
+    void CountJumpOverTrain();
     void OnCriticalHit(Character::CriticalHitType type);
     void OnStumble(Character::StumbleType, Character::StumbleHorizontalHit, Character::StumbleVerticalHit,
                    const std::string& colliderName);
 
     engine::Ref<Character> character;
+    bool hasPassedTrainInJump = false;
 };
 
 }  // namespace dashmere

@@ -197,6 +197,8 @@ DZEventsManager::TwoLines DZEventsManager::GetCurentEventPopupDescription() {
 }
 
 void DZEventsManager::StartEventTimer() {
+    // An end that passed while the game was away is still awaited, and is announced now.
+    const bool isEndAwaited = _endTimer.isRunning();
     if (_timers) _timers->Destroy();
     _timers = engine::Object::Create("EventTimers");
     _timers->KeepAcrossScenes();
@@ -205,7 +207,7 @@ void DZEventsManager::StartEventTimer() {
     const std::int64_t start = StartTimestampForCurrentEventType();
     const std::int64_t end = EndTimestampForCurrentEventType();
     if (PlayerInfo::Instance().lastTimeAnEventWasStarted() < start) host->Start(AnnounceStart(start));
-    if (end > Now()) host->Start(AnnounceEnd(end));
+    if (end > Now() || isEndAwaited) _endTimer = host->Start(AnnounceEnd(end));
 }
 
 }  // namespace dashmere

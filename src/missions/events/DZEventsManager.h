@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/base/Log.h"
+#include "engine/base/Routine.h"
 #include "engine/base/TypeName.h"
 #include "engine/base/text/Numbers.h"
 #include "engine/base/text/Text.h"
@@ -116,6 +117,7 @@ public:
 
 private:
     engine::Ref<engine::Object> _timers;
+    engine::RoutineHandle _endTimer;
 };
 
 }  // namespace dashmere

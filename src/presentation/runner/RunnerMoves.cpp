@@ -80,8 +80,9 @@ void CharacterRendering::OnChangeTrack(Character::OnChangeTrackDirection directi
     if (hoverboard->isActive) QueueBoard(run, 0.02f);
 }
 
+// A ride that ends in the air has put the runner's own clips back before it says so.
 void CharacterRendering::ChooseJump(const Animations::Names& onFoot) {
-    if (hoverboard->isActive) {
+    if (hoverboard->isActive && currentHoverboard) {
         std::tie(jumpAnimation, hangtimeAnimation) = animations.HoverboardJump();
         FadeBoard(jumpAnimation, 0.15f);
     } else {

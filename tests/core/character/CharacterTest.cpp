@@ -104,6 +104,20 @@ TEST_F(CharacterTest, SneakersJumpOverATrainAndADoubleJumpIsGivenOnce) {
     EXPECT_THAT(TakeEvents(), ElementsAre("jump", "double jump", "landing"));
 }
 
+// One that goes high enough passes the train's marker on the way over as well.
+TEST_F(CharacterTest, AJumpOverAParkedTrainCountsOnce) {
+    game().modifiers.Add(game().modifiers.superSneakers);
+    game().modifiers.Add(game().modifiers.doubleJump);
+    const double front = Place("Trains/Parked1", 120);
+    PlayTo(front - 100);
+    Swipe(SwipeDir::Up);
+    Play(0.3);
+    Swipe(SwipeDir::Up);
+    Play(2.5);
+    EXPECT_THAT(TakeEvents(), ElementsAre("jump", "double jump", "passed JumpTrain", "landing", "over train"));
+    EXPECT_EQ(stats().jumpsOverTrains(), 1);
+}
+
 TEST_F(CharacterTest, ARampLeadsOverTheRoofsWithoutALostStepAndItsEdgeForgivesALateJump) {
     for (const int rate : {30, 60, 120}) {
         SCOPED_TRACE(rate);
@@ -196,6 +210,31 @@ TEST_F(CharacterTest, ARunnerWedgedAtACornerHasCrashed) {
     Play(1);
     EXPECT_THAT(TakeEvents(),
                 ElementsAre("stumble Placed RightCorner Middle", "stumble Placed Center Middle", "critical Train"));
+}
+
+// A wall of the scenery's own layer is no obstacle, so a runner held up by it has run into nothing.
+TEST_F(CharacterTest, ARunnerHeldUpByAWallIsNotChargedForATrainThatItLeftBehind) {
+    const auto holdUp = [this] {
+        PlaceAhead("components: {BoxCollider: {size: [60, 60, 4]}}", 40);
+        Play(1.5);
+    };
+    const double front = Place("Trains/Parked2", 60, 20);
+    PlayTo(front + 29);
+    Swipe(SwipeDir::Right);
+    Play(1);
+    ASSERT_THAT(TakeEvents(), ElementsAre("stumble Placed Left Middle"));
+    holdUp();
+    EXPECT_THAT(TakeEvents(), ElementsAre("critical None"));
+
+    // The track keeps its trains, so this one is still there when the next run begins.
+    NextRun();
+    PlaceAhead("use: Obstacles/Trains/Parked2", 60);
+    Play(1.5);
+    ASSERT_THAT(TakeEvents(), Contains("critical Train"));
+    NextRun();
+    holdUp();
+    EXPECT_THAT(TakeEvents(), ElementsAre("critical None"));
+    EXPECT_EQ(stats().trainHit(), 0);
 }
 
 TEST_F(CharacterTest, APickupAcrossTheFlightLineIsLeftAlone) {

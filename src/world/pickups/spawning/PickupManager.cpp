@@ -33,6 +33,8 @@ void PickupManager::OnCreate() {
     Game::Instance().OnGameStarted.Add(this, &PickupManager::OnGameStarted);
     CheckSpawns();
     OnlineSettings::Instance().OnFinishedDownloading.Add(this, &PickupManager::CheckSpawns);
+    SpecialEvents::Instance().OnEventStarted.Add(this, &PickupManager::CheckSpawns);
+    SpecialEvents::Instance().OnEventFinished.Add(this, &PickupManager::CheckSpawns);
 }
 
 void PickupManager::OnEnable() {

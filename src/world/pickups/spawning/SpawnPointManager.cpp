@@ -44,8 +44,6 @@ void SpawnPointManager::EnableMysteryPowerup() {
 }
 
 void SpawnPointManager::Restart() {
-    // Nothing announces an event that ends while the game is in the background.
-    EnableMysteryPowerup();
     spawnZ = UnitsIn(Upgrades::UPGRADE_FIRST_SPAWN_METERS);
     spawnSpacing = UnitsIn(Upgrades::UPGRADE_SPAWN_SPACING_METERS);
     for (PickupType* kind : pickups) kind->spawnZ = std::numeric_limits<double>::lowest();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -90,7 +91,8 @@ private:
     std::map<Hoverboards::BoardType, engine::Ref<engine::Object>> hoverboardThatMatchBoardType;
     engine::Ref<engine::Object> hoverboardRoot;
     engine::Ref<engine::Object> currentHoverboard;
-    double lastEndActivationTime = 0;
+    // No ride has ended yet, so the first may start at once.
+    double lastEndActivationTime = -std::numeric_limits<double>::infinity();
     Hoverboards::BoardType _currentRandomBoard = Hoverboards::BoardType::board00;
 
     // The board that the ride began on, whose ability it has to the end.
