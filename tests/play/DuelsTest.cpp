@@ -156,6 +156,15 @@ TEST_F(DuelsTest, AGameTooOldForTheServerIsAskedToUpdate) {
     EXPECT_THAT(State().buttons, Contains("Update"));
 }
 
+// A log-out would take the opponent from the friends, and the pause and the result would have no one to show.
+TEST_F(DuelsTest, NoLogOutDuringADuelRun) {
+    OpenDuelsAs("robin");
+    Play("press Accept\nwait 1\npress Go\nwait 3\npress Pause\nwait 0.5\npress Tab\nwait 1");
+    EXPECT_THAT(State().buttons, Not(Contains("LogOut")));
+    Play("press Close\nwait 0.5\npress Home\nuntil FrontUI\nwait 1\npress Settings\nwait 1");
+    EXPECT_THAT(State().buttons, Contains("LogOut"));
+}
+
 TEST_F(DuelsTest, TheVersusPopupIgnoresALateAnswerAndGivesUpWithoutOne) {
     OpenDuelsAs("robin");
     using enum server::InProcessServer::Fault;
