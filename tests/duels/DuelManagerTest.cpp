@@ -139,6 +139,46 @@ TEST_F(DuelManagerTest, AResultLeavesTheQueueOnlyWhenTheServerSettlesIt) {
     }
 }
 
+// The duels screen reads the code when a duel changes: code 7 asks the player to update the game.
+TEST_F(DuelManagerTest, ADuelChangesOnceTheReplysCodeIsKnown) {
+    using enum DuelResultCode;
+    std::vector<DuelResultCode> codes;
+    duels().onDuelChanged.Add([&](DuelId) { codes.push_back(duels().lastResultCode()); });
+    Refresh("(1;1;5;9;100;-1;60;0);(2;0;9;6;100;50;60;0)");
+
+    Answer("[resultcode]7[duel]3;0;9;6;-1;-1;60;0");
+    duels().StartDuel(6);
+    Step(5);
+    Answer("[resultcode]7[duel]1;1;5;9;100;250;60;0");
+    duels().DuelRunFinished(1, 250, "Robin");
+    Step(5);
+    Answer("[resultcode]0");
+    duels().MarkDuelResultAsSeen(2);
+    Step(5);
+    Answer("[resultcode]0[duelslist](1;1;5;9;100;250;60;0)");
+    NotificationsObserver::Instance().onNotificationReceived({"duel1", ""});
+    Step(5);
+    EXPECT_THAT(codes, ElementsAre(VersionTooOld, VersionTooOld, Success, Success));
+}
+
+// An unreachable server is the weather of a phone, and what it asks for is tried again later.
+TEST_F(DuelManagerTest, AServerOutOfReachIsAWarning) {
+    Refresh("(1;1;5;9;100;-1;60;0);(2;0;9;6;100;50;60;0)");
+    http().responder = nullptr;
+    duels().StartDuel(6);
+    duels().MarkDuelResultAsSeen(2);
+    duels().DuelRunFinished(1, 250, "Robin");
+    NotificationsObserver::Instance().onNotificationReceived({"duel1", ""});
+    Step(5);
+    EXPECT_THAT(TakeWarnings(),
+                testing::IsSupersetOf({HasSubstr("StartDuelRequestCompleted: Request failed"),
+                                       HasSubstr("MarkDuelResultAsSeenRequestCompleted: Request failed"),
+                                       HasSubstr("SendPendingResultRequestCompleted: Request failed"),
+                                       HasSubstr("DuelStatusRequestCompleted: Request failed")}));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_EQ(duels().state(), DuelManagerState::Error);
+}
+
 TEST_F(DuelManagerTest, AnotherUsersResultIsDroppedAndOneOfAnUnknownDuelIsKept) {
     Refresh("", 4);
     duels().SetResult(1, 10, "Someone");

@@ -5,7 +5,9 @@
 #include "core/GameStats.h"
 #include "duels/screens/DuelsFriendCell.h"
 #include "duels/service/DuelManager.h"
+#include "engine/device/Config.h"
 #include "engine/device/Screen.h"
+#include "engine/device/storage/FileSystem.h"
 #include "engine/net/ScriptedHttp.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -157,7 +159,6 @@ TEST_F(DuelsTest, AResultRunWithTheServerDownIsSentOnceAfterARestart) {
     OpenDuelsAs("robin");
     Play("press Accept\nwait 0.5\nserver stop");
     RunAndQuit(3);
-    EXPECT_THAT(TakeErrors(), Contains("WWWSendPendingResultRequestCompleted: Request failed"));
 
     // The duel's panel is not left behind for an ordinary run.
     Play("press Start\nwait 1");
@@ -169,6 +170,30 @@ TEST_F(DuelsTest, AResultRunWithTheServerDownIsSentOnceAfterARestart) {
         EXPECT_EQ(ResultsSent(), sent);
         EXPECT_THAT(State().buttons, Contains("Result"));
     }
+}
+
+// The result of a run made before the server stopped serving this version is still taken.
+TEST_F(DuelsTest, AGameTooOldForTheServerIsAskedToUpdate) {
+    OpenDuelsAs("robin");
+    Play("press Accept\nwait 0.5\nserver stop");
+    RunAndQuit(3);
+    Play("kill");
+
+    options.launch.configFile = options.launch.dataFolder + "/../oldest.yaml";
+    engine::DiskFileSystem().Write(options.launch.configFile, "localServer: {oldestDuelsVersion: \"99.0\"}\n");
+    OpenDuelsAs("robin");
+    EXPECT_EQ(ResultsSent(), 1);
+    EXPECT_THAT(State().texts, Contains("Update the game to keep\nduelling."));
+    EXPECT_THAT(State().buttons, Contains("Update"));
+}
+
+// A log-out would take the opponent from the friends, and the pause and the result would have no one to show.
+TEST_F(DuelsTest, NoLogOutDuringADuelRun) {
+    OpenDuelsAs("robin");
+    Play("press Accept\nwait 1\npress Go\nwait 3\npress Pause\nwait 0.5\npress Tab\nwait 1");
+    EXPECT_THAT(State().buttons, Not(Contains("LogOut")));
+    Play("press Close\nwait 0.5\npress Home\nuntil FrontUI\nwait 1\npress Settings\nwait 1");
+    EXPECT_THAT(State().buttons, Contains("LogOut"));
 }
 
 TEST_F(DuelsTest, TheVersusPopupIgnoresALateAnswerAndGivesUpWithoutOne) {
@@ -221,7 +246,7 @@ TEST_F(DuelsTest, TheScreenFollowsTheServerAndTheLogin) {
     Play("wait 0.5");
     EXPECT_FALSE(RowOf("Odile"));
 
-    Server().server.ServeSigned("/duelstatus.php", [](auto&&) { return "[resultcode]6[servermessage]Back at noon"; });
+    engine::Config::Set("localServer.duelsOfflineMessage", "Back at noon");
     DuelManager::Instance().RefreshAllDuels(1, {2});
     Play("wait 0.5");
     EXPECT_THAT(State().texts, Contains("Back at noon"));

@@ -131,6 +131,23 @@ TEST_F(ProfileFileTest, ABadValueCostsOnlyItsOwnKey) {
     EXPECT_THAT(TakeErrors(), SizeIs(8));
 }
 
+TEST_F(ProfileFileTest, ANumberIsHeldToWhatItCounts) {
+    StartFrom({{"AmountOfCoins", "-5"},
+               {"CurrentMissionSet", "-2"},
+               {"CurrentMissionSetProgress", "6,-2147483648,0"},
+               {"CollectedCharacterTokens", "-1,2"},
+               {"CharacterLastSelectedThemes", "runner05,-3"}},
+              {{"hoverboard", -4}});
+    EXPECT_EQ(player().amountOfCoins(), 0);
+    EXPECT_EQ(player().currentMissionSet(), -1);
+    EXPECT_EQ(player().GetCurrentMissionProgress(1), 0);
+    EXPECT_EQ(player().GetCollectedTokens(runner00), 0);
+    EXPECT_EQ(player().GetCollectedTokens(runner01), 2);
+    EXPECT_EQ(player().GetUpgradeAmount(PowerupType::hoverboard), 0);
+    EXPECT_EQ(SavedKeys().at("CharacterLastSelectedThemes"), "runner05,0");
+    EXPECT_THAT(TakeErrors(), SizeIs(6));
+}
+
 TEST_F(ProfileFileTest, ReadsTheFilesOfOlderAndNewerVersionsQuietly) {
     StartFrom({{"FromTheFuture", "1"},
                {"amountofcoins", "9"},

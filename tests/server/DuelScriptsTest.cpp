@@ -1,3 +1,4 @@
+#include "engine/device/Config.h"
 #include "engine/net/Url.h"
 #include "profile/online/GameServer.h"
 #include "server/LocalServer.h"
@@ -71,6 +72,27 @@ TEST_F(DuelScriptsTest, AnExpiredDuelStillTakesALateResultForAWhile) {
     Start("1", "2");
     clock().Skip(TimeSpan::FromDays(11));
     EXPECT_THAT(ListOf("1"), testing::Not(testing::HasSubstr("(2;")));
+}
+
+TEST_F(DuelScriptsTest, TheDuelsCanBeClosedAndAnOldVersionAskedToUpdate) {
+    engine::Config::Set("localServer.oldestDuelsVersion", "1.2");
+    const auto startIn = [this](const char* version) {
+        return Ask("/duel.php", {{"attacker", "1"}, {"defender", "2"}, {"version", version}}).at("resultcode");
+    };
+    EXPECT_EQ(startIn("1.1.9"), "7");
+    EXPECT_EQ(startIn("nonsense"), "7");
+    EXPECT_EQ(startIn("1.2.0"), "1");
+    const Properties taken =
+        Ask("/duel.php", {{"duelid", "1"}, {"attacker", "1"}, {"result", "300"}, {"version", "1.0"}});
+    EXPECT_EQ(taken.at("resultcode"), "7");
+    EXPECT_THAT(taken.at("duel"), testing::HasSubstr(";1;2;300;-1;"));
+
+    engine::Config::Set("localServer.duelsOfflineMessage", "Back at noon");
+    for (const char* script : {"/duelstatus.php", "/duel.php", "/duelfinish.php", "/avatar.php"}) {
+        const Properties reply = Ask(script, {{"userid", "1"}});
+        EXPECT_EQ(reply.at("resultcode"), "6") << script;
+        EXPECT_EQ(reply.at("servermessage"), "Back at noon") << script;
+    }
 }
 
 TEST_F(DuelScriptsTest, TheInventedTakeAMomentToAnswer) {

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "engine/device/storage/Preferences.h"
 #include "profile/online/GameServer.h"
 #include "profile/storage/FileUtil.h"
@@ -53,6 +55,26 @@ TEST_F(SocialFilesTest, AnOldFileLoadsUpToItsDamageAndANewerOneNotAtAll) {
     restartWith(3);
     EXPECT_THAT(TakeErrors(), ElementsAre("Could not load data: Unsupported playerdata file version"));
     EXPECT_EQ(social().FindFriend(1)->gamesToCashIn(), 0);
+}
+
+TEST_F(SocialFilesTest, NoCountInTheFilesIsBelowZero) {
+    BinaryWriter file;
+    file.WriteBytes(std::string(1, 2));
+    file.WriteInt32(1);
+    file.WriteString("a");
+    file.WriteInt32(INT_MIN);
+    file.WriteInt64(0);
+    file.WriteInt64(0);
+    FileUtil::Save({"/data/socialdata"}, GameServer::Secret(), file.bytes());
+    RestartSocial();
+    LogIn();
+    EXPECT_EQ(social().FindFriend(1)->gamesToCashIn(), social().FindFriend(1)->games);
+
+    Friends friends = CachedLeaderboard::Load();
+    friends.at(0)->games = -1;
+    CachedLeaderboard::Save(friends);
+    EXPECT_THAT(CachedLeaderboard::Load(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("A friend's score, games or origin cannot be read")));
 }
 
 TEST_F(SocialFilesTest, TheCacheLastsADayAndReadsNamesWithCommas) {

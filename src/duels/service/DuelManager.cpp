@@ -176,7 +176,8 @@ void DuelManager::RefreshSomeDuels(std::string_view operation, Form form, Refres
 
 void DuelManager::WWWRefreshDuelsRequestCompleted(const DuelReply& reply,
                                                   const RefreshDuelStatusResultHandler& onComplete) {
-    if (!reply.arrived()) Log::Error("DuelManager.WWWDuelStatusRequestCompleted: Request failed");
+    if (!reply.arrived()) reply.Check("DuelManager.WWWDuelStatusRequestCompleted");
+    Remember(reply);
     if (const auto status = reply.ParseDuelStatusResponse(_userId)) {
         for (const auto& [id, duel] : status->duels) StoreUnlessSeen(duel);
         for (const auto& [userId, extras] : status->userExtras) _userExtras[userId] = extras;
@@ -185,7 +186,6 @@ void DuelManager::WWWRefreshDuelsRequestCompleted(const DuelReply& reply,
     } else {
         _state = DuelManagerState::Error;
     }
-    Remember(reply);
     if (onComplete) onComplete(reply.code(), reply.message());
 }
 
@@ -203,11 +203,11 @@ void DuelManager::WWWStartDuelRequestCompleted(const DuelReply& reply, const Sta
         Log::Warning("{}: Result: {}", READER, reply.codeName());
         duel = reply.ReadDuel(_userId, READER);
     }
+    Remember(reply);
     if (duel && duel != GetDuel(duel->duelId)) {
         _duels[duel->duelId] = *duel;
         AnnounceChange(duel->duelId);
     }
-    Remember(reply);
     if (onComplete) onComplete(duel, reply.code(), reply.message());
     Flurry::LogEventWithAParameter(Flurry::EVENT_START_DUEL, "Result", reply.codeName());
 }
@@ -229,11 +229,11 @@ void DuelManager::WWWMarkDuelResultAsSeenRequestCompleted(const DuelReply& reply
     constexpr std::string_view READER = "DuelManager.WWWMarkDuelResultAsSeenRequestCompleted";
     if (reply.Check(READER)) Log::Warning("{}: Result: {}", READER, reply.codeName());
     const bool isGone = reply.code() == DuelResultCode::Success || reply.code() == DuelResultCode::DuelNotFound;
+    Remember(reply);
     if (isGone) {
         _duels.erase(duelId);
         AnnounceChange(duelId);
     }
-    Remember(reply);
     if (onComplete) onComplete(isGone);
 }
 
@@ -301,9 +301,9 @@ std::optional<DuelManager::PendingResult> DuelManager::NextResultToSend() {
 
 void DuelManager::WWWSendPendingResultRequestCompleted(const DuelReply& reply, const Completion& onComplete) {
     const DuelId duelId = *_currentlySendingResult;
+    Remember(reply);
     const bool isSettled = MergeResultReply(reply, duelId);
     _currentlySendingResult.reset();
-    Remember(reply);
     if (isSettled) {
         _pendingResults.Remove(duelId);
         SaveIfDirty();

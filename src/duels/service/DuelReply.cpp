@@ -20,7 +20,9 @@ auto TryParse(std::string_view reader, Parse parse) -> std::optional<decltype(pa
 }  // namespace
 
 DuelReply::DuelReply(const std::optional<std::string>& body)
-    : _arrived(body.has_value()), _fields(StringUtility::ParseProperties(body.value_or(""))) {
+    : _transferred(body.has_value()),
+      _arrived(_transferred),
+      _fields(StringUtility::ParseProperties(body.value_or(""))) {
     const std::string* codeText = _fields.Find("resultcode");
     if (!codeText) return;
     const std::optional<int> number = engine::ParseInt(*codeText);
@@ -34,7 +36,11 @@ std::string DuelReply::codeName() const {
 }
 
 bool DuelReply::Check(std::string_view reader) const {
-    if (!_code) engine::Log::Error("{}: {}", reader, _arrived ? "No result code" : "Request failed");
+    if (!_transferred) {
+        engine::Log::Warning("{}: Request failed", reader);
+    } else if (!_code) {
+        engine::Log::Error("{}: {}", reader, _arrived ? "No result code" : "Request failed");
+    }
     return _code.has_value();
 }
 

@@ -26,7 +26,7 @@ public:
     std::string codeName() const;
     std::string message() const { return _code ? _fields.ValueOr("servermessage", "") : ""; }
 
-    // Whether it arrived and has a code.
+    // Whether it arrived and has a code. A server out of reach is a warning, a reply without a code an error.
     bool Check(std::string_view reader) const;
 
     // Nothing unless the code is `Success` and both lists are well formed.
@@ -36,6 +36,7 @@ public:
     std::optional<UserExtras> ReadOpponent(std::string_view reader) const;
 
 private:
+    bool _transferred;
     bool _arrived;
     Properties _fields;
     std::optional<DuelResultCode> _code;

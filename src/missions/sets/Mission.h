@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/text/Numbers.h"
 #include "missions/sets/MissionType.h"
 #include "profile/records/MissionTarget.h"
 #include "profile/text/StringID.h"
@@ -38,7 +39,7 @@ struct MissionTemplate {
 struct MissionInfo {
     // The text of an open mission. The second number is usually what is left to do.
     std::string Description(int secondNumber) const;
-    std::string Description() const { return Description(mission.goal - progress); }
+    std::string Description() const { return Description(engine::SaturatingSubtract(mission.goal, progress)); }
 
     // The text of a finished one.
     std::string ShortDescription() const;

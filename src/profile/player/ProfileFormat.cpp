@@ -1,6 +1,7 @@
 #include "profile/player/ProfileFormat.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/base/Log.h"
 #include "profile/PlayerInfo.h"
@@ -248,8 +249,40 @@ void KeepWithin(int& index, int least, int most, std::string_view name) {
     index = std::clamp(index, least, most);
 }
 
+// These call `each` with every whole number that a saved value holds, in its lists and maps too.
+void ForEachNumber(auto& /*holdsNone*/, const auto& /*each*/) {}
+
+void ForEachNumber(int& number, const auto& each) {
+    each(number);
+}
+
+template <class T>
+void ForEachNumber(std::vector<T>& list, const auto& each) {
+    for (T& item : list) ForEachNumber(item, each);
+}
+
+template <class T, std::size_t SIZE>
+void ForEachNumber(std::array<T, SIZE>& list, const auto& each) {
+    for (T& item : list) ForEachNumber(item, each);
+}
+
+template <class Key, class T>
+void ForEachNumber(OrderedMap<Key, T>& map, const auto& each) {
+    for (const auto& entry : map) ForEachNumber(*map.Find(entry.first), each);
+}
+
+// Every number of the profile but the mission set counts something or picks one of a list, so none is below 0.
+void KeepCountsWithin(ProfileRecord& record) {
+    VisitKeys(record, [](ProfileKey key, auto& value) {
+        if (key == ProfileKey::CurrentMissionSet) return;
+        ForEachNumber(value, [&](int& count) { KeepWithin(count, 0, INT_MAX, engine::NameOf(key)); });
+    });
+    KeepWithin(record.currentMissionSet, -1, ProfileRecord::LAST_MISSION_SET, "mission set");
+}
+
 void ReadUpgrades(BinaryReader& reader, ProfileRecord& record) {
-    for (const auto& [type, amount] : FileUtil::ReadEnumIntDictionary<PowerupType>(reader)) {
+    for (auto [type, amount] : FileUtil::ReadEnumIntDictionary<PowerupType>(reader)) {
+        KeepWithin(amount, 0, INT_MAX, engine::NameOf(type));
         record.upgradeAmounts[type] = amount;
     }
     for (auto [type, tier] : FileUtil::ReadEnumIntDictionary<PowerupType>(reader)) {
@@ -288,7 +321,7 @@ ProfileRecord ProfileFormat::Read(std::string_view payload) {
             engine::Log::Error("The saved {} could not be read: {}", engine::NameOf(key), *text);
         }
     });
-    KeepWithin(record.currentMissionSet, -1, ProfileRecord::LAST_MISSION_SET, "mission set");
+    KeepCountsWithin(record);
     ReadUpgrades(reader, record);
     return record;
 }

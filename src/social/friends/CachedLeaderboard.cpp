@@ -67,7 +67,9 @@ FriendPtr ParseFriend(std::string_view entry) {
     const auto score = ParseInt(afterName[0]);
     const auto games = ParseInt(afterName[1]);
     const auto origin = EnumByName<Origin>(afterName[2]);
-    if (!score || !games || !origin) throw DamagedData("A friend's score, games or origin cannot be read");
+    if (!score || !games || !origin || *score < 0 || *games < 0) {
+        throw DamagedData("A friend's score, games or origin cannot be read");
+    }
     someone->SetName(Join({parts.begin(), afterName}, ","));
     someone->offlineProfile->origin = *origin;
     someone->score = *score;

@@ -1,5 +1,7 @@
 #include "social/friends/FriendStatusFile.h"
 
+#include <algorithm>
+
 #include "common/device/DeviceUtility.h"
 #include "engine/base/Log.h"
 #include "engine/base/TypeName.h"
@@ -52,7 +54,7 @@ void FriendStatusFile::Read(std::string_view payload) {
     for (; left > 0; --left) {
         const std::string key = reader.ReadString();
         const auto status = std::make_shared<Friend::Status>();
-        status->gamesCashedIn = reader.ReadInt32();
+        status->gamesCashedIn = std::max(reader.ReadInt32(), 0);
         status->lastPokeTime = ReadTime(reader);
         if (version == VERSION) status->lastDuelPokeTime = ReadTime(reader);
         if (!key.empty()) _friendStatus[key] = status;

@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
+#include "common/Utility.h"
 #include "engine/base/text/Numbers.h"
 #include "engine/base/text/Text.h"
+#include "engine/device/Config.h"
 #include "server/InventedDuellists.h"
 #include "server/Players.h"
 #include "server/scripts/Scripts.h"
@@ -13,7 +16,16 @@ namespace {
 
 using engine::DateTime;
 
-enum Code { SUCCESS, DUEL_CREATED, DUEL_ALREADY_IN_PROGRESS, RESULT_ACCEPTED, RESULT_ALREADY_SET, DUEL_NOT_FOUND };
+enum Code {
+    SUCCESS,
+    DUEL_CREATED,
+    DUEL_ALREADY_IN_PROGRESS,
+    RESULT_ACCEPTED,
+    RESULT_ALREADY_SET,
+    DUEL_NOT_FOUND,
+    SERVER_OFFLINE,
+    VERSION_TOO_OLD
+};
 
 std::string Reply(Code code) {
     return fmt::format("[resultcode]{}\n", static_cast<int>(code));
@@ -27,6 +39,23 @@ std::string DuelText(const StoredDuel& duel) {
 
 std::string Reply(Code code, const StoredDuel& duel) {
     return Reply(code) + "[duel]" + DuelText(duel) + '\n';
+}
+
+// While the setting holds a message, the duels are closed and every duel request is answered with it.
+std::optional<std::string> OfflineReply() {
+    const std::string message = engine::Config::Text("localServer.duelsOfflineMessage");
+    if (message.empty()) return std::nullopt;
+    return Reply(SERVER_OFFLINE) + "[servermessage]" + message + '\n';
+}
+
+// A version that cannot be read is older than any.
+bool IsTooOld(const std::string& version) {
+    const std::string oldest = engine::Config::Text("localServer.oldestDuelsVersion");
+    try {
+        return !oldest.empty() && Utility::CompareVersions(version, oldest) < 0;
+    } catch (const std::invalid_argument&) {
+        return true;
+    }
 }
 
 // An expired duel stays with the player whose turn it was, who may still have its result to send.
@@ -74,7 +103,11 @@ public:
                fmt::format("[duelslist]{}\n[friendslist]{}\n", engine::Join(duels, ";"), engine::Join(records, ";"));
     }
 
-    std::string Duel() { return _request.Field("duelid").empty() ? Start() : TakeResult(); }
+    // A version that is too old starts no duel. Its result is still taken, so that no run is lost.
+    std::string Duel() {
+        if (!_request.Field("duelid").empty()) return TakeResult();
+        return IsTooOld(_request.Field("version")) ? Reply(VERSION_TOO_OLD) : Start();
+    }
 
     // A duel whose result is still on its way has nothing to be seen.
     std::string Finish() {
@@ -138,8 +171,10 @@ private:
             _players.Push(opponent, {"duel" + std::to_string(duel->id), _request.Field("name") + news});
             _invented.PromiseRun(*duel);
         }
-        return Reply(isFirst ? RESULT_ACCEPTED : RESULT_ALREADY_SET, *duel) + "[opponent]" +
-               RecordText(opponent, Sender());
+        const Code code = IsTooOld(_request.Field("version")) ? VERSION_TOO_OLD
+                          : isFirst                           ? RESULT_ACCEPTED
+                                                              : RESULT_ALREADY_SET;
+        return Reply(code, *duel) + "[opponent]" + RecordText(opponent, Sender());
     }
 
     std::string RecordText(int friendId, int askerId) const {
@@ -172,6 +207,7 @@ void AddDuelScripts(LocalServer& server) {
     };
     for (const auto& entry : scripts) {
         server.ServeSigned(entry.first, [&server, script = entry.second](const Request& request) {
+            if (const auto offline = OfflineReply()) return *offline;
             DuelScripts state(server, request);
             std::string reply = (state.*script)();
             state.Save();
