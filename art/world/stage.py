@@ -2,9 +2,11 @@
 
 from random import Random
 
+import numpy as np
+
 from kit.gltf import Material, write_mesh
 from kit.jobs import Job
-from kit.mesh import block, join, lathe, panel
+from kit.mesh import block, cylinder, join, lathe, panel, polygon
 from kit.paint import Canvas, write_texture
 from kit.space import lighter
 from world import buildings, props
@@ -22,6 +24,10 @@ MURAL_CENTRE = -30.5
 PIXELS_PER_UNIT = 22
 APRON_EDGE = -10
 PINK = "#FF8FB0"
+
+# A paper windmill stands in the gold tin, its sails facing the line. They turn as a model of their own.
+PINWHEEL_TIN = (-28.7, 0, -36.3)
+PINWHEEL_HUB_HEIGHT = 7.2
 
 # How far past the start line the stage's paving lies over the first chunk's ground.
 FORECOURT = 60
@@ -76,6 +82,30 @@ def _wall():
     return [older, join(coping, join(piers).without_facing((0, -1, 0))).coloured(STONE)]
 
 
+def _pinwheel_stick():
+    x, _, z = PINWHEEL_TIN
+    stick = cylinder(0.13, PINWHEEL_HUB_HEIGHT, 5).coloured(PAPER).moved(x, 0, z)
+    return join(stick, cylinder(0.35, 0.5, 6).rotated(z=-90).coloured(INK).moved(x, PINWHEEL_HUB_HEIGHT, z))
+
+
+def pinwheel():
+    """Four sails about its x axis, each folded forwards at its tip, as a paper windmill's are. Each has an ink edge,
+    a larger sail just behind it, so that it stands out from the mural."""
+    length, fold, edge = 2.8, 1.0, 0.16
+    corners = np.array([(0, 0, 0), (0, 0, length), (fold, length, length)], float)
+    # Grown about the centre of its inscribed circle, an edge is as wide all round.
+    sides = np.linalg.norm(np.roll(corners, -1, axis=0) - np.roll(corners, 1, axis=0), axis=1)
+    centre = sides @ corners / sides.sum()
+    radius = np.linalg.norm(np.cross(corners[1] - corners[0], corners[2] - corners[0])) / sides.sum()
+    inked = centre + (corners - centre) * (1 + edge / radius) - (0.06, 0, 0)
+    sails = []
+    for turn, colour in zip(range(0, 360, 90), (PINK, TEAL, WHITE, RED)):
+        sails += [polygon(corners).two_sided().coloured(colour).rotated(x=turn),
+                  polygon(inked).two_sided().coloured(INK).rotated(x=turn)]
+    hub = cylinder(0.32, 0.3, 6).rotated(z=-90).coloured(GOLD)
+    return join(sails, hub)
+
+
 def _overhanging_tree(random):
     """Seen from close by, so its crown is many small clumps."""
     clumps = [props.foliage(random.uniform(3.2, 4.6), random.choice(props.FOLIAGE), 8, 4)
@@ -87,7 +117,7 @@ def _clutter(random):
     tins = [(HAZARD, (-28.6, 0, -22)), (TEAL, (-27.9, 0, -35)), (GOLD, (-28.7, 0, -36.3)), (PINK, (-28.4, 1.45, -35.6))]
     return [[_paint_tin(colour).moved(*at) for colour, at in tins],
             props.packing_case(4).rotated(y=85).moved(-29.8, 0, -16), props.barrel(RED).scaled(0.6).moved(-28, 0, -54),
-            _overhanging_tree(random).moved(-40, 22, -20),
+            _pinwheel_stick(), _overhanging_tree(random).moved(-40, 22, -20),
             props.bunting(random, 38, 0).scaled(0.42).rotated(y=-90).moved(-29, 25, -25).two_sided()]
 
 
@@ -108,6 +138,7 @@ def bake_stage(out):
     mural = panel((WALL_X, 0, MURAL_START), (0, 0, MURAL_END - MURAL_START), (0, WALL_HEIGHT, 0),
                   (0, 0.004, 1, 0.996), columns=2)
     write_mesh(out, "Scenery/Stage", {MURAL: mural, TOWN: town.lit(STAGE_SUN, SHADE), GROUND: join(lanes, apron)})
+    write_mesh(out, "Scenery/Pinwheel", {TOWN: pinwheel()})
 
 
 def jobs():

@@ -219,7 +219,8 @@ TEST_F(MenusPlayTest, TheWelcomeComesOnceAfterAnUpdateAndNotOnTheFirstLaunch) {
     Quit();
     GoToFront();
     EXPECT_EQ(State().popup, "WelcomePopup");
-    Play("press Ok");
+    Play("press Ok\nwait 0.5");
+    EXPECT_EQ(State().popup, "");
     Quit();
     GoToFront();
     EXPECT_EQ(State().popup, "");

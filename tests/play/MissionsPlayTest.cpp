@@ -17,6 +17,7 @@ using engine::DateTime;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsSupersetOf;
+using ::testing::Not;
 
 TEST_F(MissionsPlayTest, RealRunsFinishTheFirstSetAndRaiseTheMultiplier) {
     GoToFront();
@@ -125,6 +126,14 @@ TEST_F(MissionsPlayTest, TheStripOfDaysFollowsTheStreak) {
         EXPECT_EQ(popup->Find("Window/ComeBack")->activeInHierarchy(), streak.isTodayDone);
         EXPECT_EQ(popup->Find("Window/Day5/Reward")->activeInHierarchy(), !(streak.days >= 5 && streak.isTodayDone));
     }
+}
+
+TEST_F(MissionsPlayTest, TheDaysSuperBoxShowsWhatItMayHoldAndThenTheDaysAgain) {
+    GoToFront();
+    Play("press Daily Word\nuntil DailyChallengePopup 2\nwait 0.6\npress Box\nuntil PrizeSMBPopup_Keys 1\nwait 0.6");
+    EXPECT_THAT(State().texts, Contains("What could be inside?"));
+    Play("press Close\nuntil DailyChallengePopup 1");
+    EXPECT_THAT(State().texts, Not(Contains("What could be inside?")));
 }
 
 // A trophy that has not been found keeps its picture to itself, and shows it the moment it is found.
