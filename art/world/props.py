@@ -7,7 +7,7 @@ from kit.space import darker, lighter
 from world.buildings import awning
 from world.palette import (AMBER, GOLD, HOUSE_COLOURS, IRON, LAMPLIGHT, LEAF, PAPER, RED, SLEEPER, TEAL, TIMBER, WHITE)
 from world.pictures import ACCENTS, BLOOMS, PICTURES, POSTERS
-from world.shapes import SIDES, beam, board, crate, disc, fused, ribbon, sagging
+from world.shapes import SIDES, beam, board, crate, disc, fused, sagging, wire
 
 FOLIAGE = (LEAF, "#7CC24E", "#48A862", "#A3CC4E")
 BLOSSOM = "#FFC2D4"
@@ -66,7 +66,7 @@ def bunting(random, reach, height=BUNTING_HEIGHT):
     first = random.randrange(len(colours))
     flags = [polygon([start, end, (start + end) / 2 - (0, 6, 0)]).coloured(colours[(first + index) % len(colours)])
              for index, (start, end) in enumerate(zip(line, line[1:]))]
-    return join(ribbon(line, 0.4).coloured(IRON).moved(z=-0.1), flags)
+    return join(wire(line, 0.4, IRON).moved(z=-0.1), flags)
 
 
 def gantry(colour):

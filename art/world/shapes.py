@@ -137,3 +137,14 @@ def ribbon(path, width):
     path = np.asarray(path, float)
     across = unit(np.cross((0, 0, 1), np.gradient(path, axis=0))) * width / 2
     return surface([path - across, path + across])
+
+
+def wire(path, width, colour):
+    """A ribbon that the scenery's shaders keep at least a pixel wide, whose edges say so by their alpha: 0.25 below
+    the path and 0.75 above it. A wire thinner than a pixel would otherwise break into dashes."""
+    path = np.asarray(path, float)
+    band = ribbon(path, width).coloured(colour)
+    nearest = np.argmin(np.linalg.norm(band.positions[:, None] - path[None], axis=2), axis=1)
+    above = band.positions[:, 1] > path[nearest, 1]
+    band.colours[:, 3] = np.where(above, 0.75, 0.25)
+    return band

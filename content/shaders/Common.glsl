@@ -27,6 +27,8 @@ uniform vec3 fogColor;
 uniform float fogStart;
 uniform float fogDensity;
 
+uniform float pixelSpread;  // how wide a pixel is at one unit from the camera; 0 for an orthographic one
+
 uniform vec2 _Distort;
 uniform vec2 _MainTexOffset;
 uniform vec4 _MainColor;
@@ -51,6 +53,13 @@ vec3 Bend(vec3 world) {
     float ahead = max(world.z, 0.0) * atmosphere;
     float lost = max((ahead - fogStart) * fogDensity - 0.55, 0.0);
     return world + vec3(_Distort * ahead * ahead, 0.0) - vec3(0.0, 600.0 * lost * lost, 0.0);
+}
+
+// A wire marks the vertices of its lower edge with an alpha of 0.25 and those of its upper edge with 0.75. Each edge is
+// moved out by half a pixel, so that the wire stays whole however far off it is, also without multisampling.
+vec3 KeptWhole(vec3 world) {
+    float edge = color.a < 0.99 ? sign(color.a - 0.5) : 0.0;
+    return world + vec3(0.0, edge * 0.5 * pixelSpread * length(world), 0.0);
 }
 
 float FogAt(vec3 world) {

@@ -14,7 +14,7 @@ void main() {
     float below = -world.y;
     float inTheWay = smoothstep(-12.0, -2.0, below) * (1.0 - smoothstep(40.0, 46.0, below));
     dissolved = inTheWay * (1.0 - smoothstep(55.0, 105.0, world.z)) * atmosphere;
-    gl_Position = Project(Bend(world));
+    gl_Position = Project(Bend(KeptWhole(world)));
 }
 
 #else

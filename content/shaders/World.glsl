@@ -11,7 +11,7 @@ void main() {
     float fog = FogAt(world);
     PassSurface(vec4(vec3(1.0 - fog), 1.0));
     veil = mix(_OverlayColor, fogColor, fog);
-    gl_Position = Project(Bend(world));
+    gl_Position = Project(Bend(KeptWhole(world)));
 }
 
 #else

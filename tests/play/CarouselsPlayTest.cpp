@@ -106,6 +106,22 @@ TEST_F(CarouselsPlayTest, OutfitsAndBoardsThatAreOwnedAreSelectedAndKept) {
     EXPECT_EQ(State().profile.board, "board09");
 }
 
+// An outfit or a board that costs nothing is a gift, and taking it costs nothing.
+TEST_F(CarouselsPlayTest, WhatCostsNothingIsOfferedAsAGift) {
+    GoToFront();
+    Play("press Me\nwait 0.2\npress Outfit1\nwait 0.2");
+    const auto offer = engine::Scene::FindObject("CharacterScreen")->Find("Details/Action/Face/Buy");
+    ASSERT_TRUE(offer->activeInHierarchy());
+    EXPECT_EQ(offer->Find("Price")->GetComponent<engine::Label>()->text(), "FREE");
+    EXPECT_TRUE(offer->Find("Gift")->activeSelf());
+    EXPECT_FALSE(offer->Find("Key")->activeSelf());
+
+    const int keys = State().profile.keys;
+    Play("press Action\nwait 0.5");
+    EXPECT_TRUE(player().IsThemeUnlockedForCharacter(CharacterType::runner00, 1));
+    EXPECT_EQ(State().profile.keys, keys);
+}
+
 // The purchase's celebration hides the whole screen, so the carousel comes back with it and not from behind a popup.
 TEST_F(CarouselsPlayTest, ABoughtOutfitGoesOnTheCarouselsModelOnceItsCelebrationIsOver) {
     options.profile.emplace_back("AmountOfKeys=100");

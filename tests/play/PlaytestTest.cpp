@@ -25,6 +25,16 @@ TEST_F(PlaytestTest, TheLoadingScreenShowsATipAndLeavesOnceTheGameIsIn) {
     EXPECT_FALSE(engine::Scene::Find<LoadLevelCtrl>());
 }
 
+// A phone may lack a service, and says so, but a start and a run with nothing wrong print no error.
+TEST_F(PlaytestTest, ANewPlayersFirstStartAndRunPrintNoError) {
+    options.profile = {"TutorialCompleted=True"};
+    testing::internal::CaptureStderr();
+    Play("until FrontUI 20\nwait 2\npress Start\nautoplay 6");
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(printed, HasSubstr("SERVICE_NOT_AVAILABLE"));
+    EXPECT_THAT("\n" + printed, Not(HasSubstr("\nerror:")));
+}
+
 TEST_F(PlaytestTest, ACommandThatFailsNamesItsLine) {
     for (const std::string line : {"fly", "wait", "wait soon", "wait -1", "tap 2 0", "swipe back", "back twice",
                                    "key Tab", "press Nothing", "until Nowhere 0.1", "resize 5", "server stop"}) {

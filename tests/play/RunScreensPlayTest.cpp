@@ -133,7 +133,7 @@ TEST_F(RunScreensPlayTest, RevivesCostMoreEachTimeUntilAnOfferRunsOut) {
         EXPECT_THAT(State().buttons, Contains("Pause"));
     }
     WaitForOffer();
-    Play("tap 0.5 0.9\nwait 2.6");
+    Play("press Cancel\nwait 2.6");
     EXPECT_EQ(State().popup, "SaveMePopup");
     EXPECT_THAT(State().texts, Contains("4"));
     Play("wait 0.6");
@@ -141,8 +141,16 @@ TEST_F(RunScreensPlayTest, RevivesCostMoreEachTimeUntilAnOfferRunsOut) {
     EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 1);
 }
 
-TEST_F(RunScreensPlayTest, AnOfferIsDeclinedByALateTapOrByTheBackKey) {
-    for (const char* decline : {"wait 1\ntap 0.5 0.9", "back"}) {
+TEST_F(RunScreensPlayTest, AStrayTapLeavesAnOfferOpen) {
+    StartRun({"IsSaveMePopupEnabled=True"});
+    WaitForOffer();
+    Play("wait 1\ntap 0.5 0.9\nwait 0.4");
+    EXPECT_EQ(State().popup, "SaveMePopup");
+    EXPECT_EQ(State().run.state, "dead");
+}
+
+TEST_F(RunScreensPlayTest, AnOfferIsDeclinedByItsCancelButtonOrByTheBackKey) {
+    for (const char* decline : {"wait 1\npress Cancel", "back"}) {
         StartRun({"IsSaveMePopupEnabled=True"});
         WaitForOffer();
         Play(std::string(decline) + "\nwait 0.4");

@@ -4,14 +4,60 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Log.h"
 
 namespace engine {
+namespace {
+
+// While the sound library looks for a device, it prints a complaint about each one that it cannot open. Those lines go
+// to the log's information instead, so that a machine without a sound card only hears from the game that it is
+// silent.
+class DeviceSearchMessages {
+public:
+    DeviceSearchMessages() : _file(std::tmpfile()) {
+        if (!_file) return;
+        std::fflush(stderr);
+        _standardError = dup(STDERR_FILENO);
+        if (_standardError < 0 || dup2(fileno(_file), STDERR_FILENO) < 0) Restore();
+    }
+    DeviceSearchMessages(const DeviceSearchMessages&) = delete;
+    DeviceSearchMessages& operator=(const DeviceSearchMessages&) = delete;
+
+    ~DeviceSearchMessages() {
+        Restore();
+        if (!_file) return;
+        std::rewind(_file);
+        char line[512];
+        while (std::fgets(line, sizeof line, _file)) {
+            std::string_view text(line);
+            if (text.ends_with('\n')) text.remove_suffix(1);
+            Log::Info(text);
+        }
+        std::fclose(_file);
+    }
+
+private:
+    void Restore() {
+        if (_standardError < 0) return;
+        std::fflush(stderr);
+        dup2(_standardError, STDERR_FILENO);
+        close(_standardError);
+        _standardError = -1;
+    }
+
+    std::FILE* _file;
+    int _standardError = -1;
+};
+
+}  // namespace
 
 Voice::Voice() {
     alGenSources(1, &_source);
@@ -63,6 +109,7 @@ AudioOutput::AudioOutput(std::unique_ptr<Backend> backend) : _backend(std::move(
 AudioOutput::~AudioOutput() = default;
 
 std::shared_ptr<AudioOutput> AudioOutput::OpenSpeakers() {
+    const DeviceSearchMessages quiet;
     return Open(std::make_unique<Backend>(alcOpenDevice(nullptr)), nullptr);
 }
 

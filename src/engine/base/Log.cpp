@@ -16,7 +16,9 @@ struct LogSettings {
 spdlog::level::level_enum PrintedAs(LogLevel level) {
     switch (level) {
         case LogLevel::Info: return spdlog::level::info;
-        case LogLevel::Warning: return spdlog::level::warn;
+        // A service that the device lacks is to be expected there, so nothing has gone wrong.
+        case LogLevel::Warning:
+        case LogLevel::ServiceAbsent: return spdlog::level::warn;
         default: return spdlog::level::err;
     }
 }

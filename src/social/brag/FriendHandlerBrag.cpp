@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameStats.h"
+#include "engine/device/Device.h"
 #include "engine/widgets/layout/Arrangement.h"
 #include "engine/widgets/motion/ScrollView.h"
 #include "platform/Bridge.h"
@@ -37,7 +38,9 @@ void FriendHandlerBrag::Describe(Fields<FriendHandlerBrag>& fields) {
     fields.Required("gettingLabel", &Self::gettingLabel);
     fields.Required("OfflineParent", &Self::OfflineParent);
     fields.Required("offlineLoginButton", &Self::offlineLoginButton);
+    fields.Required("offlineGameCenterButton", &Self::offlineGameCenterButton);
     fields.Required("facebookBonus", &Self::facebookBonus);
+    fields.Required("gameCenterBonus", &Self::gameCenterBonus);
     fields.Required("OnlineBothNoBragParent", &Self::OnlineBothNoBragParent);
     fields.Required("OnlineBothNoBragGrid", &Self::OnlineBothNoBragGrid);
     fields.Required("heightResizerBothNoBrag", &Self::heightResizerBothNoBrag);
@@ -55,6 +58,8 @@ void FriendHandlerBrag::OnCreate() {
     InstanceSlot<FriendHandlerBrag>() = this;
     initialPositionBothGrid = OnlineBothNoBragParent->localPosition();
     initialHeightBothGrid = heightResizerBothNoBrag->Height();
+    _offlineLoginY = offlineLoginButton->object().localPosition().y;
+    _offlineGameServiceY = offlineGameCenterButton->object().localPosition().y;
 }
 
 // The new best's own celebration hides the screen for a while, before the player has had the chance to brag.
@@ -86,6 +91,18 @@ void FriendHandlerBrag::GoOffline() {
     OfflineParent->SetActive(true);
     offlineLoginButton->Init(false);
     facebookBonus->SetActive(!PlayerInfo::Instance().hasPayedOutFacebook());
+    OfferGameService();
+}
+
+// Only some phones have the game service. Without it the social login stands alone, where the two would stand.
+void FriendHandlerBrag::OfferGameService() {
+    const bool hasGameService = Device::Instance().platform == Platform::IPhone;
+    offlineGameCenterButton->object().SetActive(hasGameService);
+    offlineLoginButton->object().SetLocalY(hasGameService ? _offlineLoginY
+                                                          : (_offlineLoginY + _offlineGameServiceY) / 2);
+    if (!hasGameService) return;
+    offlineGameCenterButton->Init(false);
+    gameCenterBonus->SetActive(!PlayerInfo::Instance().hasPayedOutGameCenter());
 }
 
 void FriendHandlerBrag::Reload() {

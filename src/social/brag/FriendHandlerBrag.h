@@ -47,6 +47,7 @@ private:
 
     engine::Routine ShowFriendListSoon();
     void ShowLoginButton();
+    void OfferGameService();
     bool NotePassed(const Friends& friends);
     void PlaceList(float heightChange, float y);
     engine::Routine ScrollToPlayer(int friendsAbove);
@@ -58,7 +59,9 @@ private:
     engine::Ref<engine::Object> gettingLabel;
     engine::Ref<engine::Object> OfflineParent;
     engine::Ref<LoginButton> offlineLoginButton;
+    engine::Ref<LoginButton> offlineGameCenterButton;
     engine::Ref<engine::Object> facebookBonus;
+    engine::Ref<engine::Object> gameCenterBonus;
     engine::Ref<engine::Object> OnlineBothNoBragParent;
     engine::Ref<engine::Grid> OnlineBothNoBragGrid;
     engine::Ref<ScrollViewHeightResizer> heightResizerBothNoBrag;
@@ -66,6 +69,8 @@ private:
 
     engine::Vec3 initialPositionBothGrid{0};
     float initialHeightBothGrid = 0;
+    float _offlineLoginY = 0;
+    float _offlineGameServiceY = 0;
     Friends _bragList;
 };
 

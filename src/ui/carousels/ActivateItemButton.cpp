@@ -60,6 +60,7 @@ void ActivateItemButton::Describe(engine::Fields<ActivateItemButton>& fields) {
     fields.Required("expireTimeLabel", &Self::expireTimeLabel);
     fields.Required("coinSprite", &Self::_coinSprite);
     fields.Required("keySprite", &Self::_keySprite);
+    fields.Required("giftSprite", &Self::_giftSprite);
     fields.Required("timeLeftAnchor", &Self::_timeLeftAnchor);
     fields.Required("lockedGraphics", &Self::lockedGraphics);
     fields.Required("progressLabel", &Self::progressLabel);
@@ -218,9 +219,12 @@ void ActivateItemButton::TryHoverboard() {
 void ActivateItemButton::ShowPrice(int price, Currency currency, bool isLimited) {
     SetButtonState(ButtonStates::buy);
     SetToSelectGreenState();
-    _coinSprite->SetActive(currency == Currency::coins);
-    _keySprite->SetActive(currency == Currency::keys);
-    priceLabel->SetText(std::to_string(price));
+    // What costs nothing is a gift to take, not a price to pay.
+    const bool isGift = price == 0;
+    _coinSprite->SetActive(!isGift && currency == Currency::coins);
+    _keySprite->SetActive(!isGift && currency == Currency::keys);
+    _giftSprite->SetActive(isGift);
+    priceLabel->SetText(isGift ? Strings::Get(StringID::BOARD_SCREEN_FREE) : std::to_string(price));
     priceLabel->SetEnabled(!isLimited);
     expirePriceLabel->SetText(priceLabel->text());
     expirePriceLabel->SetEnabled(isLimited);

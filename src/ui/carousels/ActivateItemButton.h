@@ -87,7 +87,7 @@ private:
     engine::Ref<engine::Object> buy, select, trial, buyWithInapp;
     engine::Ref<engine::Label> labelSelected, labelTry, labelBuyWithInapp;
     engine::Ref<engine::Label> priceLabel, expirePriceLabel, expireTimeLabel;
-    engine::Ref<engine::Object> _coinSprite, _keySprite;
+    engine::Ref<engine::Object> _coinSprite, _keySprite, _giftSprite;
     engine::Ref<engine::Anchor> _timeLeftAnchor;
 
     // For what is collected and cannot be bought.

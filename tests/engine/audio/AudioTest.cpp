@@ -52,6 +52,13 @@ TEST_F(AudioTest, ASourceKeepsItsPlaceWithoutADeviceAndWhileTheGameIsPaused) {
     EXPECT_FALSE(source->isPlaying());
 }
 
+// What the sound library says of the devices that it could not open is for the log, whether it then finds one or not.
+TEST_F(AudioTest, LookingForSpeakersPrintsNothing) {
+    testing::internal::CaptureStderr();
+    const auto speakers = AudioOutput::OpenSpeakers();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST_F(AudioTest, WhatIsHeardFollowsVolumeDistanceAndTheLowPass) {
     source->loop = true;
     source->Play();

@@ -239,6 +239,28 @@ TEST_F(DrawingTest, ASkinFollowsItsBone) {
     EXPECT_EQ(Pixel(32), BLUE);
 }
 
+// Ahead at 100, where a pixel is 3 units high, a band 0.1 high misses every pixel unless it is marked as a wire.
+TEST_F(DrawingTest, AWireStaysWholeFarAwayWithoutMultisampling) {
+    RenderSettings::Instance().antiAliasing = 0;
+    const auto countRedColumns = [](bool isWire) {
+        const auto band = std::make_shared<Mesh>(*Mesh::Load("Quad"));
+        for (Vertex& vertex : band->vertices) {
+            const float alpha = !isWire ? 1 : vertex.position.y > 0 ? 0.75f : 0.25f;
+            vertex.color = PackedColor::From({1, 0, 0, alpha});
+        }
+        const Ref<MeshRenderer> wire = Square({0, 0, 100}, 1, WHITE);
+        wire->object().SetLocalScale({200, 0.1f, 1});
+        wire->mesh = band;
+        const Image picture = Graphics::Instance().Capture();
+        wire->object().Destroy();
+        int columns = 0;
+        for (int x = 0; x < 64; ++x) columns += picture.At(x, 31) == RED || picture.At(x, 32) == RED;
+        return columns;
+    };
+    EXPECT_EQ(countRedColumns(false), 0);
+    EXPECT_EQ(countRedColumns(true), 64);
+}
+
 TEST_F(DrawingTest, EveryShaderCompilesInEveryVariant) {
     for (const std::string& shader : Content::Instance().List("content/shaders", ".glsl")) {
         if (shader == "Common") continue;

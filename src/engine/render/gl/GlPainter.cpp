@@ -50,6 +50,11 @@ ShaderValues ValuesOf(const Camera& camera) {
     return values;
 }
 
+// The width of a pixel at one unit ahead, for a field of view that is vertical.
+float PixelSpread(float fieldOfView, Rect viewport) {
+    return 2 * std::tan(glm::radians(fieldOfView) / 2) / std::max(viewport.height, 1.0f);
+}
+
 // A warm-up holds this many materials' large pictures decoded at once, in full colour with their smaller sizes, while
 // the driver takes the one before them. Decoding all at once would hold them all.
 constexpr std::size_t MATERIALS_DECODED_AHEAD = 4;
@@ -158,6 +163,7 @@ void GlPainter::BeginCamera(const Camera& camera) {
     _viewport = PartOf(screen, camera.viewport);
     _viewProjection = camera.ViewProjection();
     _cameraValues = ValuesOf(camera);
+    _cameraValues.SetFloat("pixelSpread", camera.orthographic ? 0 : PixelSpread(camera.fieldOfView, _viewport));
 
     SetArea(glViewport, _viewport);
     Scissor(WHOLE);
