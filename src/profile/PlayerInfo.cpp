@@ -65,11 +65,12 @@ void PlayerInfo::NoteFailedSave(std::string_view failure) {
     _dirty = true;
 }
 
+// They wait in the order of their saves.
 void PlayerInfo::NoteStoredSave(int save) {
-    const auto stored = std::ranges::stable_partition(
-        _awaitedSaves, [save](const AwaitedSave& awaited) { return awaited.save > save; });
-    std::vector<AwaitedSave> told(std::make_move_iterator(stored.begin()), std::make_move_iterator(stored.end()));
-    _awaitedSaves.erase(stored.begin(), stored.end());
+    const auto later =
+        std::ranges::find_if(_awaitedSaves, [save](const AwaitedSave& awaited) { return awaited.save > save; });
+    const std::vector<AwaitedSave> told(std::make_move_iterator(_awaitedSaves.begin()), std::make_move_iterator(later));
+    _awaitedSaves.erase(_awaitedSaves.begin(), later);
     for (const AwaitedSave& awaited : told) awaited.onStored();
 }
 

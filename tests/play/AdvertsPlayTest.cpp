@@ -69,6 +69,12 @@ TEST_F(AdvertsPlayTest, WithNoNetworkTheRowsSaySoAndALinkStillPays) {
     Play("press Tavrel on Facebook\nwait 0.2");
     EXPECT_EQ(State().profile.coins, 300);
     EXPECT_THAT(State().texts, Not(Contains("Tavrel on Facebook")));
+
+    Play("kill");
+    Quit();
+    OpenEarnCoins();
+    EXPECT_EQ(State().profile.coins, 300);
+    EXPECT_THAT(State().texts, Not(Contains("Tavrel on Facebook")));
 }
 
 TEST_F(AdvertsPlayTest, ALinkUsedInTheCoinPopupLeavesTheScreenBehindItToo) {

@@ -104,6 +104,7 @@ void EarnCurrencyInfo::Trigger(std::size_t index) {
     if (profile.type == Type::VideoAd) return PlayVideo(profile.GetAmountOfCoins());
 
     PlayerInfo::Instance().AddCoins(profile.GetAmountOfCoins());
+    PlayerInfo::Instance().SaveIfDirty();
     if (const std::string url = profile.url(); !url.empty()) Device::Instance().OpenUrl(url);
 }
 

@@ -1,7 +1,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <fstream>
 
 #include "engine/base/Services.h"
 #include "engine/device/storage/FileSystem.h"
@@ -49,8 +51,30 @@ private:
     std::function<void()> _interrupt;
 };
 
+// Plays on in a copy of this process, which is killed at one step of its work on the disk.
+class InterruptedGameTest : public PlayTest {
+protected:
+    // False if it never gets there. The copy has none of this process's threads, so the file writer must have nothing
+    // in hand when it is made; and the script should leave the game before it ends, so that the writer finishes.
+    bool IsKilledPlaying(const std::string& script, int fatalStep) {
+        engine::FileWriter::Instance().Finish();
+        const pid_t copy = fork();
+        if (copy == 0) {
+            engine::ProvideNew<engine::FileSystem, InterruptedDisk>([&] {
+                if (fatalStep-- == 0) raise(SIGKILL);
+            });
+            [&]() noexcept { Play(script); }();
+            _exit(0);
+        }
+        int status = 0;
+        EXPECT_EQ(waitpid(copy, &status, 0), copy);
+        EXPECT_TRUE(status == 0 || WTERMSIG(status) == SIGKILL) << status;
+        return WTERMSIG(status) == SIGKILL;
+    }
+};
+
 // The player stands in the shop, one tap from buying a hoverboard.
-class InterruptedSaveTest : public PlayTest {
+class InterruptedSaveTest : public InterruptedGameTest {
 protected:
     using CoinsAndBoards = std::pair<int, int>;
     static constexpr int PRICE = 300;
@@ -66,24 +90,9 @@ protected:
         return {record.amountOfCoins, record.upgradeAmounts[PowerupType::hoverboard]};
     }
 
-    // In a copy of this process, which is killed at that step of its work on the disk. False if it never gets there.
-    // The copy has none of this process's threads, so the file writer must have nothing in hand when it is made; and
-    // the copy leaves the game before it ends, so that the writer finishes its work.
     bool IsKilledBuying(int coins, int fatalStep) {
-        engine::FileWriter::Instance().Finish();
-        const pid_t copy = fork();
-        if (copy == 0) {
-            PlayerInfo::Instance().SetAmountOfCoins(coins);
-            engine::ProvideNew<engine::FileSystem, InterruptedDisk>([&] {
-                if (fatalStep-- == 0) raise(SIGKILL);
-            });
-            [this]() noexcept { Play("press BuyItem\nwait 0.2\nbackground"); }();
-            _exit(0);
-        }
-        int status = 0;
-        EXPECT_EQ(waitpid(copy, &status, 0), copy);
-        EXPECT_TRUE(status == 0 || WTERMSIG(status) == SIGKILL) << status;
-        return WTERMSIG(status) == SIGKILL;
+        PlayerInfo::Instance().SetAmountOfCoins(coins);
+        return IsKilledPlaying("press BuyItem\nwait 0.2\nbackground", fatalStep);
     }
 };
 
@@ -111,6 +120,46 @@ TEST_F(InterruptedSaveTest, AFullDiskKeepsTheOldProfileAndTheNewOneIsSavedOnceTh
     engine::ProvideNew<engine::FileSystem, engine::DiskFileSystem>();
     Play("foreground\nbackground");
     EXPECT_EQ(Saved(), CoinsAndBoards(1000 - PRICE, 4));
+}
+
+// The player has chosen a pack in the sandbox store, which asks how it is to be paid.
+class InterruptedPaymentTest : public InterruptedGameTest {
+protected:
+    static constexpr int PACK = 7'500;
+
+    InterruptedPaymentTest() {
+        options.launch.sandbox = true;
+        options.framesPerSecond = 15;
+        options.profile = {"TutorialCompleted=True"};
+    }
+
+    void ChooseAPack() {
+        Play("until FrontUI\nwait 2.2\npress Shop\nwait 0.4\npress CoinsUI_shop\nwait 0.4\npress 001\nwait 0.4");
+    }
+
+    // One line for each order that the store has been paid for, whatever the game made of it.
+    std::string Ledger() const {
+        std::ifstream file(options.launch.dataFolder + "/sandbox/store-ledger.txt");
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+    long Orders() const { return std::ranges::count(Ledger(), '\n'); }
+};
+
+TEST_F(InterruptedPaymentTest, KilledAtAnyStepOfAPaymentEveryPaidPackIsThereOnce) {
+    int step = 0;
+    for (bool isKilled = true; isKilled; ++step) {
+        ChooseAPack();
+        isKilled = IsKilledPlaying("press Pay\nwait 0.5\nbackground", step);
+        Play("kill");
+        Quit();
+        Play("until FrontUI\nwait 1");
+        EXPECT_EQ(State().profile.coins, PACK * Orders()) << "at step " << step;
+        Quit();
+    }
+    // Each but the two that were killed while the store wrote its ledger was paid.
+    EXPECT_GT(step, 5);
+    EXPECT_EQ(Orders(), step - 2);
+    EXPECT_THAT(Ledger(), testing::Not(testing::HasSubstr("unacknowledged")));
 }
 
 }  // namespace
