@@ -312,38 +312,50 @@ TEST_F(CarouselsPlayTest, AnOfferCountsItsLastDaysOnTheSticker) {
     }
 }
 
-// One runner's offer ends while the player looks at it, and another's begins at that moment.
-TEST_F(CarouselsPlayTest, AnOfferThatEndsOrBeginsWhileTheRunnersAreShownIsFollowedAtOnce) {
-    options.profile.emplace_back("AmountOfKeys=1000");
-    options.profile.emplace_back("AmountOfCoins=1000000");
+// One runner's offer ends while the player looks at it, and another's begins at that moment; then a board's ends.
+TEST_F(CarouselsPlayTest, AnOfferThatEndsOrBeginsWhileItsCarouselIsShownIsFollowedAtOnce) {
+    options.profile.insert(options.profile.end(), {"AmountOfKeys=1000", "AmountOfCoins=1000000"});
     GoToFront();
-    const std::string end = engine::DateTime::Now().AddSeconds(30).ToDayFirstString();
+    const engine::DateTime now = engine::DateTime::Now();
+    const std::string runnersEnd = now.AddSeconds(30).ToDayFirstString();
+    const engine::DateTime boardsEnd = now.AddSeconds(60);
     std::ofstream(options.onlineSettingsFile)
-        << "[character_expiretime_runner17] " << end << "\n[character_starttime_runner18] " << end
-        << "\n[character_expiretime_runner18] 01-01-2030 00:00:00\n";
+        << "[character_expiretime_runner17] " << runnersEnd << "\n[character_starttime_runner18] " << runnersEnd
+        << "\n[character_expiretime_runner18] 01-01-2030 00:00:00"
+        << "\n[hoverboard_expiretime_board10] " << boardsEnd.ToDayFirstString() << '\n';
     OnlineSettings::Instance().DownloadNow();
-    const auto listed = [] {
-        std::vector<CharacterType> characters;
+    const auto runners = [] {
+        std::vector<CharacterType> listed;
         for (const auto& overlay : engine::Scene::FindAll<CharacterOverlayHelper>()) {
-            characters.push_back(overlay->GetCharacterType());
+            listed.push_back(overlay->GetCharacterType());
         }
-        return characters;
+        return listed;
     };
     Play("wait 0.2\npress Me\nwait 0.2");
     ShowInCarousel(CharacterType::runner17);
     ASSERT_EQ(shownCharacter(), CharacterType::runner17);
-    ASSERT_THAT(listed(), Not(Contains(CharacterType::runner18)));
+    ASSERT_THAT(runners(), Not(Contains(CharacterType::runner18)));
 
     Play("wait 30");
     EXPECT_NE(shownCharacter(), CharacterType::runner17);
-    EXPECT_THAT(listed(), Not(Contains(CharacterType::runner17)));
-    EXPECT_THAT(listed(), Contains(CharacterType::runner18));
-
+    EXPECT_THAT(runners(), Not(Contains(CharacterType::runner17)));
+    EXPECT_THAT(runners(), Contains(CharacterType::runner18));
     // Nor can it be bought in the moment before the carousel follows.
-    UIModelController::Instance().ShowMenuModel(CharacterType::runner17, 0);
-    Play("wait 0.1");
-    if (std::ranges::count(State().buttons, "Action") > 0) Play("press Action\nwait 0.5");
+    models().ShowMenuModel(CharacterType::runner17, 0);
+    Play("wait 0.1\npress Action\nwait 0.5");
     EXPECT_FALSE(player().IsCollectionComplete(CharacterType::runner17));
+
+    Play("press BoardScreen\nwait 0.2");
+    for (int tap = 0; tap < 30 && models().currentlyShownHoverboard() != BoardType::board10; ++tap) {
+        Play("tap 0.7 0.71\nwait 1");
+    }
+    ASSERT_EQ(models().currentlyShownHoverboard(), BoardType::board10);
+    ASSERT_LT(engine::DateTime::Now(), boardsEnd);
+    Play(fmt::format("wait {}", (boardsEnd - engine::DateTime::Now()).totalSeconds() + 1.5));
+    EXPECT_NE(models().currentlyShownHoverboard(), BoardType::board10);
+    models().ShowHoverboardMenuModel(BoardType::board10);
+    Play("wait 0.1\npress Action\nwait 0.5");
+    EXPECT_FALSE(player().isHoverboardUnlocked(BoardType::board10));
 }
 
 // The event's popup asks for its item, from wherever the player had left the carousel.

@@ -70,8 +70,8 @@ TEST_F(RunScreensPlayTest, AFirstRunIsCelebratedAndThenPaid) {
 }
 
 // A run ends in a celebration, since each is a new best, and is cut short at some moment of it or of the count-up, by
-// a close after going to the background. After a restart its coins and its count are there once, in the balance or
-// still in the box that holds them.
+// the player's close or by a kill after going to the background. After a restart its coins and its count are there
+// once, in the balance or still in the box that holds them.
 TEST_F(RunScreensPlayTest, WhereverItsEndIsCutShortARunsCoinsAndCountAreKeptOnce) {
     const auto player = []() -> PlayerInfo& { return PlayerInfo::Instance(); };
     const auto inBoxes = [&] {
@@ -82,14 +82,18 @@ TEST_F(RunScreensPlayTest, WhereverItsEndIsCutShortARunsCoinsAndCountAreKeptOnce
         return coins;
     };
     const auto coinsAndBoxes = [&] { return player().amountOfCoins() + inBoxes(); };
+    constexpr const char* KILL = "background\nkill";
+    constexpr const char* CLOSE = "";
     struct Cut {
         int taps;
         const char* countUp;
+        const char* end;
     };
     Play("until FrontUI 20");
     for (const Cut cut :
-         {Cut{0, ""}, Cut{2, ""}, Cut{6, ""}, Cut{50, "wait 0.1"}, Cut{50, "wait 1.5"}, Cut{50, "wait 5"}}) {
-        const std::string where = fmt::format("after {} taps and {}", cut.taps, cut.countUp);
+         {Cut{0, "", KILL}, Cut{2, "", KILL}, Cut{2, "", CLOSE}, Cut{6, "", KILL}, Cut{50, "wait 0.1", KILL},
+          Cut{50, "wait 1.5", KILL}, Cut{50, "wait 1.5", CLOSE}, Cut{50, "wait 5", KILL}}) {
+        const std::string where = fmt::format("after {} taps and {}, then {}", cut.taps, cut.countUp, cut.end);
         player().SetHighestScore(0);
         const int runs = player().ratingAskCounter();
         const int before = coinsAndBoxes();
@@ -98,7 +102,7 @@ TEST_F(RunScreensPlayTest, WhereverItsEndIsCutShortARunsCoinsAndCountAreKeptOnce
         const int earned = inBoxes() - boxesBefore + State().run.coins;
         ASSERT_GT(State().run.coins, 0);
         for (int tap = 0; tap < cut.taps && !State().popup.empty(); ++tap) Play("tap 0.5 0.5\nwait 0.3");
-        Play(std::string(cut.countUp) + "\nbackground\nkill");
+        Play(std::string(cut.countUp) + "\n" + cut.end);
         Quit();
 
         Play("until FrontUI 20");

@@ -160,7 +160,9 @@ HoverboardOverlayHelper& BoardScreen::HelperAt(int index) const {
 }
 
 void BoardScreen::RefreshOffers() {
-    if (BoardsToShow() != boardList) InitBoards();
+    if (BoardsToShow() == boardList) return;
+    InitBoards();
+    ShowHoverboardInMenu();
 }
 
 // A new carousel starts on the event's board, which spends the request to centre on it.
