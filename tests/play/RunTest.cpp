@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "core/GameStats.h"
 #include "core/ReviveState.h"
 #include "core/character/Character.h"
 #include "engine/base/time/Time.h"
@@ -78,6 +79,17 @@ TEST_F(RunTest, ABoardStartsOnTheFirstDoubleTapRightAfterLaunch) {
     Play("doubletap\nwait 0.2");
     EXPECT_TRUE(Hoverboard::Instance().isActive);
     EXPECT_EQ(PlayerInfo::Instance().GetUpgradeAmount(PowerupType::hoverboard), 0);
+}
+
+// The track's spawn points lay about one a run, and the many pogo sticks' landings none.
+TEST_F(RunTest, MysteryBoxesStayRareInALongRun) {
+    options.framesPerSecond = 30;
+    options.profile = {"TutorialCompleted=True"};
+    StartRun();
+    Play("autoplay 240");
+    const GameStats& stats = GameStats::Instance();
+    ASSERT_GE(stats.powerJumperPickups(), 3);
+    EXPECT_LE(stats.mysteryBoxPickups(), 1);
 }
 
 class FrameRateTest : public RunTest, public ::testing::WithParamInterface<int> {};

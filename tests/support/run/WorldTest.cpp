@@ -19,7 +19,10 @@ children:
   Character: {use: Run/Character}
   Guard: {use: Run/Guard}
   CameraMount: {use: Run/Camera}
-  Managers: {use: World/Managers}
+  Managers:
+    use: World/Managers
+    # The game leaves it out, and the tests keep it.
+    children: {PogoStick: {components: {PogoStick: {mysteryBoxPrefab: {prefab: Pickups/MysteryBox}}}}}
   Sky: {use: Track/Sky}
   Level:
     components:
