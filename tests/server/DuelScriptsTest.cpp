@@ -4,6 +4,7 @@
 #include "server/LocalServer.h"
 #include "server/Players.h"
 #include "support/profile/ProfileTest.h"
+#include "support/profile/ServerProcess.h"
 
 namespace dashmere::server {
 namespace {
@@ -21,10 +22,7 @@ protected:
     }
 
     Properties Ask(const std::string& script, engine::Form form) {
-        std::string values;
-        for (const auto& [key, value] : form) values += value;
-        form.emplace_back("checksum", GameServer::GetChecksum(values));
-        const std::string reply = server.Handle({.url = script, .body = engine::EncodeForm(form)}).body;
+        const std::string reply = server.Handle({.url = script, .body = SignedForm(std::move(form))}).body;
         return StringUtility::ParseProperties(reply.substr(0, reply.rfind("</result>")));
     }
 

@@ -1,15 +1,25 @@
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
+#include "engine/base/text/Text.h"
 #include "engine/device/Config.h"
 #include "engine/net/CurlHttp.h"
+#include "monetisation/offerwall/W3iDataHandler.h"
 #include "profile/OnlineSettings.h"
 #include "profile/online/GameServer.h"
 #include "server/InProcessServer.h"
+#include "server/Players.h"
 #include "support/profile/ProfileTest.h"
 #include "support/profile/ServerProcess.h"
 
 namespace dashmere::server {
 namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class LocalServerTest : public ProfileTest {
 protected:
@@ -31,7 +41,7 @@ protected:
 TEST_F(LocalServerTest, ItsSettingsComeOverASocketAndKeepEverythingOnOfferWhenItHasGone) {
     std::string address;
     {
-        const ServerProcess server("/nonexistent");
+        const ServerProcess server;
         address = server.address();
         ASSERT_THAT(address, testing::StartsWith("http://127.0.0.1:"));
         UseRealNetwork(address);
@@ -81,6 +91,96 @@ TEST_F(LocalServerTest, ASignedScriptHearsOnlyTheGame) {
     EXPECT_EQ(server.Handle(forged).status, 403);
     EXPECT_EQ(server.Handle({"/../notes"}).status, 404);
     EXPECT_EQ(server.ReadState("notes"), "a b");
+}
+
+TEST_F(LocalServerTest, SetsADamagedStateFileAsideOnceAndStartsItAfresh) {
+    LocalServer server{{"/data/server"}};
+    // What a crash while writing, a full disk and an edit by hand might leave.
+    files().Write("/data/server/players.json", R"({"opened": 638, "players": [{"userid": 1, "fb)");
+    files().Write("/data/server/duels.json", "");
+    files().Write("/data/server/offerwall.json", "[]");
+
+    const auto askEachFile = [&] {
+        EXPECT_EQ(server.Handle({"/register2.php", SignedForm({{"fbid", "robin"}, {"devicetoken", "t"}})}).status, 200);
+        EXPECT_EQ(server.Handle({"/duelstatus.php", SignedForm({{"userid", "1"}, {"idlist", "2"}})}).status, 200);
+        EXPECT_EQ(server.Handle({W3iDataHandler::BALANCES_PATH, R"({"Session": {"SessionId": 5}})"}).status, 200);
+    };
+    askEachFile();
+    EXPECT_THAT(TakeWarnings(),
+                ElementsAre(HasSubstr("players.json"), HasSubstr("duels.json"), HasSubstr("offerwall.json")));
+    askEachFile();
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+    EXPECT_EQ(files().Read("/data/server/unreadable-1-offerwall.json"), "[]");
+    EXPECT_EQ(Players(server).ByNetworkId("robin")->deviceToken, "t");
+}
+
+TEST_F(LocalServerTest, KeepsNoTextLongerThanItsMeaningAllows) {
+    LocalServer server{{"/data/server"}};
+    const std::string longest(LONGEST_DEVICE_TOKEN, 't'), tooLong(500'000, 't');
+    EXPECT_EQ(server.Handle({"/register2.php", SignedForm({{"devicetoken", longest}})}).status, 200);
+    const std::size_t size = files().Read("/data/server/players.json").size();
+
+    const std::pair<const char*, engine::Form> refused[] = {
+        {"/register2.php", {{"devicetoken", tooLong}}},
+        {"/register2.php", {{"fbid", tooLong}, {"devicetoken", "t"}}},
+        {"/poke.php", {{"friend", "13"}, {"name", tooLong}}},
+        {"/brag.php", {{"useridlist", "13"}, {"relationlist", "1"}, {"fbname", tooLong}, {"newscore", "5"}}},
+    };
+    for (const auto& [script, form] : refused) {
+        EXPECT_EQ(server.Handle({script, SignedForm(form)}).status, 400) << script;
+    }
+    EXPECT_EQ(files().Read("/data/server/players.json").size(), size);
+}
+
+TEST_F(LocalServerTest, AClientThatIsSlowToSendHoldsUpNobody) {
+    const ServerProcess server;
+    const ServerProcess::Connection slow(server);
+    slow.Send("POST /register2.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100\r\n\r\nhalf of it");
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(server.Get("/newonlinesettings.php"), 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+}
+
+// A player with thousands of friends on the social network sends a form of about a hundred kilobytes.
+TEST_F(LocalServerTest, TakesAFormAsLargeAsAnyRequest) {
+    const ServerProcess server;
+    const std::vector<std::string> friends(5000, "1000000000000001");
+    EXPECT_EQ(server.Post("/friends2.php?android", SignedForm({{"fblist", engine::Join(friends, ";")}})), 200);
+}
+
+// Each request comes on a connection of its own, as the game's do. None may fail, or wait long.
+TEST_F(LocalServerTest, ServesSixteenClientsAtOnce) {
+    constexpr int CLIENTS = 16;
+    constexpr auto LOAD_TIME = 2s;
+    const ServerProcess server;
+    const std::string score = SignedForm({{"idlist", "1;2;3;4"}});
+    std::vector<std::string> registrations;
+    registrations.reserve(CLIENTS);
+    for (int client = 0; client < CLIENTS; ++client) {
+        registrations.push_back(SignedForm({{"devicetoken", fmt::format("device{}", client)}, {"score", "10"}}));
+    }
+
+    std::atomic<int> answered = 0, failed = 0, slow = 0;
+    const auto end = std::chrono::steady_clock::now() + LOAD_TIME;
+    const auto play = [&](const std::string& registration) {
+        for (int turn = 0; std::chrono::steady_clock::now() < end; ++turn) {
+            const auto start = std::chrono::steady_clock::now();
+            const int status = turn % 3 == 0   ? server.Get("/newonlinesettings.php")
+                               : turn % 3 == 1 ? server.Post("/register2.php?android", registration)
+                                               : server.Post("/scores2.php?android", score);
+            ++(status == 200 ? answered : failed);
+            if (std::chrono::steady_clock::now() - start >= 1s) ++slow;
+        }
+    };
+    std::vector<std::jthread> clients;
+    clients.reserve(CLIENTS);
+    for (const std::string& registration : registrations) clients.emplace_back(play, std::cref(registration));
+    clients.clear();
+
+    EXPECT_GT(answered, CLIENTS);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(slow, 0);
 }
 
 }  // namespace

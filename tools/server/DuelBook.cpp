@@ -34,14 +34,15 @@ void StoredDuel::SetResult(int userid, int result) {
     BeginTurn(*this);
 }
 
+// Nothing is taken from a file that cannot be read whole.
 DuelBook::DuelBook(const LocalServer& server) : _server(server) {
-    const std::optional<std::string> stored = server.ReadState(STATE_FILE);
-    if (!stored) return;
-    const nlohmann::json state = nlohmann::json::parse(*stored);
-    state.at("lastId").get_to(_lastId);
-    state.at("duels").get_to(duels);
-    state.at("avatars").get_to(avatars);
-    state.at("lastChallenged").get_to(lastChallenged);
+    server.ReadState(STATE_FILE, [this](const std::string& stored) {
+        const nlohmann::json state = nlohmann::json::parse(stored);
+        std::tie(_lastId, duels, avatars, lastChallenged) =
+            std::tuple(state.at("lastId").get<std::uint32_t>(), state.at("duels").get<std::vector<StoredDuel>>(),
+                       state.at("avatars").get<std::map<int, Avatar>>(),
+                       state.at("lastChallenged").get<std::map<int, DateTime>>());
+    });
     std::erase_if(duels, [](const StoredDuel& duel) {
         return !duel.isFinished() && duel.expires.AddDays(DAYS_OF_GRACE) < DateTime::UtcNow();
     });

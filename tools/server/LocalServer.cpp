@@ -1,10 +1,13 @@
 #include "server/LocalServer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/base/Log.h"
 #include "engine/device/storage/FileSystem.h"
 #include "profile/online/GameServer.h"
+#include "profile/storage/FileUtil.h"
 #include "server/scripts/Scripts.h"
 
 namespace dashmere::server {
@@ -12,6 +15,7 @@ namespace {
 
 using engine::HttpResponse;
 
+constexpr int BAD_REQUEST = 400;
 constexpr int FORBIDDEN = 403;
 constexpr int NOT_FOUND = 404;
 constexpr int SERVER_ERROR = 500;
@@ -40,6 +44,12 @@ std::string Request::Field(std::string_view name) const {
     return {};
 }
 
+std::string Request::Field(std::string_view name, std::size_t longest) const {
+    std::string text = Field(name);
+    if (text.size() > longest) throw RefusedRequest(fmt::format("The {} is longer than {} bytes", name, longest));
+    return text;
+}
+
 LocalServer::LocalServer(Options options) : _options(std::move(options)) {
     AddScripts(*this);
 }
@@ -65,6 +75,8 @@ HttpResponse LocalServer::Handle(const engine::HttpRequest& request) {
         const std::string body = request.body.value_or("");
         const std::string origin = request.url.substr(0, request.url.size() - target.size());
         return route->second({body, engine::DecodeForm(body), engine::DecodeForm(query), origin});
+    } catch (const RefusedRequest& refusal) {
+        return {refusal.what(), BAD_REQUEST};
     } catch (const std::exception& failure) {
         engine::Log::Error("The local server's {} failed: {}", path, failure.what());
         return {"The script failed", SERVER_ERROR};
@@ -75,6 +87,19 @@ std::optional<std::string> LocalServer::ReadState(const std::string& name) const
     const std::string path = _options.stateFolder + '/' + name;
     engine::FileSystem& files = engine::FileSystem::Instance();
     return files.Exists(path) ? std::optional(files.Read(path)) : std::nullopt;
+}
+
+bool LocalServer::ReadState(const std::string& name, const std::function<void(const std::string&)>& read) const {
+    const std::optional<std::string> stored = ReadState(name);
+    if (!stored) return false;
+    try {
+        read(*stored);
+        return true;
+    } catch (const std::exception& failure) {
+        engine::Log::Warning("The local server sets its {} aside and starts it afresh: {}", name, failure.what());
+        FileUtil::SetAside(_options.stateFolder + '/' + name);
+        return false;
+    }
 }
 
 void LocalServer::WriteState(const std::string& name, std::string_view bytes) const {

@@ -3,16 +3,26 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/net/Http.h"
 
 namespace dashmere::server {
 
+// Thrown by a script that will not take a request, which is then answered with status 400.
+class RefusedRequest : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // What a script is asked.
 struct Request {
     // A field of the posted form, or else of the query; empty when there is none.
     std::string Field(std::string_view name) const;
+
+    // The same, for a text that the server keeps: a request that gives one of more than `longest` bytes is refused.
+    std::string Field(std::string_view name, std::size_t longest) const;
 
     std::string body;
     engine::Form form;
@@ -52,6 +62,10 @@ public:
     // What the scripts keep between runs, as files of the state folder. A name is never to come from a request.
     std::optional<std::string> ReadState(const std::string& name) const;
     void WriteState(const std::string& name, std::string_view bytes) const;
+
+    // Hands a state file to `read`, and says whether there was one that it could read. One on which `read` throws is
+    // set aside with a warning, so that the script starts it afresh.
+    bool ReadState(const std::string& name, const std::function<void(const std::string& bytes)>& read) const;
 
     const Options& options() const { return _options; }
 

@@ -32,20 +32,25 @@ Player* Find(std::vector<Player>& players, const auto& value, auto Player::*fiel
 
 }  // namespace
 
-Players::Players(const LocalServer& server) : _server(server), _opened(DateTime::UtcNow()) {
-    if (const std::optional<std::string> stored = server.ReadState(STATE_FILE)) {
-        const nlohmann::json state = nlohmann::json::parse(*stored);
+Players::Players(const LocalServer& server) : _server(server) {
+    const bool isKnown = server.ReadState(STATE_FILE, [this](const std::string& stored) {
+        const nlohmann::json state = nlohmann::json::parse(stored);
         state.at("opened").get_to(_opened);
         state.at("players").get_to(_players);
-    } else {
-        for (const sandbox::Person& person : sandbox::PEOPLE) {
-            Player& player = Add();
-            player.fbid = person.id;
-            player.isSimulated = true;
-        }
-        Save();
-    }
+    });
+    if (!isKnown) Open();
     PlayForTheInvented();
+}
+
+// Nobody but the invented people, and nobody has logged in as them yet.
+void Players::Open() {
+    _opened = DateTime::UtcNow();
+    for (const sandbox::Person& person : sandbox::PEOPLE) {
+        Player& player = Add();
+        player.fbid = person.id;
+        player.isSimulated = true;
+    }
+    Save();
 }
 
 void Players::PlayForTheInvented() {

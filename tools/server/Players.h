@@ -9,6 +9,11 @@ namespace dashmere::server {
 
 class LocalServer;
 
+// The longest texts that the server keeps, in bytes: far more than any real one needs. A name is also an id on the
+// social network.
+constexpr std::size_t LONGEST_DEVICE_TOKEN = 4096;
+constexpr std::size_t LONGEST_NAME = 256;
+
 // A push message that waits for its device to ask.
 struct PushMessage {
     std::string type;
@@ -50,6 +55,7 @@ public:
     void Push(int userid, PushMessage message);
 
 private:
+    void Open();
     void PlayForTheInvented();
 
     const LocalServer& _server;

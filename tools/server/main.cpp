@@ -2,7 +2,9 @@
 #include <httplib.h>
 
 #include <CLI/CLI.hpp>
+#include <mutex>
 
+#include "engine/base/BorrowedServices.h"
 #include "engine/base/Services.h"
 #include "engine/device/Config.h"
 #include "engine/device/storage/FileSystem.h"
@@ -14,41 +16,72 @@ namespace {
 constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr std::size_t LARGEST_REQUEST = 1 << 20;
 
-// Answers one connection at a time on the listening thread, which is the one that has the services.
-class SameThread final : public httplib::TaskQueue {
-public:
-    void enqueue(std::function<void()> task) override { task(); }
-    void shutdown() override {}
-};
+// Every client of a developer's machine at once, with room for some that are slow to send.
+constexpr std::size_t CONNECTIONS_AT_ONCE = 32;
 
 // Returns the port; 0 asks for any that is free.
 int Bind(httplib::Server& listener, int port) {
+    socket_t listening = INVALID_SOCKET;
     // The library's own options would let a second server share a port that is taken.
-    listener.set_socket_options([](socket_t socket) {
+    listener.set_socket_options([&listening](socket_t socket) {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        listening = socket;
     });
     const int bound = port == 0                               ? listener.bind_to_any_port(LOOPBACK)
                       : listener.bind_to_port(LOOPBACK, port) ? port
                                                               : -1;
     if (bound < 0) throw std::runtime_error(fmt::format("port {} cannot be used", port));
+    // The library keeps only a few connections waiting to be taken, and a client beyond them waits a second to try
+    // again. Listening again makes room for all.
+    listen(listening, SOMAXCONN);
     return bound;
 }
 
+// Fails now, rather than at every request, when the state folder cannot take a file.
+void TryStateFolder(const LocalServer& server) {
+    constexpr const char* PROBE = ".probe";
+    const std::string& folder = server.options().stateFolder;
+    try {
+        server.WriteState(PROBE, {});
+        engine::FileSystem::Instance().Remove(folder + '/' + PROBE);
+    } catch (const engine::FileError& failure) {
+        throw std::runtime_error(fmt::format("the state folder {} cannot be written: {}", folder, failure.what()));
+    }
+}
+
 // Runs until the process is ended. State is only ever replaced whole, so any moment will do for that.
+// Each connection is read and answered on a thread of the pool, so that a client that is slow to send holds up nobody.
+// The scripts take turns on the services, which keeps every change of the state whole.
 void Listen(LocalServer& server, int port) {
+    engine::Services& services = engine::Services::Current();
+    std::mutex turns;
     std::string origin;
-    const auto answer = [&](const httplib::Request& request, httplib::Response& response) {
-        const engine::HttpResponse reply = server.Handle({.url = origin + request.target, .body = request.body});
+    const auto answer = [&](const httplib::Request& request, std::string body, httplib::Response& response) {
+        const std::scoped_lock turn(turns);
+        const engine::BorrowedServices borrowed(services);
+        const engine::HttpResponse reply = server.Handle({.url = origin + request.target, .body = std::move(body)});
         response.status = reply.status;
         response.set_content(reply.body, "text/plain; charset=utf-8");
     };
 
     httplib::Server listener;
-    listener.new_task_queue = [] { return new SameThread; };
+    listener.new_task_queue = [] { return new httplib::ThreadPool(CONNECTIONS_AT_ONCE); };
     listener.set_keep_alive_max_count(1);
     listener.set_payload_max_length(LARGEST_REQUEST);
-    listener.Get(".*", answer).Post(".*", answer);
+    listener.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
+        answer(request, request.body, response);
+    });
+    // Read here, since the library would refuse a form of more than a few kilobytes.
+    listener.Post(
+        ".*", [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+            std::string body;
+            read([&body](const char* bytes, std::size_t size) {
+                body.append(bytes, size);
+                return true;
+            });
+            answer(request, std::move(body), response);
+        });
     origin = fmt::format("http://{}:{}", LOOPBACK, Bind(listener, port));
     fmt::print("{}\n", origin);
     std::fflush(stdout);
@@ -77,10 +110,12 @@ int main(int argumentCount, char** arguments) {
 
     try {
         engine::Services services;
+        engine::Config::Load();
         if (!configFile.empty()) {
             engine::Config::Overlay(engine::Value::Parse(engine::FileSystem::Instance().Read(configFile), configFile));
         }
         LocalServer server(options);
+        TryStateFolder(server);
         Listen(server, port);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "dashmere-server: {}\n", failure.what());

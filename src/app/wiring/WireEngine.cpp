@@ -12,6 +12,7 @@ namespace dashmere {
 using namespace engine;
 
 void WireEngine(const LaunchOptions& options) {
+    Config::Load();
     if (options.verbose || options.developer) Log::SetPrintedLevel(LogLevel::Info);
     Random::Seed(options.seed);
     InputQueue::Instance().hasDeveloperKeys = options.developer;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/base/BorrowedServices.h"
 #include "engine/base/TypeName.h"
 
 namespace engine {
@@ -56,6 +57,15 @@ void* Services::Create(const void* key, const std::type_info& type, std::shared_
     }
     _underConstruction.pop_back();
     return _byKey[key];
+}
+
+BorrowedServices::BorrowedServices(Services& services) {
+    if (current) throw std::logic_error("This thread already has an application.");
+    current = &services;
+}
+
+BorrowedServices::~BorrowedServices() {
+    current = nullptr;
 }
 
 void detail::ThrowMissingService(const std::type_info& type) {

@@ -52,6 +52,10 @@ void Config::Set(std::string_view key, std::string text) {
     Setting(key) = Value::Text(std::move(text)).Named(std::string(key));
 }
 
+void Config::Load() {
+    Service<ConfigValues>();
+}
+
 void Config::Overlay(const Value& document) {
     SettingsByKey overlay;
     Flatten(document, "", overlay);

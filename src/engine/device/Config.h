@@ -16,6 +16,10 @@ public:
 
     static void Set(std::string_view key, std::string text);
 
+    // Reads the file unless it has been read, and throws `ContentError` when it cannot be. A program calls it first, so
+    // that a missing or broken file is told once, before anything needs a setting.
+    static void Load();
+
     // Lays another file's settings over these. It may name only settings that exist.
     static void Overlay(const Value& document);
 };

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "app/Boot.h"
 #include "app/host/DataFolder.h"
 #include "app/host/WindowSize.h"
+#include "engine/assets/Content.h"
+#include "engine/device/storage/FileSystem.h"
 #include "playtest/TemporaryFolder.h"
+#include "support/engine/EngineTest.h"
 
 namespace dashmere {
 namespace {
@@ -20,6 +24,18 @@ TEST(DataFolderTest, OneCopyOfTheGameHoldsItAtATime) {
     EXPECT_NO_THROW(DataFolder{path});
     EXPECT_THAT([] { DataFolder{"/dev/null/saves"}; },
                 ThrowsMessage<std::runtime_error>(HasSubstr("cannot be written")));
+}
+
+using BootTest = engine::EngineTest;
+
+// Nothing else is told first, since every part of the game needs the settings.
+TEST_F(BootTest, AMissingOrBrokenConfigIsToldAlone) {
+    for (const char* config : {"", "server: [\n  url: \"\"\n"}) {
+        const playtest::TemporaryFolder content;
+        if (*config) engine::DiskFileSystem().Write(content.path() + "/content/config.yaml", config);
+        engine::ProvideNew<engine::Content>(content.path());
+        EXPECT_THAT([] { Boot({}); }, ThrowsMessage<engine::ContentError>(HasSubstr("content/config.yaml"))) << config;
+    }
 }
 
 TEST(WindowSizeTest, AWideWindowHasThePictureInItsMiddle) {

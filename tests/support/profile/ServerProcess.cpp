@@ -1,24 +1,106 @@
 #include "support/profile/ServerProcess.h"
 
-#include <csignal>
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <filesystem>
+
+#include "engine/base/text/Numbers.h"
 #include "engine/base/text/Text.h"
+#include "profile/online/GameServer.h"
 
 namespace dashmere {
+namespace {
+
+constexpr timeval PATIENCE = {.tv_sec = 10, .tv_usec = 0};
+
+std::string MakeTemporaryFolder() {
+    std::string path = (std::filesystem::temp_directory_path() / "dashmere-server-XXXXXX").string();
+    if (!mkdtemp(path.data())) throw std::runtime_error("no temporary folder for the server");
+    return path;
+}
+
+}  // namespace
 
 ServerProcess::ServerProcess(const std::string& stateFolder)
-    : _output(popen(("echo $$; exec '" SERVER_PROGRAM "' --state '" + stateFolder + "'").c_str(), "r")),
+    : _temporaryFolder(stateFolder.empty() ? MakeTemporaryFolder() : ""),
+      _output(popen(fmt::format("echo $$; exec '{}' --state '{}'", SERVER_PROGRAM,
+                                stateFolder.empty() ? _temporaryFolder : stateFolder)
+                        .c_str(),
+                    "r")),
       _id(std::stoi(ReadLine())),
       _address(ReadLine()) {}
 
 ServerProcess::~ServerProcess() {
     kill(_id, SIGTERM);
     pclose(_output);
+    if (!_temporaryFolder.empty()) std::filesystem::remove_all(_temporaryFolder);
 }
 
 std::string ServerProcess::ReadLine() {
     char line[100] = "";
     return std::string(engine::Trim(std::fgets(line, sizeof(line), _output) ? line : ""));
+}
+
+ServerProcess::Connection::Connection(const ServerProcess& server) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &PATIENCE, sizeof(PATIENCE));
+    setsockopt(_socket, SOL_SOCKET, SO_SNDTIMEO, &PATIENCE, sizeof(PATIENCE));
+    sockaddr_in address{.sin_family = AF_INET};
+    address.sin_port = htons(engine::ParseInt(server.address().substr(server.address().rfind(':') + 1)).value_or(0));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    // One that fails shows as a status of 0.
+    static_cast<void>(connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)));
+}
+
+ServerProcess::Connection::~Connection() {
+    close(_socket);
+}
+
+void ServerProcess::Connection::Send(std::string_view bytes) const {
+    while (!bytes.empty()) {
+        const ssize_t sent = send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0) return;
+        bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+}
+
+int ServerProcess::Connection::Status() const {
+    std::string reply;
+    char buffer[4096];
+    while (true) {
+        const ssize_t count = recv(_socket, buffer, sizeof(buffer), 0);
+        if (count < 0) return 0;
+        if (count == 0) break;
+        reply.append(buffer, static_cast<std::size_t>(count));
+    }
+    const std::vector<std::string> statusLine = engine::Split(reply.substr(0, reply.find('\r')), ' ');
+    return statusLine.size() > 1 ? engine::ParseInt(statusLine[1]).value_or(0) : 0;
+}
+
+int ServerProcess::Get(const std::string& path) const {
+    const Connection connection(*this);
+    connection.Send(fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n", path));
+    return connection.Status();
+}
+
+int ServerProcess::Post(const std::string& path, const std::string& form) const {
+    const Connection connection(*this);
+    connection.Send(
+        fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+                    path, form.size(), form));
+    return connection.Status();
+}
+
+std::string SignedForm(engine::Form form) {
+    std::string values;
+    for (const auto& [key, value] : form) values += value;
+    form.emplace_back("checksum", GameServer::GetChecksum(values));
+    return engine::EncodeForm(form);
 }
 
 }  // namespace dashmere

@@ -5,24 +5,52 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/net/Url.h"
+
 namespace dashmere {
 
 // The real server program on a free port, for as long as this lives.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::string& stateFolder);
+    // With no folder it keeps its state in a fresh one, which goes with it.
+    explicit ServerProcess(const std::string& stateFolder = {});
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     ~ServerProcess();
 
     const std::string& address() const { return _address; }
 
+    // A connection of its own, which sends what it is given and closes with this.
+    class Connection {
+    public:
+        explicit Connection(const ServerProcess& server);
+        Connection(const Connection&) = delete;
+        Connection& operator=(const Connection&) = delete;
+        ~Connection();
+
+        void Send(std::string_view bytes) const;
+
+        // The reply's status, or 0 when no whole reply came within some seconds.
+        int Status() const;
+
+    private:
+        int _socket;
+    };
+
+    // A whole request on a connection of its own, as the game makes one. It returns the reply's status.
+    int Get(const std::string& path) const;
+    int Post(const std::string& path, const std::string& form) const;
+
 private:
     std::string ReadLine();
 
+    std::string _temporaryFolder;
     std::FILE* _output;
     pid_t _id;
     std::string _address;
 };
+
+// A form that is signed as the game signs one.
+std::string SignedForm(engine::Form form);
 
 }  // namespace dashmere

@@ -168,7 +168,7 @@ private:
         if (isFirst) {
             duel->SetResult(Sender(), std::max(0, Number("result")));
             const char* news = duel->isFinished() ? " has answered your duel!" : " challenges you to a duel!";
-            _players.Push(opponent, {"duel" + std::to_string(duel->id), _request.Field("name") + news});
+            _players.Push(opponent, {"duel" + std::to_string(duel->id), _request.Field("name", LONGEST_NAME) + news});
             _invented.PromiseRun(*duel);
         }
         const Code code = IsTooOld(_request.Field("version")) ? VERSION_TOO_OLD

@@ -37,13 +37,14 @@ json FindOffer(std::optional<int> id) {
 // The offers that one player has done, in their order, and how many of the first have been paid.
 class Account {
 public:
-    Account(const LocalServer& server, std::int64_t session)
-        : _server(server),
-          _key(std::to_string(session)),
-          _all(json::parse(server.ReadState(STATE_FILE).value_or("{}"))) {
-        const json own = _all.value(_key, json::object());
-        done = own.value("done", done);
-        paid = own.value("paid", paid);
+    // Nothing is taken from a file that cannot be read whole.
+    Account(const LocalServer& server, std::int64_t session) : _server(server), _key(std::to_string(session)) {
+        server.ReadState(STATE_FILE, [this](const std::string& stored) {
+            json all = json::parse(stored);
+            const json own = all.value(_key, json::object());
+            std::tie(done, paid) = std::tuple(own.value("done", done), own.value("paid", paid));
+            _all = std::move(all);
+        });
     }
 
     bool HasDone(int offerId) const { return std::ranges::count(done, offerId) > 0; }
@@ -59,7 +60,7 @@ public:
 private:
     const LocalServer& _server;
     std::string _key;
-    json _all;
+    json _all = json::object();
 };
 
 std::int64_t SessionOf(const json& body) {

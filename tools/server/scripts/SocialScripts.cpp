@@ -48,7 +48,8 @@ std::string Unregister(Players& players, const Request& request) {
 // A player is known by their id on the social network, and without one by their device. The game takes the score that
 // comes back for the player's best, so it is never lower than the one that was sent.
 std::string Register(Players& players, const Request& request) {
-    const std::string fbid = request.Field("fbid"), token = request.Field("devicetoken");
+    const std::string fbid = request.Field("fbid", LONGEST_NAME);
+    const std::string token = request.Field("devicetoken", LONGEST_DEVICE_TOKEN);
     Player* known = fbid.empty() ? players.ByDeviceToken(token) : players.ByNetworkId(fbid);
     Player& player = known ? *known : players.Add();
     if (std::exchange(player.isSimulated, false)) player.score = player.meters = 0;
@@ -91,7 +92,8 @@ std::string Report(Players& players, const Request& request) {
 }
 
 std::string Poke(Players& players, const Request& request) {
-    players.Push(Number(request.Field("friend")), {"poke", request.Field("name") + " poked you. Time for a run!"});
+    players.Push(Number(request.Field("friend")),
+                 {"poke", request.Field("name", LONGEST_NAME) + " poked you. Time for a run!"});
     return {};
 }
 
@@ -100,14 +102,16 @@ std::string TellFriends(Players& players, const Request& request, const std::str
     constexpr std::string_view ON_GAME_SERVICE_ONLY = "2";
     const std::vector<std::string> userids = List(request, "useridlist"), relations = List(request, "relationlist");
     for (std::size_t i = 0; i < std::min(userids.size(), relations.size()); ++i) {
-        const std::string name = request.Field(relations[i] == ON_GAME_SERVICE_ONLY ? "gcname" : "fbname");
+        const std::string name =
+            request.Field(relations[i] == ON_GAME_SERVICE_ONLY ? "gcname" : "fbname", LONGEST_NAME);
         players.Push(Number(userids[i]), {type, fmt::format("{} {}", name, news)});
     }
     return {};
 }
 
 std::string Brag(Players& players, const Request& request) {
-    return TellFriends(players, request, "brag", "just passed you with " + request.Field("newscore") + " points!");
+    return TellFriends(players, request, "brag",
+                       "just passed you with " + request.Field("newscore", LONGEST_NAME) + " points!");
 }
 
 std::string Announce(Players& players, const Request& request) {
