@@ -147,5 +147,20 @@ TEST_F(SoundTest, LayeredMusicWithTooFewClipsWarnsAndPlaysOn) {
     EXPECT_GT(ambience->GetComponents<AudioSource>().back()->volume, 0);
 }
 
+// What the player meets on the track comes from the game's generator, which the harbour's sounds leave alone.
+TEST_F(SoundTest, LayeredMusicDrawsNothingFromTheGamesGenerator) {
+    Random::Seed(7);
+    Build(R"(
+components:
+  DynamicBgMusic:
+    masterClip: harbour_water
+    audioClips: [harbour_gulls, harbour_bell, harbour_rigging, harbour_horn, harbour_wind, harbour_hulls]
+    minFadeTime: 1
+    maxFadeTime: 2
+)");
+    Run(40);
+    EXPECT_EQ(Random::Generator().Next(), RandomGenerator(7).Next());
+}
+
 }  // namespace
 }  // namespace dashmere

@@ -1,3 +1,4 @@
+#include "engine/base/time/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/materials/Texture.h"
@@ -86,6 +87,7 @@ children:
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
+// Both stand still while the game's clock does, as a paused game and the tiled screenshot need.
 TEST_F(SceneryTest, OneSpinnerTurnsByTheSecondAndTheOtherByTheFrame) {
     const Ref<Object> root = Build(R"(
 children:
@@ -95,6 +97,12 @@ children:
     Step(60);
     EXPECT_NEAR(root->Find("BySecond")->localEulerAngles().y, 90, 1.5);
     EXPECT_NEAR(root->Find("ByFrame")->localEulerAngles().x, 30, 0.5);
+
+    const engine::Quat turned = root->Find("ByFrame")->localRotation();
+    engine::Time::SetScale(0);
+    Step(10);
+    EXPECT_EQ(root->Find("ByFrame")->localRotation(), turned);
+    EXPECT_NEAR(root->Find("BySecond")->localEulerAngles().y, 90, 1.5);
 }
 
 TEST_F(SceneryTest, ASharedMeshsBoundsAreGrownOnce) {

@@ -4,7 +4,7 @@
 
 #include "common/motion/pTween.h"
 #include "engine/base/Log.h"
-#include "engine/base/maths/Random.h"
+#include "engine/base/time/DateTime.h"
 #include "presentation/sound/AudioSourceExtensions.h"
 
 namespace dashmere {
@@ -28,12 +28,13 @@ void DynamicBgMusic::Describe(Fields<DynamicBgMusic>& fields) {
 }
 
 void DynamicBgMusic::OnCreate() {
+    random = RandomGenerator(static_cast<std::uint64_t>(DateTime::UtcNow().ticks()));
     masterSource = AudioSourceExtensions::Add(object(), masterClip, masterSourceVolume, true);
     masterSource->Play();
     if (audioClips.empty()) return;
 
     for (int i = 0; i < LAYERS; ++i) {
-        audioSources.push_back(AudioSourceExtensions::Add(object(), Random::Pick(audioClips), 0, true));
+        audioSources.push_back(AudioSourceExtensions::Add(object(), Pick(audioClips), 0, true));
     }
     for (const Ref<AudioSource>& layer : audioSources) Start(PlayLayer(layer));
 }
@@ -43,25 +44,25 @@ Routine DynamicBgMusic::PlayLayer(Ref<AudioSource> layer) {
         TakeFreeClip(*layer);
         layer->SetTimeSamples(masterSource->timeSamples());
         layer->Play();
-        co_await FadeLayer(layer, Random::Range(minPlayingVolume, maxPlayingVolume));
-        co_await Seconds(Random::Range(minPlayingTime, maxPlayingTime));
+        co_await FadeLayer(layer, random.Range(minPlayingVolume, maxPlayingVolume));
+        co_await Seconds(random.Range(minPlayingTime, maxPlayingTime));
         co_await FadeLayer(layer, 0);
-        co_await Seconds(Random::Range(minPauseTime, maxPauseTime));
+        co_await Seconds(random.Range(minPauseTime, maxPauseTime));
     }
 }
 
 Routine DynamicBgMusic::FadeLayer(Ref<AudioSource> layer, float volume) {
-    return pTween::To(Random::Range(minFadeTime, maxFadeTime), layer->volume, volume,
+    return pTween::To(random.Range(minFadeTime, maxFadeTime), layer->volume, volume,
                       [layer](float now) { layer->volume = now; });
 }
 
-void DynamicBgMusic::TakeFreeClip(AudioSource& layer) const {
+void DynamicBgMusic::TakeFreeClip(AudioSource& layer) {
     std::vector<Clip> free = audioClips;
     for (const Ref<AudioSource>& source : audioSources) std::erase(free, source->clip);
     if (free.empty()) {
         Log::Warning("DynamicBgMusic: every clip is in use, so a layer keeps the one it has.");
     } else {
-        layer.clip = Random::Pick(free);
+        layer.clip = Pick(free);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/base/maths/Random.h"
 
 namespace dashmere {
 
@@ -21,7 +22,10 @@ private:
 
     engine::Routine PlayLayer(engine::Ref<engine::AudioSource> layer);
     engine::Routine FadeLayer(engine::Ref<engine::AudioSource> layer, float volume);
-    void TakeFreeClip(engine::AudioSource& layer) const;
+    void TakeFreeClip(engine::AudioSource& layer);
+    Clip Pick(const std::vector<Clip>& clips) {
+        return clips[static_cast<std::size_t>(random.Range(0, static_cast<int>(clips.size())))];
+    }
 
     std::vector<Clip> audioClips;
     Clip masterClip;
@@ -30,6 +34,9 @@ private:
     float minPlayingTime = 4, maxPlayingTime = 10;
     float minPauseTime = 0, maxPauseTime = 4;
     float minPlayingVolume = 0.3f, maxPlayingVolume = 0.6f;
+
+    // Not the game's generator: what the player meets on the track must not depend on the sounds behind it.
+    engine::RandomGenerator random;
 
     engine::Ref<engine::AudioSource> masterSource;
     std::vector<engine::Ref<engine::AudioSource>> audioSources;

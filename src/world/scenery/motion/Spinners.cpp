@@ -28,9 +28,12 @@ private:
     float Rotate_Z = 0;
 };
 
-// Rolls its object half a degree about its x axis in every frame, however long.
+// Rolls its object half a degree about its x axis in every frame, however long, but not while the game's clock stands
+// still: a paused game, or the tiled screenshot, which draws its tiles in several frames.
 class Rotator final : public engine::Component {
-    void Update() override { TurnBy(object(), {0.5f, 0, 0}); }
+    void Update() override {
+        if (engine::Time::Scale() > 0) TurnBy(object(), {0.5f, 0, 0});
+    }
 };
 
 }  // namespace
