@@ -30,6 +30,7 @@ uniform float fogDensity;
 uniform float pixelSpread;  // how wide a pixel is at one unit from the camera; 0 for an orthographic one
 
 uniform vec2 _Distort;
+uniform float _ThinParts;  // 1 where vertex alphas mark the sides of thin parts, as the scenery's do
 uniform vec2 _MainTexOffset;
 uniform vec4 _MainColor;
 
@@ -55,11 +56,11 @@ vec3 Bend(vec3 world) {
     return world + vec3(_Distort * ahead * ahead, 0.0) - vec3(0.0, 600.0 * lost * lost, 0.0);
 }
 
-// The vertices of a wire or a post say by their alpha in which way they face out, as a fraction of a turn across the
-// track (0 right, 0.25 up), and are moved that way by half a pixel. So the part stays whole however far off it is, also
-// without multisampling. An alpha of 1 moves nothing.
+// In a material with _ThinParts, the vertices of a wire or a post say by their alpha in which way they face out, as a
+// fraction of a turn across the track (0 right, 0.25 up), and are moved that way by half a pixel. So the part stays whole
+// however far off it is, also without multisampling. An alpha of 1 moves nothing.
 vec3 KeptWhole(vec3 world) {
-    if (color.a > 0.99) return world;
+    if (_ThinParts < 0.5 || color.a > 0.99) return world;
     float turn = 6.2831853 * color.a;
     return world + vec3(cos(turn), sin(turn), 0.0) * 0.5 * pixelSpread * length(world);
 }

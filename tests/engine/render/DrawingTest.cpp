@@ -240,11 +240,11 @@ TEST_F(DrawingTest, ASkinFollowsItsBone) {
 }
 
 // Ahead at 100, where a pixel is 3 units wide, a line 0.1 thick misses every pixel unless its sides say which way they
-// face, as those of a wire or a post do: as a fraction of a turn from the right.
+// face, as those of a wire or a post do: as a fraction of a turn from the right. Elsewhere an alpha is only an alpha.
 TEST_F(DrawingTest, ThinLinesStayWholeFarAwayWithoutMultisampling) {
     RenderSettings::Instance().antiAliasing = 0;
     // The pixels of the middle two rows, or columns, that show the line.
-    const auto pixelsShown = [](bool isUpright, bool isMarked) {
+    const auto pixelsShown = [](bool isUpright, bool isMarked, bool hasThinParts = true) {
         const auto line = std::make_shared<Mesh>(*Mesh::Load("Quad"));
         for (Vertex& vertex : line->vertices) {
             const float side = isUpright ? vertex.position.x : vertex.position.y;
@@ -253,9 +253,10 @@ TEST_F(DrawingTest, ThinLinesStayWholeFarAwayWithoutMultisampling) {
         }
         const Ref<MeshRenderer> renderer = Square({0, 0, 100}, 1, WHITE);
         renderer->object().SetLocalScale(isUpright ? Vec3(0.1f, 200, 1) : Vec3(200, 0.1f, 1));
+        renderer->material()->SetFloat("_ThinParts", hasThinParts ? 1 : 0);
         renderer->mesh = line;
         const Image picture = Graphics::Instance().Capture();
-        renderer->object().Destroy();
+        renderer->object().SetActive(false);
         int shown = 0;
         for (int along = 0; along < 64; ++along) {
             const auto at = [&](int across) {
@@ -266,8 +267,9 @@ TEST_F(DrawingTest, ThinLinesStayWholeFarAwayWithoutMultisampling) {
         return shown;
     };
     for (const bool isUpright : {false, true}) {
-        EXPECT_LT(pixelsShown(isUpright, false), 8) << isUpright;
+        EXPECT_EQ(pixelsShown(isUpright, false), 0) << isUpright;
         EXPECT_EQ(pixelsShown(isUpright, true), 64) << isUpright;
+        EXPECT_EQ(pixelsShown(isUpright, true, false), 0) << isUpright;
     }
 }
 
