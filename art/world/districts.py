@@ -9,7 +9,7 @@ from world import buildings, props
 from world.ground import BED, FAR, level, strip
 from world.palette import GRASS, IRON, MINT, PAPER, RED, STONE, TEAL, TIMBER
 from world.pictures import ACCENTS, PICTURES
-from world.shapes import LEFT, RIGHT, ROW, SIDES, STRETCH, arc, beam, beside, crate, on_side, swept
+from world.shapes import LEFT, RIGHT, ROW, SIDES, STRETCH, arc, beam, beside, crate, on_side, post, swept
 
 District = namedtuple("District", "bed ground street")
 
@@ -82,7 +82,8 @@ def market(random, variant):
         parts += [
             row_of(random, side, 52, buildings.shop, square),
             back_streets(random, side),
-            [beam((side * 54, 40, z), (side * 54, props.BUNTING_HEIGHT, z), 0.9).coloured(IRON) for z in (30, 120)],
+            [post(beam((side * 54, 40, z), (side * 54, props.BUNTING_HEIGHT, z), 0.9).coloured(IRON))
+             for z in (30, 120)],
             beside(side, 39.5, random.choice((20, 60)), props.stall(random)),
             props.parasol(random.choice(ACCENTS)).moved(side * 45, 0, random.choice((95, 150))),
             props.lamp_post().moved(side * 40, 0, 125)

@@ -7,7 +7,7 @@ from kit.space import darker, lighter
 from world.buildings import awning
 from world.palette import (AMBER, GOLD, HOUSE_COLOURS, IRON, LAMPLIGHT, LEAF, PAPER, RED, SLEEPER, TEAL, TIMBER, WHITE)
 from world.pictures import ACCENTS, BLOOMS, PICTURES, POSTERS
-from world.shapes import SIDES, beam, board, crate, disc, fused, sagging, wire
+from world.shapes import SIDES, beam, board, crate, disc, fused, post, sagging, wire
 
 FOLIAGE = (LEAF, "#7CC24E", "#48A862", "#A3CC4E")
 BLOSSOM = "#FFC2D4"
@@ -57,7 +57,7 @@ def lantern():
 
 
 def lamp_post():
-    return join(lathe([(0.9, 0), (0.42, 26)], 4).coloured(IRON), lantern().moved(y=26))
+    return join(post(lathe([(0.9, 0), (0.42, 26)], 4).coloured(IRON)), lantern().moved(y=26))
 
 
 def bunting(random, reach, height=BUNTING_HEIGHT):

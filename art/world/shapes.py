@@ -4,6 +4,7 @@ Things that stand beside the track are modelled from the front: x along the fron
 down -z. `beside` then turns them to face the track.
 """
 
+from dataclasses import replace
 from itertools import product
 
 import numpy as np
@@ -139,12 +140,29 @@ def ribbon(path, width):
     return surface([path - across, path + across])
 
 
+def kept_whole(mesh, outwards):
+    """Marked for the scenery's shaders to keep at least a pixel wide, as what is thinner breaks into dashes in the
+    distance. Each vertex's alpha says which way across the track (x, y) it faces out, as a fraction of a turn from the
+    right; one that faces no way keeps an alpha of 1."""
+    outwards = np.asarray(outwards, float)
+    turns = np.arctan2(outwards[:, 1], outwards[:, 0]) / (2 * np.pi) % 1
+    marked = np.linalg.norm(outwards, axis=1) > 1e-6
+    colours = mesh.colours.copy()
+    colours[:, 3] = np.where(marked, np.minimum(turns, 0.98), 1)
+    return replace(mesh, colours=colours)
+
+
 def wire(path, width, colour):
-    """A ribbon that the scenery's shaders keep at least a pixel wide, whose edges say so by their alpha: 0.25 below
-    the path and 0.75 above it. A wire thinner than a pixel would otherwise break into dashes."""
+    """A ribbon that stays whole at any distance."""
     path = np.asarray(path, float)
     band = ribbon(path, width).coloured(colour)
     nearest = np.argmin(np.linalg.norm(band.positions[:, None] - path[None], axis=2), axis=1)
-    above = band.positions[:, 1] > path[nearest, 1]
-    band.colours[:, 3] = np.where(above, 0.75, 0.25)
-    return band
+    return kept_whole(band, (band.positions - path[nearest])[:, :2])
+
+
+def post(mesh):
+    """An upright, already coloured, that stays whole at any distance: its sides face out to the left and the right of
+    its middle."""
+    sideways = mesh.positions[:, 0] - mesh.positions[:, 0].mean()
+    sides = np.sign(np.where(abs(sideways) > 1e-6, sideways, 0))
+    return kept_whole(mesh, np.stack([sides, np.zeros(len(sides))], axis=1))

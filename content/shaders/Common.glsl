@@ -30,6 +30,7 @@ uniform float fogDensity;
 uniform float pixelSpread;  // how wide a pixel is at one unit from the camera; 0 for an orthographic one
 
 uniform vec2 _Distort;
+uniform float _ThinParts;  // 1 where vertex alphas mark the sides of thin parts, as the scenery's do
 uniform vec2 _MainTexOffset;
 uniform vec4 _MainColor;
 
@@ -55,11 +56,13 @@ vec3 Bend(vec3 world) {
     return world + vec3(_Distort * ahead * ahead, 0.0) - vec3(0.0, 600.0 * lost * lost, 0.0);
 }
 
-// A wire marks the vertices of its lower edge with an alpha of 0.25 and those of its upper edge with 0.75. Each edge is
-// moved out by half a pixel, so that the wire stays whole however far off it is, also without multisampling.
+// In a material with _ThinParts, the vertices of a wire or a post say by their alpha in which way they face out, as a
+// fraction of a turn across the track (0 right, 0.25 up), and are moved that way by half a pixel. So the part stays whole
+// however far off it is, also without multisampling. An alpha of 1 moves nothing.
 vec3 KeptWhole(vec3 world) {
-    float edge = color.a < 0.99 ? sign(color.a - 0.5) : 0.0;
-    return world + vec3(0.0, edge * 0.5 * pixelSpread * length(world), 0.0);
+    if (_ThinParts < 0.5 || color.a > 0.99) return world;
+    float turn = 6.2831853 * color.a;
+    return world + vec3(cos(turn), sin(turn), 0.0) * 0.5 * pixelSpread * length(world);
 }
 
 float FogAt(vec3 world) {

@@ -239,26 +239,38 @@ TEST_F(DrawingTest, ASkinFollowsItsBone) {
     EXPECT_EQ(Pixel(32), BLUE);
 }
 
-// Ahead at 100, where a pixel is 3 units high, a band 0.1 high misses every pixel unless it is marked as a wire.
-TEST_F(DrawingTest, AWireStaysWholeFarAwayWithoutMultisampling) {
+// Ahead at 100, where a pixel is 3 units wide, a line 0.1 thick misses every pixel unless its sides say which way they
+// face, as those of a wire or a post do: as a fraction of a turn from the right. Elsewhere an alpha is only an alpha.
+TEST_F(DrawingTest, ThinLinesStayWholeFarAwayWithoutMultisampling) {
     RenderSettings::Instance().antiAliasing = 0;
-    const auto countRedColumns = [](bool isWire) {
-        const auto band = std::make_shared<Mesh>(*Mesh::Load("Quad"));
-        for (Vertex& vertex : band->vertices) {
-            const float alpha = !isWire ? 1 : vertex.position.y > 0 ? 0.75f : 0.25f;
-            vertex.color = PackedColor::From({1, 0, 0, alpha});
+    // The pixels of the middle two rows, or columns, that show the line.
+    const auto pixelsShown = [](bool isUpright, bool isMarked, bool hasThinParts = true) {
+        const auto line = std::make_shared<Mesh>(*Mesh::Load("Quad"));
+        for (Vertex& vertex : line->vertices) {
+            const float side = isUpright ? vertex.position.x : vertex.position.y;
+            const float facing = isUpright ? (side > 0 ? 0 : 0.5f) : (side > 0 ? 0.25f : 0.75f);
+            vertex.color = PackedColor::From({1, 0, 0, isMarked ? facing : 1});
         }
-        const Ref<MeshRenderer> wire = Square({0, 0, 100}, 1, WHITE);
-        wire->object().SetLocalScale({200, 0.1f, 1});
-        wire->mesh = band;
+        const Ref<MeshRenderer> renderer = Square({0, 0, 100}, 1, WHITE);
+        renderer->object().SetLocalScale(isUpright ? Vec3(0.1f, 200, 1) : Vec3(200, 0.1f, 1));
+        renderer->material()->SetFloat("_ThinParts", hasThinParts ? 1 : 0);
+        renderer->mesh = line;
         const Image picture = Graphics::Instance().Capture();
-        wire->object().Destroy();
-        int columns = 0;
-        for (int x = 0; x < 64; ++x) columns += picture.At(x, 31) == RED || picture.At(x, 32) == RED;
-        return columns;
+        renderer->object().SetActive(false);
+        int shown = 0;
+        for (int along = 0; along < 64; ++along) {
+            const auto at = [&](int across) {
+                return isUpright ? picture.At(across, along) : picture.At(along, across);
+            };
+            shown += at(31) == RED || at(32) == RED;
+        }
+        return shown;
     };
-    EXPECT_EQ(countRedColumns(false), 0);
-    EXPECT_EQ(countRedColumns(true), 64);
+    for (const bool isUpright : {false, true}) {
+        EXPECT_EQ(pixelsShown(isUpright, false), 0) << isUpright;
+        EXPECT_EQ(pixelsShown(isUpright, true), 64) << isUpright;
+        EXPECT_EQ(pixelsShown(isUpright, true, false), 0) << isUpright;
+    }
 }
 
 TEST_F(DrawingTest, EveryShaderCompilesInEveryVariant) {
