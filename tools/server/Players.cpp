@@ -32,11 +32,12 @@ Player* Find(std::vector<Player>& players, const auto& value, auto Player::*fiel
 
 }  // namespace
 
+// Nothing is taken from a file that cannot be read whole.
 Players::Players(const LocalServer& server) : _server(server) {
     const bool isKnown = server.ReadState(STATE_FILE, [this](const std::string& stored) {
         const nlohmann::json state = nlohmann::json::parse(stored);
-        state.at("opened").get_to(_opened);
-        state.at("players").get_to(_players);
+        std::tie(_opened, _players) =
+            std::tuple(state.at("opened").get<DateTime>(), state.at("players").get<std::vector<Player>>());
     });
     if (!isKnown) Open();
     PlayForTheInvented();

@@ -110,8 +110,8 @@ std::string TellFriends(Players& players, const Request& request, const std::str
 }
 
 std::string Brag(Players& players, const Request& request) {
-    return TellFriends(players, request, "brag",
-                       "just passed you with " + request.Field("newscore", LONGEST_NAME) + " points!");
+    const int score = Number(request.Field("newscore"));
+    return TellFriends(players, request, "brag", fmt::format("just passed you with {} points!", score));
 }
 
 std::string Announce(Players& players, const Request& request) {
