@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 
+#include "engine/render/Camera.h"
 #include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/content/Prefabs.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/touch/TouchArea.h"
 #include "missions/events/DZEventsManager.h"
+#include "presentation/runner/CharacterModel.h"
 #include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
 #include "profile/catalogues/StickerManagers.h"
@@ -210,6 +214,35 @@ TEST_F(CarouselsPlayTest, OnlyTheModelsOnTheShelfAreShown) {
     EXPECT_EQ(shownModels(), 5);
     Play("drag 0.8 0.75 0.2 0.75\nwait 2");
     EXPECT_EQ(shownModels(), 5);
+}
+
+// On a tall screen the extra height goes to the gaps about the runner, not all above its head.
+TEST_F(CarouselsPlayTest, TheRunnerStandsAsFarBelowTheTitleAsAboveTheShelfOnATallScreen) {
+    GoToFront();
+    Play("press Me\nwait 1");
+    const UIScreenController& screens = UIScreenController::Instance();
+    const engine::Object& page = screens.GetScreenFromCache("CharacterScreen")->object();
+    const auto heightOnScreen = [](const engine::Camera& camera, engine::Vec3 point) {
+        return camera.WorldToViewportPoint(point).y;
+    };
+    for (const char* size : {"1080x2340", "1080x2400"}) {
+        Play(std::string("resize ") + size + "\nwait 1");
+        // The runner stands on its model's origin; the highest of its joints is the raised hand.
+        const engine::Object& runner = models().GetActiveCharacterModel()->object();
+        const float feet = heightOnScreen(*screens.Camera3D, runner.position());
+        float head = feet;
+        const std::function<void(const engine::Object&)> reach = [&](const engine::Object& joint) {
+            head = std::max(head, heightOnScreen(*screens.Camera3D, joint.position()));
+            for (const auto& next : joint.children()) reach(*next);
+        };
+        reach(runner);
+        const float title = heightOnScreen(*screens.Camera2DNormal, page.Find("Top/Title")->position());
+        const auto& shelf = *page.Find("Shelf/Handle")->GetComponent<engine::TouchArea>();
+        const engine::Vec3 shelfTop =
+            shelf.object().TransformPoint(shelf.center + engine::Vec3(0, shelf.size.y / 2, 0));
+        const float cells = heightOnScreen(*screens.Camera2DNormal, shelfTop);
+        EXPECT_NEAR((title - head) / (feet - cells), 1, 0.4) << size;
+    }
 }
 
 TEST_F(CarouselsPlayTest, ATrialEndsOnTheBoardThatThePlayerHadChosen) {

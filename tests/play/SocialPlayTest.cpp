@@ -2,6 +2,7 @@
 #include "engine/device/NativeAlerts.h"
 #include "engine/device/PlatformMessages.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/content/Prefabs.h"
 #include "engine/widgets/Label.h"
 #include "platform/push/NotificationsObserver.h"
 #include "profile/PlayerInfo.h"
@@ -45,6 +46,21 @@ protected:
         return texts;
     }
 };
+
+// A name that is too long for its row keeps the row's size and ends in dots.
+TEST_F(SocialPlayTest, ALongNameOnARowIsCutShortWithDots) {
+    OpenFriends();
+    const auto row = engine::Prefabs::Instantiate("Social/RankingRow", engine::Scene::FindObject("FriendsUI_offline"));
+    auto& name = *row->Find("Body/Name")->GetComponent<engine::Label>();
+    const float size = name.object().localScale().y;
+    name.SetText("Maximiliana Okonkwo-Featherstonehaugh");
+    Play("wait 0.1");
+    EXPECT_EQ(name.text(), "Maximilia...") << "the first line, less three letters for the dots";
+    EXPECT_EQ(name.ShownText(), name.text());
+    EXPECT_EQ(name.object().localScale().y, size);
+    name.SetText("Mei");
+    EXPECT_EQ(name.ShownText(), "Mei");
+}
 
 TEST_F(SocialPlayTest, WithoutAServiceTheOfflineScreensShowAndTheLoginFails) {
     options.launch.sandbox = options.localServer = false;
