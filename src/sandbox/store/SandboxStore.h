@@ -7,7 +7,8 @@
 
 namespace dashmere {
 
-// A store that takes no money. It asks the player how each purchase should end, and refunds from the sandbox's menu.
+// A store that takes no money. It asks the player how each purchase should end, refunds from the sandbox's menu, and
+// delivers again at each start the orders that the game has not acknowledged.
 class SandboxStore final : public Billing {
 public:
     SandboxStore();
