@@ -94,7 +94,8 @@ TEST_F(RunScreensPlayTest, WhereverItsEndIsCutShortARunsCoinsAndCountAreKeptOnce
          {Cut{0, "", KILL}, Cut{2, "", KILL}, Cut{2, "", CLOSE}, Cut{6, "", KILL}, Cut{50, "wait 0.1", KILL},
           Cut{50, "wait 1.5", KILL}, Cut{50, "wait 1.5", CLOSE}, Cut{50, "wait 5", KILL}}) {
         const std::string where = fmt::format("after {} taps and {}, then {}", cut.taps, cut.countUp, cut.end);
-        player().SetHighestScore(0);
+        // A best is only ever raised, and the runs may score less than the last one.
+        player().ResetHighestScoreTo(0);
         const int runs = player().ratingAskCounter();
         const int before = coinsAndBoxes();
         const int boxesBefore = inBoxes();
