@@ -9,6 +9,7 @@
 #include "monetisation/offerwall/W3iDataHandler.h"
 #include "profile/OnlineSettings.h"
 #include "profile/online/GameServer.h"
+#include "sandbox/People.h"
 #include "server/InProcessServer.h"
 #include "server/Players.h"
 #include "support/profile/ProfileTest.h"
@@ -142,11 +143,13 @@ TEST_F(LocalServerTest, AClientThatIsSlowToSendHoldsUpNobody) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
 }
 
-// A player with thousands of friends on the social network sends a form of about a hundred kilobytes.
+// A player with thousands of friends on the social network sends a form of about a hundred kilobytes. One of more than
+// a mebibyte is refused whole, and never reaches a script.
 TEST_F(LocalServerTest, TakesAFormAsLargeAsAnyRequest) {
     const ServerProcess server;
     const std::vector<std::string> friends(5000, "1000000000000001");
     EXPECT_EQ(server.Post("/friends2.php?android", SignedForm({{"fblist", engine::Join(friends, ";")}})), 200);
+    EXPECT_EQ(server.Post(sandbox::INBOX_PATH, std::string((1 << 20) + 1, 't')), 413);
 }
 
 // Each request comes on a connection of its own, as the game's do. None may fail, or wait long.

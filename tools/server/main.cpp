@@ -72,15 +72,16 @@ void Listen(LocalServer& server, int port) {
     listener.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
         answer(request, request.body, response);
     });
-    // Read here, since the library would refuse a form of more than a few kilobytes.
+    // Read here, since the library would refuse a form of more than a few kilobytes. A body that is too large or cut
+    // short has already been answered by the library, and goes to no script.
     listener.Post(
         ".*", [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
             std::string body;
-            read([&body](const char* bytes, std::size_t size) {
+            const bool isWhole = read([&body](const char* bytes, std::size_t size) {
                 body.append(bytes, size);
                 return true;
             });
-            answer(request, std::move(body), response);
+            if (isWhole) answer(request, std::move(body), response);
         });
     origin = fmt::format("http://{}:{}", LOOPBACK, Bind(listener, port));
     fmt::print("{}\n", origin);
