@@ -272,18 +272,6 @@ TEST_F(SandboxStorePlayTest, WhatIsOwnedForGoodIsRestoredToAWipedProfileUntilItI
     EXPECT_FALSE(player().hasDoubleCoins());
 }
 
-// The shop's row goes on to the next bundle at once, so only the banner still names the one bought.
-TEST_F(SandboxStorePlayTest, ABoughtBundleIsAnnouncedByItsBanner) {
-    GoToShop();
-    EXPECT_THAT(State().texts, Contains("Day Trip Pack"));
-    Press(BUNDLE);
-    Press("Pay");
-    Play("wait 1");
-    EXPECT_THAT(State().texts, AllOf(Contains("Day Trip Pack"), Contains("Weekender Pack")));
-    Play("wait 4");
-    EXPECT_THAT(State().texts, Not(Contains("Day Trip Pack")));
-}
-
 // The mark is a thin plate at the top edge, but a finger's width of the window below it still opens the menu.
 TEST_F(SandboxStorePlayTest, AFingerJustUnderTheMarkOpensTheSandboxMenu) {
     GoToFront();

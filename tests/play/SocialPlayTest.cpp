@@ -254,8 +254,8 @@ TEST_F(SocialPlayTest, PushMessagesArriveUntilTheyAreSwitchedOff) {
     EXPECT_THAT(messages, ElementsAre(StartsWith("Robin Quayle poked you")));
 }
 
-// A run's end offers the logins in its own words, the game service's too on a phone that has one.
-TEST_F(SocialPlayTest, AfterARunWithoutFriendsTheLoginsAreOffered) {
+// A run's end offers the social network's login in its own words, alone even on a phone with the game service.
+TEST_F(SocialPlayTest, AfterARunWithoutFriendsTheSocialLoginIsOfferedAlone) {
     options.launch.sandbox = options.localServer = false;
     options.profile.emplace_back("HighestScore=99999");
     const std::set<std::string> offer = {"See how your friends did!", "Get", "5,000", "250",
@@ -264,15 +264,10 @@ TEST_F(SocialPlayTest, AfterARunWithoutFriendsTheLoginsAreOffered) {
         Play("until FrontUI\nwait 1");
         if (isIos) engine::Device::Instance().platform = engine::Platform::IPhone;
         Play("press Start\nuntil GameoverUI 60\nwait 4");
-        if (isIos) {
-            EXPECT_THAT(Shown(offer), ElementsAre("See how your friends did!", "Get", "5,000", "Get", "250",
-                                                  "We never post without asking you."));
-            EXPECT_THAT(State().buttons, IsSupersetOf({"LogIn", "GameService"}));
-        } else {
-            EXPECT_THAT(Shown(offer),
-                        ElementsAre("See how your friends did!", "Get", "5,000", "We never post without asking you."));
-            EXPECT_THAT(State().buttons, AllOf(Contains("LogIn"), Not(Contains("GameService"))));
-        }
+        EXPECT_THAT(Shown(offer),
+                    ElementsAre("See how your friends did!", "Get", "5,000", "We never post without asking you."))
+            << isIos;
+        EXPECT_THAT(State().buttons, AllOf(Contains("LogIn"), Not(Contains("GameService")))) << isIos;
         Quit();
     }
 }

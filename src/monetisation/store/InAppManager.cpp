@@ -76,7 +76,7 @@ bool Ask(const std::function<bool()>& request) {
     return false;
 }
 
-void DeliverBundle(const std::string& productId, const InAppProfile& bundle) {
+void DeliverBundle(const InAppProfile& bundle) {
     PlayerInfo& player = PlayerInfo::Instance();
     player.AddCoins(bundle.amountOfCoins);
     player.AddKeys(bundle.amountOfKeys);
@@ -84,15 +84,12 @@ void DeliverBundle(const std::string& productId, const InAppProfile& bundle) {
     player.IncreaseUpgradeAmount(PowerupType::scorebooster, bundle.amountOfScoreboosters);
     player.IncreaseUpgradeAmount(PowerupType::headstart2000, bundle.amountOfHeadstarts);
     player.UpdateLastPurchasedBundle();
-    // Its banner knows the tiers as "pack1" to "pack5".
-    const int tier = static_cast<int>(InAppData::BundleOf(productId));
-    if (Menus()) Menus()->QueueSlideIn(SlideInType::BundlesPack, "pack" + std::to_string(tier));
 }
 
 void DeliverPackOrBundle(const std::string& productId) {
     const InAppProfile& listed = InAppData::inAppData.at(productId);
     const std::optional<int> pack = InAppData::PackOf(productId);
-    if (!pack) return DeliverBundle(productId, listed);
+    if (!pack) return DeliverBundle(listed);
 
     const bool isTwin = productId == InAppData::TwinId(*pack);
     const int amount = isTwin ? DiscountHelper::TwinWithBonus(*pack).amount() : listed.amount();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/GameStats.h"
-#include "engine/device/Device.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/layout/Arrangement.h"
 #include "engine/widgets/motion/ScrollView.h"
 #include "platform/Bridge.h"
@@ -29,6 +29,7 @@ constexpr float CACHED_LIST_Y = -6;
 }  // namespace
 
 ENGINE_COMPONENT(FriendHandlerBrag);
+ENGINE_COMPONENT(GameOverOfflineHelper);
 
 void FriendHandlerBrag::Describe(Fields<FriendHandlerBrag>& fields) {
     using Self = FriendHandlerBrag;
@@ -38,7 +39,6 @@ void FriendHandlerBrag::Describe(Fields<FriendHandlerBrag>& fields) {
     fields.Required("gettingLabel", &Self::gettingLabel);
     fields.Required("OfflineParent", &Self::OfflineParent);
     fields.Required("offlineLoginButton", &Self::offlineLoginButton);
-    fields.Required("offlineGameCenterButton", &Self::offlineGameCenterButton);
     fields.Required("facebookBonus", &Self::facebookBonus);
     fields.Required("gameCenterBonus", &Self::gameCenterBonus);
     fields.Required("OnlineBothNoBragParent", &Self::OnlineBothNoBragParent);
@@ -58,8 +58,6 @@ void FriendHandlerBrag::OnCreate() {
     InstanceSlot<FriendHandlerBrag>() = this;
     initialPositionBothGrid = OnlineBothNoBragParent->localPosition();
     initialHeightBothGrid = heightResizerBothNoBrag->Height();
-    _offlineLoginY = offlineLoginButton->object().localPosition().y;
-    _offlineGameServiceY = offlineGameCenterButton->object().localPosition().y;
 }
 
 // The new best's own celebration hides the screen for a while, before the player has had the chance to brag.
@@ -89,20 +87,12 @@ void FriendHandlerBrag::ShowGettingReadyLabel() {
 void FriendHandlerBrag::GoOffline() {
     ClearEverything();
     OfflineParent->SetActive(true);
+    OfflineParent->Broadcast("CreatePanel");
     offlineLoginButton->Init(false);
-    facebookBonus->SetActive(!PlayerInfo::Instance().hasPayedOutFacebook());
-    OfferGameService();
-}
-
-// Only some phones have the game service. Without it the social login stands alone, where the two would stand.
-void FriendHandlerBrag::OfferGameService() {
-    const bool hasGameService = Device::Instance().platform == Platform::IPhone;
-    offlineGameCenterButton->object().SetActive(hasGameService);
-    offlineLoginButton->object().SetLocalY(hasGameService ? _offlineLoginY
-                                                          : (_offlineLoginY + _offlineGameServiceY) / 2);
-    if (!hasGameService) return;
-    offlineGameCenterButton->Init(false);
-    gameCenterBonus->SetActive(!PlayerInfo::Instance().hasPayedOutGameCenter());
+    const auto& player = PlayerInfo::Instance();
+    facebookBonus->SetActive(!player.hasPayedOutFacebook());
+    // Gone with its button once the block has started.
+    if (gameCenterBonus) gameCenterBonus->SetActive(!player.hasPayedOutGameCenter());
 }
 
 void FriendHandlerBrag::Reload() {
@@ -185,6 +175,21 @@ void FriendHandlerBrag::CompletedBrag() {
     EndBragging();
     ClearEverything();
     ShowFriendList();
+}
+
+void GameOverOfflineHelper::Describe(Fields<GameOverOfflineHelper>& fields) {
+    using Self = GameOverOfflineHelper;
+    fields.Optional("FacebookLoginButton", &Self::FacebookLoginButton);
+    fields.Optional("GameCenterLoginButton", &Self::GameCenterLoginButton);
+    fields.Optional("FacebookIcon", &Self::FacebookIcon);
+    fields.Optional("GameCenterIcon", &Self::GameCenterIcon);
+}
+
+void GameOverOfflineHelper::OnStart() {
+    if (!FacebookLoginButton || !GameCenterLoginButton) return;
+    GameCenterLoginButton->SetActive(false);
+    GameCenterLoginButton->Destroy();
+    FacebookLoginButton->SetLocalX(0);
 }
 
 }  // namespace dashmere

@@ -8,7 +8,8 @@
 
 namespace engine {
 class Grid;
-}
+class Sprite;
+}  // namespace engine
 
 namespace dashmere {
 
@@ -47,7 +48,6 @@ private:
 
     engine::Routine ShowFriendListSoon();
     void ShowLoginButton();
-    void OfferGameService();
     bool NotePassed(const Friends& friends);
     void PlaceList(float heightChange, float y);
     engine::Routine ScrollToPlayer(int friendsAbove);
@@ -59,7 +59,6 @@ private:
     engine::Ref<engine::Object> gettingLabel;
     engine::Ref<engine::Object> OfflineParent;
     engine::Ref<LoginButton> offlineLoginButton;
-    engine::Ref<LoginButton> offlineGameCenterButton;
     engine::Ref<engine::Object> facebookBonus;
     engine::Ref<engine::Object> gameCenterBonus;
     engine::Ref<engine::Object> OnlineBothNoBragParent;
@@ -69,9 +68,21 @@ private:
 
     engine::Vec3 initialPositionBothGrid{0};
     float initialHeightBothGrid = 0;
-    float _offlineLoginY = 0;
-    float _offlineGameServiceY = 0;
     Friends _bragList;
+};
+
+// The offline block has room for both logins, but offers the social network's alone, in the middle of its row.
+class GameOverOfflineHelper final : public engine::Component {
+public:
+    static void Describe(engine::Fields<GameOverOfflineHelper>& fields);
+
+private:
+    void OnStart() override;
+
+    engine::Ref<engine::Object> FacebookLoginButton;
+    engine::Ref<engine::Object> GameCenterLoginButton;
+    engine::Ref<engine::Sprite> FacebookIcon;
+    engine::Ref<engine::Sprite> GameCenterIcon;
 };
 
 }  // namespace dashmere
