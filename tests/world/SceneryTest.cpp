@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "support/run/WorldTest.h"
 #include "world/scenery/horizon/EnvironmentBackground.h"
+#include "world/scenery/motion/CurvePoint.h"
 #include "world/scenery/theme/ThemeManager.h"
 #include "world/scenery/theme/TwoGradientToTexture.h"
 
@@ -85,6 +86,27 @@ children:
     EXPECT_EQ(root->Find("Lane")->position(), engine::Vec3(1, 12, 9));
     EXPECT_EQ(root->Find("Synced")->position(), engine::Vec3(1, 18, 9));
     EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+// With a weight of 0 the handles give no slope, and smoothing gives a key the mean of the slopes to its neighbours.
+TEST_F(SceneryTest, ACurveLaidOutAsPointsSmoothsEachKeyWhereItWentIn) {
+    const Ref<Object> path = Build(R"(
+children:
+  Start: {components: {CurvePoint: {t: 0, weight: 0, customIn: ., customOut: .}}}
+  End: {position: [20, 0, 0], components: {CurvePoint: {t: 2, weight: 0, customIn: ., customOut: .}}}
+  Middle: {position: [10, 4, 0], components: {CurvePoint: {t: 1, weight: 0, customIn: ., customOut: .}}}
+  Unused: {active: false, position: [99, 99, 99], components: {CurvePoint: {t: 3, customIn: ., customOut: .}}}
+)");
+    const Curve curve = CurvePoint::CreateCurve(*path, {0, 1, 0});
+    EXPECT_EQ(curve.min, 0);
+    EXPECT_EQ(curve.max, 2);
+    EXPECT_EQ(curve.Evaluate(1), engine::Vec3(10, 5, 0));
+    EXPECT_EQ(curve.Evaluate(3), engine::Vec3(20, 1, 0));
+
+    // The middle point came last: smoothed, it is passed at the pace of the whole path, 10 to each unit of t.
+    const engine::Vec3 afterMiddle = curve.Evaluate(1.5f);
+    EXPECT_NEAR(afterMiddle.x, 15, 1e-4);
+    EXPECT_NEAR(afterMiddle.y, 3, 1e-4);
 }
 
 // Both stand still while the game's clock does, as a paused game and the tiled screenshot need.
