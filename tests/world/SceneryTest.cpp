@@ -1,11 +1,14 @@
 #include "engine/base/time/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/materials/Texture.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "support/run/WorldTest.h"
+#include "world/scenery/ColliderQueues.h"
 #include "world/scenery/horizon/EnvironmentBackground.h"
+#include "world/scenery/motion/CurvePoint.h"
 #include "world/scenery/theme/ThemeManager.h"
 #include "world/scenery/theme/TwoGradientToTexture.h"
 
@@ -85,6 +88,47 @@ children:
     EXPECT_EQ(root->Find("Lane")->position(), engine::Vec3(1, 12, 9));
     EXPECT_EQ(root->Find("Synced")->position(), engine::Vec3(1, 18, 9));
     EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+// Each call finds its queue empty and the drain's first step takes it, so nothing ever waits for a later frame.
+TEST_F(SceneryTest, CollidersQueuedOneAtATimeAreSwitchedAtOnce) {
+    std::string yaml = "components: {ColliderQueues: }\nchildren:\n";
+    for (int i = 0; i < 7; ++i)
+        yaml += "  Coin#" + std::to_string(i) + ": {components: {BoxCollider: {enabled: false}}}\n";
+    const Ref<Object> root = Build(yaml);
+    ColliderQueues& queues = *root->GetComponent<ColliderQueues>();
+    const auto colliders = root->GetComponentsInChildren<engine::Collider>(engine::Inactive::Include);
+    ASSERT_EQ(colliders.size(), 7u);
+
+    for (const auto& collider : colliders) queues.Activate(*collider);
+    EXPECT_TRUE(std::ranges::all_of(colliders, [](const auto& collider) { return collider->enabled(); }));
+    EXPECT_EQ(queues.activationQueue.switched, 7);
+
+    for (const auto& collider : colliders) queues.Deactivate(*collider);
+    EXPECT_TRUE(std::ranges::none_of(colliders, [](const auto& collider) { return collider->enabled(); }));
+    EXPECT_EQ(queues.deactivationQueue.queued, 7);
+    EXPECT_EQ(queues.deactivationQueue.switched, 7);
+}
+
+// With a weight of 0 the handles give no slope, and smoothing gives a key the mean of the slopes to its neighbours.
+TEST_F(SceneryTest, ACurveLaidOutAsPointsSmoothsEachKeyWhereItWentIn) {
+    const Ref<Object> path = Build(R"(
+children:
+  Start: {components: {CurvePoint: {t: 0, weight: 0, customIn: ., customOut: .}}}
+  End: {position: [20, 0, 0], components: {CurvePoint: {t: 2, weight: 0, customIn: ., customOut: .}}}
+  Middle: {position: [10, 4, 0], components: {CurvePoint: {t: 1, weight: 0, customIn: ., customOut: .}}}
+  Unused: {active: false, position: [99, 99, 99], components: {CurvePoint: {t: 3, customIn: ., customOut: .}}}
+)");
+    const Curve curve = CurvePoint::CreateCurve(*path, {0, 1, 0});
+    EXPECT_EQ(curve.min, 0);
+    EXPECT_EQ(curve.max, 2);
+    EXPECT_EQ(curve.Evaluate(1), engine::Vec3(10, 5, 0));
+    EXPECT_EQ(curve.Evaluate(3), engine::Vec3(20, 1, 0));
+
+    // The middle point came last: smoothed, it is passed at the pace of the whole path, 10 to each unit of t.
+    const engine::Vec3 afterMiddle = curve.Evaluate(1.5f);
+    EXPECT_NEAR(afterMiddle.x, 15, 1e-4);
+    EXPECT_NEAR(afterMiddle.y, 3, 1e-4);
 }
 
 // Both stand still while the game's clock does, as a paused game and the tiled screenshot need.

@@ -4,12 +4,14 @@
 
 namespace dashmere {
 
-void Curve::AddKey(float t, engine::Vec3 value, engine::Vec3 inTangent, engine::Vec3 outTangent) {
-    curveX.AddKey({t, value.x, inTangent.x, outTangent.x});
+int Curve::AddKey(float t, engine::Vec3 value, engine::Vec3 inTangent, engine::Vec3 outTangent) {
+    // The three axes hold keys at the same times, so they agree on the place.
+    const int place = curveX.AddKey({t, value.x, inTangent.x, outTangent.x});
     curveY.AddKey({t, value.y, inTangent.y, outTangent.y});
     curveZ.AddKey({t, value.z, inTangent.z, outTangent.z});
     min = std::min(min, t);
     max = std::max(max, t);
+    return place;
 }
 
 void Curve::SmoothTangents(int index, float weight) {

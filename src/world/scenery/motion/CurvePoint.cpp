@@ -14,13 +14,12 @@ void CurvePoint::Describe(engine::Fields<CurvePoint>& fields) {
 
 Curve CurvePoint::CreateCurve(const engine::Object& parent, engine::Vec3 offset) {
     Curve curve;
-    int index = 0;
     for (const auto& point : parent.GetComponentsInChildren<CurvePoint>()) {
-        curve.AddKey(point->t, point->object().localPosition() + offset,
-                     point->TangentTowards(-point->customIn->localPosition()),
-                     point->TangentTowards(point->customOut->localPosition()));
-        if (point->smoothTangents) curve.SmoothTangents(index, point->weight);
-        ++index;
+        // Points need not stand in the order of their t, so the key is smoothed where it went in.
+        const int key = curve.AddKey(point->t, point->object().localPosition() + offset,
+                                     point->TangentTowards(-point->customIn->localPosition()),
+                                     point->TangentTowards(point->customOut->localPosition()));
+        if (point->smoothTangents) curve.SmoothTangents(key, point->weight);
     }
     return curve;
 }
