@@ -45,7 +45,8 @@ public:
 
     using Script = std::function<std::string(const Request&)>;
 
-    // Comes with all the scripts of scripts/Scripts.h.
+    // Comes with all the scripts of scripts/Scripts.h. Throws when the state folder cannot take a file, rather than
+    // failing at every request.
     explicit LocalServer(Options options);
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
@@ -70,6 +71,8 @@ public:
     const Options& options() const { return _options; }
 
 private:
+    void TryStateFolder() const;
+
     Options _options;
     std::map<std::string, std::function<engine::HttpResponse(const Request&)>, std::less<>> _routes;
 };
