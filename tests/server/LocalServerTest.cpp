@@ -116,6 +116,18 @@ TEST_F(LocalServerTest, SetsADamagedStateFileAsideOnceAndStartsItAfresh) {
     EXPECT_EQ(Players(server).ByNetworkId("robin")->deviceToken, "t");
 }
 
+// As the game does with its own files, one that the disk does not give back counts as damaged.
+TEST_F(LocalServerTest, SetsAsideAStateFileThatCannotBeRead) {
+    LocalServer server{{"/data/server"}};
+    files().Write("/data/server/duels.json", "{}");
+    files().shouldFail = [](std::string_view operation, const std::string& path) {
+        return operation == "Read" && path == "/data/server/duels.json";
+    };
+    EXPECT_EQ(server.Handle({"/duelstatus.php", SignedForm({{"userid", "1"}, {"idlist", "2"}})}).status, 200);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("duels.json")));
+    EXPECT_TRUE(files().Exists("/data/server/unreadable-1-duels.json"));
+}
+
 // In the program and inside the game alike, as it could answer nothing.
 TEST_F(LocalServerTest, RefusesAStateFolderThatCannotTakeAFile) {
     files().shouldFail = [](std::string_view operation, const std::string&) { return operation == "Write"; };

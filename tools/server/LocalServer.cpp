@@ -102,9 +102,9 @@ std::optional<std::string> LocalServer::ReadState(const std::string& name) const
 }
 
 bool LocalServer::ReadState(const std::string& name, const std::function<void(const std::string&)>& read) const {
-    const std::optional<std::string> stored = ReadState(name);
-    if (!stored) return false;
     try {
+        const std::optional<std::string> stored = ReadState(name);
+        if (!stored) return false;
         read(*stored);
         return true;
     } catch (const std::exception& failure) {

@@ -64,8 +64,8 @@ public:
     std::optional<std::string> ReadState(const std::string& name) const;
     void WriteState(const std::string& name, std::string_view bytes) const;
 
-    // Hands a state file to `read`, and says whether there was one that it could read. One on which `read` throws is
-    // set aside with a warning, so that the script starts it afresh.
+    // Hands a state file to `read`, and says whether there was one that it could read. One that cannot be read, or on
+    // which `read` throws, is set aside with a warning, so that the script starts it afresh.
     bool ReadState(const std::string& name, const std::function<void(const std::string& bytes)>& read) const;
 
     const Options& options() const { return _options; }
