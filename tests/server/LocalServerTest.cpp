@@ -21,6 +21,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 class LocalServerTest : public ProfileTest {
 protected:
@@ -113,6 +114,26 @@ TEST_F(LocalServerTest, SetsADamagedStateFileAsideOnceAndStartsItAfresh) {
     EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
     EXPECT_EQ(files().Read("/data/server/unreadable-1-offerwall.json"), "[]");
     EXPECT_EQ(Players(server).ByNetworkId("robin")->deviceToken, "t");
+}
+
+// As the game does with its own files, one that the disk does not give back counts as damaged.
+TEST_F(LocalServerTest, SetsAsideAStateFileThatCannotBeRead) {
+    LocalServer server{{"/data/server"}};
+    files().Write("/data/server/duels.json", "{}");
+    files().shouldFail = [](std::string_view operation, const std::string& path) {
+        return operation == "Read" && path == "/data/server/duels.json";
+    };
+    EXPECT_EQ(server.Handle({"/duelstatus.php", SignedForm({{"userid", "1"}, {"idlist", "2"}})}).status, 200);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("duels.json")));
+    EXPECT_TRUE(files().Exists("/data/server/unreadable-1-duels.json"));
+}
+
+// In the program and inside the game alike, as it could answer nothing.
+TEST_F(LocalServerTest, RefusesAStateFolderThatCannotTakeAFile) {
+    files().shouldFail = [](std::string_view operation, const std::string&) { return operation == "Write"; };
+    const auto refusal = ThrowsMessage<std::runtime_error>(HasSubstr("/data/server cannot be written"));
+    EXPECT_THAT([] { LocalServer{{"/data/server"}}; }, refusal);
+    EXPECT_THAT([&] { InProcessServer::Attach(http(), {"/data/server"}); }, refusal);
 }
 
 TEST_F(LocalServerTest, KeepsNoTextLongerThanItsMeaningAllows) {

@@ -51,7 +51,19 @@ std::string Request::Field(std::string_view name, std::size_t longest) const {
 }
 
 LocalServer::LocalServer(Options options) : _options(std::move(options)) {
+    TryStateFolder();
     AddScripts(*this);
+}
+
+void LocalServer::TryStateFolder() const {
+    constexpr const char* PROBE = ".probe";
+    try {
+        WriteState(PROBE, {});
+        engine::FileSystem::Instance().Remove(_options.stateFolder + '/' + PROBE);
+    } catch (const engine::FileError& failure) {
+        throw std::runtime_error(
+            fmt::format("the state folder {} cannot be written: {}", _options.stateFolder, failure.what()));
+    }
 }
 
 void LocalServer::Serve(const std::string& path, Script script) {
@@ -90,9 +102,9 @@ std::optional<std::string> LocalServer::ReadState(const std::string& name) const
 }
 
 bool LocalServer::ReadState(const std::string& name, const std::function<void(const std::string&)>& read) const {
-    const std::optional<std::string> stored = ReadState(name);
-    if (!stored) return false;
     try {
+        const std::optional<std::string> stored = ReadState(name);
+        if (!stored) return false;
         read(*stored);
         return true;
     } catch (const std::exception& failure) {

@@ -45,7 +45,8 @@ public:
 
     using Script = std::function<std::string(const Request&)>;
 
-    // Comes with all the scripts of scripts/Scripts.h.
+    // Comes with all the scripts of scripts/Scripts.h. Throws when the state folder cannot take a file, rather than
+    // failing at every request.
     explicit LocalServer(Options options);
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
@@ -63,13 +64,15 @@ public:
     std::optional<std::string> ReadState(const std::string& name) const;
     void WriteState(const std::string& name, std::string_view bytes) const;
 
-    // Hands a state file to `read`, and says whether there was one that it could read. One on which `read` throws is
-    // set aside with a warning, so that the script starts it afresh.
+    // Hands a state file to `read`, and says whether there was one that it could read. One that cannot be read, or on
+    // which `read` throws, is set aside with a warning, so that the script starts it afresh.
     bool ReadState(const std::string& name, const std::function<void(const std::string& bytes)>& read) const;
 
     const Options& options() const { return _options; }
 
 private:
+    void TryStateFolder() const;
+
     Options _options;
     std::map<std::string, std::function<engine::HttpResponse(const Request&)>, std::less<>> _routes;
 };

@@ -38,18 +38,6 @@ int Bind(httplib::Server& listener, int port) {
     return bound;
 }
 
-// Fails now, rather than at every request, when the state folder cannot take a file.
-void TryStateFolder(const LocalServer& server) {
-    constexpr const char* PROBE = ".probe";
-    const std::string& folder = server.options().stateFolder;
-    try {
-        server.WriteState(PROBE, {});
-        engine::FileSystem::Instance().Remove(folder + '/' + PROBE);
-    } catch (const engine::FileError& failure) {
-        throw std::runtime_error(fmt::format("the state folder {} cannot be written: {}", folder, failure.what()));
-    }
-}
-
 // Runs until the process is ended. State is only ever replaced whole, so any moment will do for that.
 // Each connection is read and answered on a thread of the pool, so that a client that is slow to send holds up nobody.
 // The scripts take turns on the services, which keeps every change of the state whole.
@@ -116,7 +104,6 @@ int main(int argumentCount, char** arguments) {
             engine::Config::Overlay(engine::Value::Parse(engine::FileSystem::Instance().Read(configFile), configFile));
         }
         LocalServer server(options);
-        TryStateFolder(server);
         Listen(server, port);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "dashmere-server: {}\n", failure.what());
