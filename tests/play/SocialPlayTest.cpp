@@ -181,7 +181,7 @@ TEST_F(SocialPlayTest, ADayLaterTheCrewPaysOnceAndCanBePoked) {
 }
 
 TEST_F(SocialPlayTest, TheFriendBonusIsKeptAndNotOfferedAgainWhenTheGameIsKilledAfterIt) {
-    options.profile.push_back("DummyFriendShouldShow=True");
+    options.profile.emplace_back("DummyFriendShouldShow=True");
     LogIn();
     ASSERT_THAT(State().buttons, Contains("CollectButton"));
     Play("press CollectButton\nwait 0.5");
