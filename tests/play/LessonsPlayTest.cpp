@@ -89,6 +89,17 @@ TEST_F(MissionsPlayTest, TheHoverboardLessonGivesItsBoardsEvenWhenClosed) {
     EXPECT_EQ(player().GetUpgradeAmount(PowerupType::hoverboard), 3);
 }
 
+// A trip to the background while the lesson is open saves it as shown, so the boards must be saved as they are given.
+TEST_F(MissionsPlayTest, TheHoverboardLessonsBoardsOutliveAKillSoonAfter) {
+    options.profile.insert(options.profile.end(), {"ShouldShowHoverboardPopup=True", "hoverboard=0"});
+    GoToFront();
+    Play("press Hoverboards\nuntil TutorialHoverboardsPopup\nwait 0.5\nbackground\nwait 0.5\nforeground\nwait 0.5");
+    Play("press Ok\nuntil HoverboardPopup\nwait 0.5\nkill");
+    Quit();
+    GoToFront();
+    EXPECT_EQ(player().GetUpgradeAmount(PowerupType::hoverboard), 3);
+}
+
 TEST_F(MissionsPlayTest, OnlyTheFirstLessonThatIsDueIsOffered) {
     options.profile.insert(options.profile.end(), {"ShouldShowHoverboardPopup=True", "ShouldShowMission1Popup=True"});
     GoToFront();

@@ -180,6 +180,21 @@ TEST_F(SocialPlayTest, ADayLaterTheCrewPaysOnceAndCanBePoked) {
     EXPECT_EQ(State().profile.coins, coins);
 }
 
+TEST_F(SocialPlayTest, TheFriendBonusIsKeptAndNotOfferedAgainWhenTheGameIsKilledAfterIt) {
+    options.profile.emplace_back("DummyFriendShouldShow=True");
+    LogIn();
+    ASSERT_THAT(State().buttons, Contains("CollectButton"));
+    Play("press CollectButton\nwait 0.5");
+    const int coins = State().profile.coins;
+    EXPECT_THAT(coins - 5000, AllOf(Ge(50), Lt(350)));
+
+    Play("kill");
+    Quit();
+    OpenFriends();
+    EXPECT_THAT(State().buttons, Not(Contains("CollectButton")));
+    EXPECT_EQ(State().profile.coins, coins);
+}
+
 TEST_F(SocialPlayTest, PassingAFriendsGhostLeadsToABrag) {
     struct BeatenCounter final : MissionProgress {
         void PlayerDidThis(MissionTarget target, int) override { beaten += target == MissionTarget::BeatFriends; }

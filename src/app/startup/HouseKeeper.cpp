@@ -80,18 +80,22 @@ void MarkFirstRun() {
     player.SetLastTimeAppWasUpdatedOrInstalled(DateTime::Now());
 }
 
-// One item hunt did not give its board to those who finished it.
+// One item hunt did not give its board to those who finished it. The board is saved before the note that it has been
+// given, so that a kill between the two gives it again at most, which changes nothing.
 void FixUnlockBoard19BoardIfNeeded() {
     constexpr std::size_t ITEMS_FIELD = 4;
     constexpr int ITEMS_FOR_THE_BOARD = 60;
     constexpr auto BOARD = Hoverboards::BoardType::board19;
 
     if (Preferences::HasKey(KEY_BOARD19_FIXED)) return;
-    Preferences::SetInt(KEY_BOARD19_FIXED, 1);
     PlayerInfo& player = PlayerInfo::Instance();
     const std::vector<std::string> fields = Split(player.weeklyChallangeData(), ',');
     const bool wasEarned = fields.size() > ITEMS_FIELD && ParseInt(fields[ITEMS_FIELD]) == ITEMS_FOR_THE_BOARD;
-    if (wasEarned && !player.isHoverboardUnlocked(BOARD)) player.UnlockHoverboard(BOARD);
+    if (wasEarned && !player.isHoverboardUnlocked(BOARD)) {
+        player.UnlockHoverboard(BOARD);
+        player.SaveIfDirty();
+    }
+    Preferences::SetInt(KEY_BOARD19_FIXED, 1);
 }
 
 }  // namespace

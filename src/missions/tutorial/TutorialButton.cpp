@@ -16,6 +16,7 @@ void TutorialButton::Describe(engine::Fields<TutorialButton>& fields) {
 
 void TutorialButton::GiveFreeHoverboards() {
     PlayerInfo::Instance().IncreaseUpgradeAmount(PowerupType::hoverboard, NUMBER_OF_FREE_HOVERBOARDS);
+    PlayerInfo::Instance().SaveIfDirty();
     UIScreenController::Instance().QueuePopup(UIScreens::HOVERBOARD_POPUP);
 }
 

@@ -121,6 +121,7 @@ void FriendHelperCrew::CollectReward() {
         engine::Log::Info("Collecting reward from dummy friend");
         PayReward();
         player.SetDummyFriendCollected(true);
+        player.SaveIfDirty();
     } else if (_friend) {
         engine::Log::Info("Collecting reward");
         MissionProgress::Instance().PlayerDidThis(MissionTarget::CollectCoinPouch, 1);

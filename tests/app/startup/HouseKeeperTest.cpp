@@ -54,6 +54,15 @@ TEST_F(HouseKeeperTest, TheOneTimeStepsRunOnTheFirstStartUpOnly) {
     EXPECT_TRUE(player.shouldShowDuelsBreadcrumb());
 }
 
+// The note that the board has been given is stored at once, so the board must be too.
+TEST_F(HouseKeeperTest, TheBoardOfTheOneTimeFixIsSavedWithItsNote) {
+    player().SetWeeklyChallangeData("a,b,c,d,60");
+    player().Save();
+    StartUp();
+    Restart();
+    EXPECT_TRUE(player().isHoverboardUnlocked(Hoverboards::BoardType::board19));
+}
+
 TEST_F(HouseKeeperTest, SettingsAreRefreshedAtStartUpAndThenOnlyWhenDue) {
     const auto refreshesAfter = [&](double seconds) {
         Step(10);
