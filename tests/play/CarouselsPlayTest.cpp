@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 
+#include "common/device/DeviceInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "engine/scene/Scene.h"
@@ -176,6 +177,25 @@ TEST_F(CarouselsPlayTest, ATapFindsItsCellInAWindowOfAnyShape) {
     // The size, and where the first cell to the right is, a little off its middle either way.
     const std::tuple<const char*, double, double> cases[] = {
         {"540x810", 0.63, 0.75}, {"540x1170", 0.63, 0.75}, {"720x720", 0.585, 0.665}};
+    const auto first = std::ranges::find(Characters::characterOrder, shownCharacter());
+    for (const auto& [size, left, right] : cases) {
+        Play(std::string("resize ") + size);
+        for (const double x : {left, right}) {
+            Play(fmt::format("wait 1\ntap {} 0.75\nwait 1", x));
+            EXPECT_EQ(shownCharacter(), *std::next(first)) << size << " at " << x;
+            Play(fmt::format("tap {} 0.75\nwait 0.1", 1 - x));
+            EXPECT_EQ(shownCharacter(), *first) << size << " at " << 1 - x;
+        }
+    }
+}
+
+// A tablet lays the carousel out as a phone does. In the 768x1024 window the picture has bars at its sides.
+TEST_F(CarouselsPlayTest, ATapFindsItsCellOnATablet) {
+    options.device.dpi = 132;
+    GoToFront();
+    Play("press Me\nwait 0.2");
+    ASSERT_EQ(DeviceInfo::Instance().formFactor, DeviceInfo::FormFactor::iPad);
+    const std::tuple<const char*, double, double> cases[] = {{"768x1024", 0.616, 0.722}, {"800x1280", 0.63, 0.75}};
     const auto first = std::ranges::find(Characters::characterOrder, shownCharacter());
     for (const auto& [size, left, right] : cases) {
         Play(std::string("resize ") + size);
