@@ -74,6 +74,25 @@ protected:
         for (int taps = 0; taps < 30 && shownCharacter() != character; ++taps) Play(tap);
     }
 
+    // A window's size, and where the first cell to the right is in it, a little off its middle either way.
+    using TapsInWindow = std::tuple<const char*, double, double>;
+
+    // From the front, each tap centres the cell under it: the one to the right, then the first again.
+    void ExpectTapsToFindTheirCells(std::initializer_list<TapsInWindow> windows) {
+        GoToFront();
+        Play("press Me\nwait 0.2");
+        const auto first = std::ranges::find(Characters::characterOrder, shownCharacter());
+        for (const auto& [size, left, right] : windows) {
+            Play(std::string("resize ") + size);
+            for (const double x : {left, right}) {
+                Play(fmt::format("wait 1\ntap {} 0.75\nwait 1", x));
+                EXPECT_EQ(shownCharacter(), *std::next(first)) << size << " at " << x;
+                Play(fmt::format("tap {} 0.75\nwait 0.1", 1 - x));
+                EXPECT_EQ(shownCharacter(), *first) << size << " at " << 1 - x;
+            }
+        }
+    }
+
     static PlayerInfo& player() { return PlayerInfo::Instance(); }
     static UIModelController& models() { return UIModelController::Instance(); }
     static CharacterType shownCharacter() { return models().currentlyShownModel(); }
@@ -172,40 +191,14 @@ TEST_F(CarouselsPlayTest, CentringAnUnseenRunnerTakesOneOffTheRunnersCounter) {
 }
 
 TEST_F(CarouselsPlayTest, ATapFindsItsCellInAWindowOfAnyShape) {
-    GoToFront();
-    Play("press Me\nwait 0.2");
-    // The size, and where the first cell to the right is, a little off its middle either way.
-    const std::tuple<const char*, double, double> cases[] = {
-        {"540x810", 0.63, 0.75}, {"540x1170", 0.63, 0.75}, {"720x720", 0.585, 0.665}};
-    const auto first = std::ranges::find(Characters::characterOrder, shownCharacter());
-    for (const auto& [size, left, right] : cases) {
-        Play(std::string("resize ") + size);
-        for (const double x : {left, right}) {
-            Play(fmt::format("wait 1\ntap {} 0.75\nwait 1", x));
-            EXPECT_EQ(shownCharacter(), *std::next(first)) << size << " at " << x;
-            Play(fmt::format("tap {} 0.75\nwait 0.1", 1 - x));
-            EXPECT_EQ(shownCharacter(), *first) << size << " at " << 1 - x;
-        }
-    }
+    ExpectTapsToFindTheirCells({{"540x810", 0.63, 0.75}, {"540x1170", 0.63, 0.75}, {"720x720", 0.585, 0.665}});
 }
 
 // A tablet lays the carousel out as a phone does. In the 768x1024 window the picture has bars at its sides.
 TEST_F(CarouselsPlayTest, ATapFindsItsCellOnATablet) {
     options.device.dpi = 132;
-    GoToFront();
-    Play("press Me\nwait 0.2");
-    ASSERT_EQ(DeviceInfo::Instance().formFactor, DeviceInfo::FormFactor::iPad);
-    const std::tuple<const char*, double, double> cases[] = {{"768x1024", 0.616, 0.722}, {"800x1280", 0.63, 0.75}};
-    const auto first = std::ranges::find(Characters::characterOrder, shownCharacter());
-    for (const auto& [size, left, right] : cases) {
-        Play(std::string("resize ") + size);
-        for (const double x : {left, right}) {
-            Play(fmt::format("wait 1\ntap {} 0.75\nwait 1", x));
-            EXPECT_EQ(shownCharacter(), *std::next(first)) << size << " at " << x;
-            Play(fmt::format("tap {} 0.75\nwait 0.1", 1 - x));
-            EXPECT_EQ(shownCharacter(), *first) << size << " at " << 1 - x;
-        }
-    }
+    ExpectTapsToFindTheirCells({{"768x1024", 0.616, 0.722}, {"800x1280", 0.63, 0.75}});
+    EXPECT_EQ(DeviceInfo::Instance().formFactor, DeviceInfo::FormFactor::iPad);
 }
 
 // The title shows only where the tallest runner's crown leaves it room, whatever the shape that gives the layout.
