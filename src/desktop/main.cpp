@@ -13,10 +13,11 @@ namespace dashmere {
 namespace {
 
 // One life of the game. True when it asks for another.
-bool Live(const LaunchOptions& options, Window& window) {
+bool Live(const LaunchOptions& options, const DeviceReport& device, Window& window) {
     engine::Application application;
     window.size().Apply();
     SetUpDesktopDevice();
+    device.Apply();
     Boot(options);
     MainLoop loop(application, window);
     window.Show();
@@ -24,13 +25,13 @@ bool Live(const LaunchOptions& options, Window& window) {
     return application.wantsToRestart();
 }
 
-void Play(LaunchOptions options, WindowSize size, bool fullscreen) {
+void Play(LaunchOptions options, WindowSize size, const DeviceReport& device, bool fullscreen) {
     const DataFolder folder(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder);
     options.dataFolder = folder.path();
     options.seed = std::random_device()();
 
     Window window(size, fullscreen);
-    while (Live(options, window)) {
+    while (Live(options, device, window)) {
     }
 }
 
@@ -40,11 +41,13 @@ void Play(LaunchOptions options, WindowSize size, bool fullscreen) {
 int main(int argumentCount, char** arguments) {
     dashmere::LaunchOptions options;
     dashmere::WindowSize size;
+    dashmere::DeviceReport device;
     bool fullscreen = false;
 
-    dashmere::CommandLine commandLine("dashmere", "Dashmere, an endless run along a harbour railway.", options, size);
+    dashmere::CommandLine commandLine("dashmere", "Dashmere, an endless run along a harbour railway.", options, size,
+                                      device);
     commandLine.parser().add_flag("--fullscreen", fullscreen, "Fill the screen");
     commandLine.parser().footer(
         "Drag with the mouse or press the arrow keys to swipe. Space is a double tap and Escape is the back key.");
-    return commandLine.Run(argumentCount, arguments, [&] { dashmere::Play(options, size, fullscreen); });
+    return commandLine.Run(argumentCount, arguments, [&] { dashmere::Play(options, size, device, fullscreen); });
 }

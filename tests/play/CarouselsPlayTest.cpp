@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 
+#include "common/device/DeviceInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "engine/scene/Scene.h"
@@ -71,6 +72,25 @@ protected:
         const auto place = [](CharacterType listed) { return std::ranges::find(Characters::characterOrder, listed); };
         const char* tap = place(character) < place(shownCharacter()) ? "tap 0.3 0.71\nwait 1" : "tap 0.7 0.71\nwait 1";
         for (int taps = 0; taps < 30 && shownCharacter() != character; ++taps) Play(tap);
+    }
+
+    // A window's size, and where the first cell to the right is in it, a little off its middle either way.
+    using TapsInWindow = std::tuple<const char*, double, double>;
+
+    // From the front, each tap centres the cell under it: the one to the right, then the first again.
+    void ExpectTapsToFindTheirCells(std::initializer_list<TapsInWindow> windows) {
+        GoToFront();
+        Play("press Me\nwait 0.2");
+        const auto first = std::ranges::find(Characters::characterOrder, shownCharacter());
+        for (const auto& [size, left, right] : windows) {
+            Play(std::string("resize ") + size);
+            for (const double x : {left, right}) {
+                Play(fmt::format("wait 1\ntap {} 0.75\nwait 1", x));
+                EXPECT_EQ(shownCharacter(), *std::next(first)) << size << " at " << x;
+                Play(fmt::format("tap {} 0.75\nwait 0.1", 1 - x));
+                EXPECT_EQ(shownCharacter(), *first) << size << " at " << 1 - x;
+            }
+        }
     }
 
     static PlayerInfo& player() { return PlayerInfo::Instance(); }
@@ -171,21 +191,14 @@ TEST_F(CarouselsPlayTest, CentringAnUnseenRunnerTakesOneOffTheRunnersCounter) {
 }
 
 TEST_F(CarouselsPlayTest, ATapFindsItsCellInAWindowOfAnyShape) {
-    GoToFront();
-    Play("press Me\nwait 0.2");
-    // The size, and where the first cell to the right is, a little off its middle either way.
-    const std::tuple<const char*, double, double> cases[] = {
-        {"540x810", 0.63, 0.75}, {"540x1170", 0.63, 0.75}, {"720x720", 0.585, 0.665}};
-    const auto first = std::ranges::find(Characters::characterOrder, shownCharacter());
-    for (const auto& [size, left, right] : cases) {
-        Play(std::string("resize ") + size);
-        for (const double x : {left, right}) {
-            Play(fmt::format("wait 1\ntap {} 0.75\nwait 1", x));
-            EXPECT_EQ(shownCharacter(), *std::next(first)) << size << " at " << x;
-            Play(fmt::format("tap {} 0.75\nwait 0.1", 1 - x));
-            EXPECT_EQ(shownCharacter(), *first) << size << " at " << 1 - x;
-        }
-    }
+    ExpectTapsToFindTheirCells({{"540x810", 0.63, 0.75}, {"540x1170", 0.63, 0.75}, {"720x720", 0.585, 0.665}});
+}
+
+// A tablet lays the carousel out as a phone does. In the 768x1024 window the picture has bars at its sides.
+TEST_F(CarouselsPlayTest, ATapFindsItsCellOnATablet) {
+    options.device.dpi = 132;
+    ExpectTapsToFindTheirCells({{"768x1024", 0.616, 0.722}, {"800x1280", 0.63, 0.75}});
+    EXPECT_EQ(DeviceInfo::Instance().formFactor, DeviceInfo::FormFactor::iPad);
 }
 
 // The title shows only where the tallest runner's crown leaves it room, whatever the shape that gives the layout.

@@ -14,7 +14,7 @@ int main(int argumentCount, char** arguments) {
     dashmere::playtest::Options options;
     bool playsAnHour = false;
     dashmere::CommandLine commandLine("benchmark", "Plays Dashmere by the bot, and prints its figures as JSON.",
-                                      options.launch, options.size);
+                                      options.launch, options.size, options.device);
     commandLine.parser().add_option("--seed", options.launch.seed, "The seed of every random draw")->type_name("N");
     commandLine.parser().add_flag("--hour", playsAnHour, "Also play for an hour of the game's time");
     return commandLine.Run(argumentCount, arguments, [&] {

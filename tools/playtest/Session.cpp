@@ -67,6 +67,7 @@ void Session::BootGame() {
     _clock = &ProvideClock(_options.clock);
     if (_options.launch.serverUrl.value_or("").empty()) ProvideNetwork(_options);
     _size.Apply();
+    _options.device.Apply();
     Boot(_options.launch);
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/LaunchOptions.h"
 #include "app/host/DataFolder.h"
+#include "app/host/DeviceReport.h"
 #include "app/host/WindowSize.h"
 #include "engine/base/maths/Random.h"
 #include "engine/scene/Application.h"
@@ -21,6 +22,7 @@ namespace dashmere::playtest {
 struct Options {
     LaunchOptions launch;
     WindowSize size;
+    DeviceReport device;
     int framesPerSecond = 120;
 
     // The local date and time at the start.

@@ -48,7 +48,7 @@ int main(int argumentCount, char** arguments) {
     Options options;
     std::string scriptFile;
     dashmere::CommandLine commandLine("playtest", "Plays Dashmere by script, with no display, on a simulated clock.",
-                                      options.launch, options.size);
+                                      options.launch, options.size, options.device);
     AddOptions(commandLine.parser(), options, scriptFile);
     return commandLine.Run(argumentCount, arguments, [&] { Play(options, scriptFile); });
 }

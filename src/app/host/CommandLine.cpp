@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <map>
 
 #include "app/Version.h"
 
@@ -11,10 +12,26 @@ namespace {
 
 constexpr int EXIT_BAD_USAGE = 2;
 
+void AddDeviceOptions(CLI::App& app, DeviceReport& device) {
+    const std::map<std::string, engine::Platform> platforms{{"android", engine::Platform::Android},
+                                                            {"iphone", engine::Platform::IPhone},
+                                                            {"other", engine::Platform::Other}};
+    app.add_option_function<float>(
+           "--dpi", [&device](float dpi) { device.dpi = dpi; },
+           "The screen's density: a picture of 6 inches or more across passes for a tablet")
+        ->check(CLI::PositiveNumber)
+        ->type_name("N");
+    app.add_option_function<engine::Platform>(
+           "--platform", [&device](engine::Platform platform) { device.platform = platform; },
+           "The system that the device says it runs")
+        ->transform(CLI::CheckedTransformer(platforms).description(""))
+        ->type_name("android|iphone|other");
+}
+
 }  // namespace
 
 CommandLine::CommandLine(const std::string& program, const std::string& description, LaunchOptions& launch,
-                         WindowSize& size)
+                         WindowSize& size, DeviceReport& device)
     : _parser(std::make_unique<CLI::App>(description, program)) {
     const auto setSize = [&size](const std::string& text) { size = WindowSize::Parse(text); };
     const auto setServer = [&launch](const std::string& url) { launch.serverUrl = url; };
@@ -31,6 +48,7 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
         ->type_name("NAME");
     app.add_flag("--developer", launch.developer, "Switch on the developer's menu and keys");
     app.add_flag("--verbose", launch.verbose, "Log everything, not only warnings and errors");
+    AddDeviceOptions(app, device);
 }
 
 CommandLine::~CommandLine() = default;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/LaunchOptions.h"
+#include "app/host/DeviceReport.h"
 #include "app/host/WindowSize.h"
 
 namespace CLI {
@@ -16,7 +17,8 @@ namespace dashmere {
 // The frame of a program that hosts the game: the options that all of them have, and one clear line when it fails.
 class CommandLine {
 public:
-    CommandLine(const std::string& program, const std::string& description, LaunchOptions& launch, WindowSize& size);
+    CommandLine(const std::string& program, const std::string& description, LaunchOptions& launch, WindowSize& size,
+                DeviceReport& device);
     ~CommandLine();
 
     // For a program to add its own options.

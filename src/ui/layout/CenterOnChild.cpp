@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/device/DeviceInfo.h"
 #include "engine/base/Log.h"
 #include "engine/device/Screen.h"
 #include "engine/widgets/Panel.h"
@@ -18,14 +17,10 @@ constexpr float SPRING_STRENGTH = 8;
 
 // A carousel's window stands in the middle of the screen.
 constexpr float WINDOW_WIDTH = 288;
-constexpr float PHONE_WIDTH = 320;
-constexpr float TABLET_WIDTH = 384;
 
-// In layout units. A desktop's window can be wider than either device.
+// In layout units. A tablet is given a phone's layout, no wider than 2:3, so it is measured like any other screen.
 float LayoutWidth(const engine::Object& widget) {
-    const bool isTablet = DeviceInfo::Instance().formFactor == DeviceInfo::FormFactor::iPad;
-    const float shown = widget.GetComponentInParents<engine::WidgetRoot>()->screenRect().width;
-    return std::max(isTablet ? TABLET_WIDTH : PHONE_WIDTH, shown);
+    return widget.GetComponentInParents<engine::WidgetRoot>()->screenRect().width;
 }
 
 // The child for which `distance` is least; empty when there is none.

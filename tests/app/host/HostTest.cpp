@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "app/Boot.h"
+#include "app/host/CommandLine.h"
 #include "app/host/DataFolder.h"
 #include "app/host/WindowSize.h"
+#include "common/device/DeviceInfo.h"
 #include "engine/assets/Content.h"
 #include "engine/device/storage/FileSystem.h"
 #include "playtest/TemporaryFolder.h"
@@ -45,6 +47,39 @@ TEST(WindowSizeTest, AWideWindowHasThePictureInItsMiddle) {
     EXPECT_EQ(WindowSize::Parse("540x1170").picture(), (engine::Rect{0, 0, 540, 1170}));
     for (const char* text : {"", "540", "540x", "0x960", "540x960x2", "99999999999x960"}) {
         EXPECT_THROW(WindowSize::Parse(text), std::invalid_argument) << text;
+    }
+}
+
+using DeviceReportTest = engine::EngineTest;
+
+// An iPad's window of 768 by 1024 passes for a phone unless its density says otherwise.
+TEST_F(DeviceReportTest, TheCommandLineCanMakeTheDesktopATablet) {
+    using enum DeviceInfo::FormFactor;
+    const struct {
+        std::vector<const char*> arguments;
+        DeviceInfo::FormFactor formFactor;
+        engine::Platform platform;
+    } cases[] = {
+        {{}, large, engine::Platform::Android},
+        {{"--dpi", "132", "--platform", "iphone"}, iPad, engine::Platform::IPhone},
+        {{"--dpi", "240"}, large, engine::Platform::Android},
+    };
+    for (const auto& device : cases) {
+        LaunchOptions launch;
+        WindowSize size;
+        DeviceReport report;
+        CommandLine commandLine("test", "", launch, size, report);
+        std::vector<const char*> arguments{"test", "--size", "768x1024"};
+        arguments.insert(arguments.end(), device.arguments.begin(), device.arguments.end());
+        const auto start = [&] {
+            engine::ProvideNew<engine::Device>();
+            size.Apply();
+            report.Apply();
+        };
+        ASSERT_EQ(commandLine.Run(static_cast<int>(arguments.size()), const_cast<char**>(arguments.data()), start),
+                  EXIT_SUCCESS);
+        EXPECT_EQ(DeviceInfo().formFactor, device.formFactor) << arguments.size();
+        EXPECT_EQ(engine::Device::Instance().platform, device.platform) << arguments.size();
     }
 }
 
