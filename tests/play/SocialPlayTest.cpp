@@ -15,6 +15,7 @@
 #include "social/ghost/FriendGhostHelper.h"
 #include "support/app/PlayTest.h"
 #include "support/profile/ServerProcess.h"
+#include "ui/notices/UISlideIn.h"
 
 namespace dashmere {
 namespace {
@@ -79,6 +80,10 @@ TEST_F(SocialPlayTest, AConnectingBannerTurnsWhileTheLoginIsOnItsWay) {
     OpenFriends();
     Play("press LogIn\nwait 0.3");
     EXPECT_EQ(std::ranges::count(State().texts, "Connecting..."), 2) << "the button's and the banner's";
+    const engine::Object& wheel = *engine::Scene::Find<UISlideInSpinner>()->object().Find("Ticket/Icon");
+    const engine::Quat before = wheel.localRotation();
+    Play("wait 0.15");
+    EXPECT_NE(wheel.localRotation(), before) << "it turns a notch every tenth of a second";
     Play("until FacebookPayoutPopup\nwait 1.5");
     EXPECT_EQ(std::ranges::count(State().texts, "Connecting..."), 0);
 }
