@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/layout/WidgetRoot.h"
 #include "profile/Globals.h"
 #include "profile/OnlineSettings.h"
@@ -298,6 +299,33 @@ TEST_F(MenusPlayTest, ThePrivacyPageOpensOnlyWhenItHasAnAddress) {
 }
 
 // The shop's list leaves 148 of the height to its page: 70 above it, and 78 below.
+// The popup opens over the front screen's best score, so on every phone shape its coin box keeps inside its own sheet;
+// and on a sharp screen its board is drawn from the finer art, at half the scale of its holder.
+TEST_F(MenusPlayTest, TheHoverboardPopupKeepsItsCoinBoxInsideItsSheetOnEveryPhone) {
+    GoToFront();
+    Play("press Hoverboards\nwait 1");
+    const engine::Object& popup = screens().GetScreenFromCache("HoverboardPopup")->object();
+    const engine::Object& sheet = *popup.Find("Window/Paper");
+    const engine::Object& box = *popup.Find("CoinboxQuick");
+    for (const char* size : {"720x1080", "1080x1920", "1080x2340", "1080x2400"}) {
+        Play(std::string("resize ") + size + "\nwait 0.5");
+        const engine::Rect paper = sheet.GetComponent<engine::Widget>()->localRect();
+        for (const engine::Ref<engine::Widget>& part : box.GetComponentsInChildren<engine::Widget>()) {
+            if (part->alpha() <= 0) continue;  // the box's clear plates and shadow
+            const engine::Rect shown = engine::TransformRect(part->localRect(), part->object(), sheet);
+            const bool inside = shown.x >= paper.x && shown.y >= paper.y &&
+                                shown.x + shown.width <= paper.x + paper.width &&
+                                shown.y + shown.height <= paper.y + paper.height;
+            EXPECT_TRUE(inside) << size << ": " << part->object().Path();
+        }
+    }
+
+    const engine::Object& board = *popup.Find("Window/Art/Board");
+    EXPECT_EQ(board.GetComponent<engine::Sprite>()->spriteName(), "icon_upgrades_hoverboard_hi");
+    EXPECT_EQ(board.parent()->localScale(), engine::Vec3(0.5f, 0.5f, 1));
+    EXPECT_EQ(engine::Vec2(board.localScale()), engine::Vec2(184, 184)) << "twice the size it is drawn at";
+}
+
 TEST_F(MenusPlayTest, TheLayoutIs320WideOnTallScreensAnd480HighOnOthersAndAListFillsWhatItsPageLeaves) {
     GoToFront();
     Play("press Shop\nwait 0.4");

@@ -15,6 +15,8 @@
 #include "social/ghost/FriendGhostHelper.h"
 #include "support/app/PlayTest.h"
 #include "support/profile/ServerProcess.h"
+#include "ui/navigation/UIScreenController.h"
+#include "ui/notices/UISlideIn.h"
 
 namespace dashmere {
 namespace {
@@ -79,8 +81,32 @@ TEST_F(SocialPlayTest, AConnectingBannerTurnsWhileTheLoginIsOnItsWay) {
     OpenFriends();
     Play("press LogIn\nwait 0.3");
     EXPECT_EQ(std::ranges::count(State().texts, "Connecting..."), 2) << "the button's and the banner's";
+    const engine::Object& wheel = *engine::Scene::Find<UISlideInSpinner>()->object().Find("Ticket/Icon");
+    const engine::Quat before = wheel.localRotation();
+    Play("wait 0.15");
+    EXPECT_NE(wheel.localRotation(), before) << "it turns a notch every tenth of a second";
     Play("until FacebookPayoutPopup\nwait 1.5");
     EXPECT_EQ(std::ranges::count(State().texts, "Connecting..."), 0);
+}
+
+// Only one banner is in at a time: the Connecting one waits for the banner that is in as the login begins,
+TEST_F(SocialPlayTest, TheConnectingBannerWaitsForTheBannerThatIsIn) {
+    OpenFriends();
+    UIScreenController::Instance().QueueErrorMessageSlidein("Stand clear of the doors");
+    Play("wait 0.5\npress LogIn\nwait 0.3");
+    EXPECT_THAT(State().texts, Contains("Stand clear of the doors"));
+    EXPECT_EQ(std::ranges::count(State().texts, "Connecting..."), 1) << "the button's alone";
+}
+
+// and a banner that comes meanwhile waits for the Connecting one to leave.
+TEST_F(SocialPlayTest, ABannerWaitsForTheConnectingOneToLeave) {
+    OpenFriends();
+    Play("press LogIn\nwait 0.3");
+    UIScreenController::Instance().QueueErrorMessageSlidein("Stand clear of the doors");
+    Play("wait 0.3");
+    EXPECT_THAT(State().texts, Not(Contains("Stand clear of the doors")));
+    Play("until FacebookPayoutPopup\nwait 1.5");
+    EXPECT_THAT(State().texts, Contains("Stand clear of the doors"));
 }
 
 TEST_F(SocialPlayTest, TheBonusIsPaidOnceAndTheLeaderboardOutlastsTheServerButNotALogOut) {

@@ -48,8 +48,10 @@ void NoticeQueues::OnCreate() {
     MissionsManager::Instance().onMissionSetComplete.Add(this, &NoticeQueues::OnMissionSetCompleted);
     PlayerInfo::Instance().OnPickedUpLetter.Add(this, &NoticeQueues::OnLetterPickedUp);
     messageHelper->OnFinished.Add(this, &NoticeQueues::ReadyForNextMessage);
-    if (connectingSlideIn)
+    if (connectingSlideIn) {
         SocialManager::Instance().AddFacebookStateChangedHandler(this, &NoticeQueues::ShowLoginProgress);
+        connectingSlideIn->OnFinished.Add(this, &NoticeQueues::ReadyForNextSlide);
+    }
 
     // One banner serves several kinds.
     for (const auto& [type, banner] : banners) {
@@ -73,7 +75,9 @@ int NoticeQueues::CountQueued(SlideInType type) const {
 }
 
 void NoticeQueues::ShowSlideIn() {
-    if (slideInActive || _slideInQueue.empty()) return;
+    if (slideInActive) return;
+    if (_isLoginOnItsWay) return ShowConnecting();
+    if (_slideInQueue.empty()) return;
     const SlideIn next = std::move(_slideInQueue.front());
     _slideInQueue.pop_front();
 
@@ -130,14 +134,20 @@ engine::Routine NoticeQueues::FloatAway(engine::Ref<engine::Label> label) {
     label->object().Destroy();
 }
 
+// The banner takes its turn like the others, so that it never hangs over one that is in.
 void NoticeQueues::ShowLoginProgress() {
     const bool isConnecting = SocialManager::Instance().facebookState() == SocialManager::FacebookState::LoggingIn;
-    if (std::exchange(_isShowingConnecting, isConnecting) == isConnecting) return;
+    if (std::exchange(_isLoginOnItsWay, isConnecting) == isConnecting) return;
     if (isConnecting) {
-        connectingSlideIn->SetupSlidein(Strings::Get(StringID::SOCIAL_BUTTON_FEEDBACK_CONNECTING));
-    } else {
+        ShowSlideIn();
+    } else if (std::exchange(_isShowingConnecting, false)) {
         connectingSlideIn->SlideOut();
     }
+}
+
+void NoticeQueues::ShowConnecting() {
+    connectingSlideIn->SetupSlidein(Strings::Get(StringID::SOCIAL_BUTTON_FEEDBACK_CONNECTING));
+    _isShowingConnecting = slideInActive = true;
 }
 
 }  // namespace dashmere

@@ -49,6 +49,7 @@ private:
     void OnLetterPickedUp() { QueueSlideIn(SlideInType::Letters, {}); }
     // Keeps a banner in while the social network's login is on its way.
     void ShowLoginProgress();
+    void ShowConnecting();
 
     void ShowSlideIn();
     void ReadyForNextSlide();
@@ -69,6 +70,7 @@ private:
     bool slideInActive = false;
     bool slideHasPreloaded = false;
     bool messageShowing = false;
+    bool _isLoginOnItsWay = false;
     bool _isShowingConnecting = false;
 };
 
