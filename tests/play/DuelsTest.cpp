@@ -195,6 +195,8 @@ TEST_F(DuelsTest, ALogOutDuringADuelRunKeepsItsOpponent) {
     EXPECT_THAT(State().texts, IsSupersetOf({"Odile", "WON: 0"}));
     Play("press Resume\nuntil DuelResultPopup 90\nwait 1");
     EXPECT_THAT(State().texts, IsSupersetOf({"Odile", "WON: 0"}));
+    Play("tap 0.5 0.5\nwait 2");
+    EXPECT_NE(State().popup, "DuelResultPopup");
 }
 
 TEST_F(DuelsTest, TheVersusPopupIgnoresALateAnswerAndGivesUpWithoutOne) {
