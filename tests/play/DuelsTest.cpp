@@ -187,13 +187,16 @@ TEST_F(DuelsTest, AGameTooOldForTheServerIsAskedToUpdate) {
     EXPECT_THAT(State().buttons, Contains("Update"));
 }
 
-// A log-out would take the opponent from the friends, and the pause and the result would have no one to show.
-TEST_F(DuelsTest, NoLogOutDuringADuelRun) {
+// A log-out takes the opponent from the friends, but the duel's pause and its result still show them.
+TEST_F(DuelsTest, ALogOutDuringADuelRunKeepsItsOpponent) {
     OpenDuelsAs("robin");
-    Play("press Accept\nwait 1\npress Go\nwait 3\npress Pause\nwait 0.5\npress Tab\nwait 1");
-    EXPECT_THAT(State().buttons, Not(Contains("LogOut")));
-    Play("press Close\nwait 0.5\npress Home\nuntil FrontUI\nwait 1\npress Settings\nwait 1");
-    EXPECT_THAT(State().buttons, Contains("LogOut"));
+    Play("press Accept\nwait 1\npress Go\nwait 3\npress Pause\nwait 0.5\npress Tab\nwait 1\npress LogOut\nwait 0.5");
+    Play("press Close\nwait 1");
+    EXPECT_THAT(State().texts, IsSupersetOf({"Odile", "WON: 0"}));
+    Play("press Resume\nuntil DuelResultPopup 90\nwait 1");
+    EXPECT_THAT(State().texts, IsSupersetOf({"Odile", "WON: 0"}));
+    Play("tap 0.5 0.5\nwait 2");
+    EXPECT_NE(State().popup, "DuelResultPopup");
 }
 
 TEST_F(DuelsTest, TheVersusPopupIgnoresALateAnswerAndGivesUpWithoutOne) {

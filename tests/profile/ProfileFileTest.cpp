@@ -136,7 +136,9 @@ TEST_F(ProfileFileTest, ANumberIsHeldToWhatItCounts) {
                {"CurrentMissionSet", "-2"},
                {"CurrentMissionSetProgress", "6,-2147483648,0"},
                {"CollectedCharacterTokens", "-1,2"},
-               {"CharacterLastSelectedThemes", "runner05,-3"}},
+               {"CharacterLastSelectedThemes", "runner05,-3"},
+               {"DailyWord", "RUN"},
+               {"DailyWordUnlockMask", "13"}},
               {{"hoverboard", -4}});
     EXPECT_EQ(player().amountOfCoins(), 0);
     EXPECT_EQ(player().currentMissionSet(), -1);
@@ -145,7 +147,8 @@ TEST_F(ProfileFileTest, ANumberIsHeldToWhatItCounts) {
     EXPECT_EQ(player().GetCollectedTokens(runner01), 2);
     EXPECT_EQ(player().GetUpgradeAmount(PowerupType::hoverboard), 0);
     EXPECT_EQ(SavedKeys().at("CharacterLastSelectedThemes"), "runner05,0");
-    EXPECT_THAT(TakeErrors(), SizeIs(6));
+    EXPECT_EQ(player().dailyWordUnlockedMask().mask, 5);
+    EXPECT_THAT(TakeErrors(), SizeIs(7));
 }
 
 TEST_F(ProfileFileTest, ReadsTheFilesOfOlderAndNewerVersionsQuietly) {

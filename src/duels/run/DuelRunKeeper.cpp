@@ -22,6 +22,7 @@ engine::Ref<DuelRunKeeper> DuelRunKeeper::MakeInstance(DuelId duelId, std::strin
     return object->AddComponent<DuelRunKeeper>([&](DuelRunKeeper& keeper) {
         keeper._ownName = std::move(ownName);
         keeper._duel = DuelManager::Instance().GetDuel(duelId);
+        if (keeper._duel) keeper._opponent = SocialManager::Instance().FindFriend(keeper._duel->opponentId);
     });
 }
 

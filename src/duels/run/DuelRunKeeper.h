@@ -5,6 +5,7 @@
 #include "duels/service/Duel.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
+#include "social/friends/Friend.h"
 
 namespace dashmere {
 
@@ -23,6 +24,9 @@ public:
     // The duel as it stands now.
     std::optional<Duel> FindDuel() const;
 
+    // The friend that the run began against, who stays its opponent should they leave the friends meanwhile.
+    const FriendPtr& opponent() const { return _opponent; }
+
     int currentAttemptScore() const { return _currentAttemptScore; }
     int bestRunScore() const { return _bestRunScore; }
 
@@ -40,6 +44,7 @@ private:
 
     std::string _ownName;
     std::optional<Duel> _duel;
+    FriendPtr _opponent;
     int _bestRunScore = 0;
     int _currentAttemptScore = 0;
     // The run's score at the last break.

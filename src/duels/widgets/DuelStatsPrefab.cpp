@@ -1,5 +1,6 @@
 #include "duels/widgets/DuelStatsPrefab.h"
 
+#include "duels/run/DuelRunKeeper.h"
 #include "duels/service/DuelManager.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Label.h"
@@ -15,6 +16,13 @@ namespace dashmere {
 namespace {
 
 constexpr float HEIGHT_WITH_SCORES = 60;
+
+// A log-out or a new friend list during a duel run does not take the opponent from the run's own panels.
+FriendPtr FindOpponent(int opponentId) {
+    if (FriendPtr rival = SocialManager::Instance().FindFriend(opponentId)) return rival;
+    const auto run = DuelRunKeeper::Latest();
+    return run && run->opponent() && run->opponent()->userid == opponentId ? run->opponent() : nullptr;
+}
 
 void ShowPlayer(const DuelStatsPrefab::Player& player, std::string_view name, int wins) {
     player.name->SetText(ShownName(name));
@@ -81,7 +89,7 @@ void DuelStatsPrefab::RefreshDuel(const std::optional<Duel>& duel, bool disableS
 
 void DuelStatsPrefab::DisplayPlayers(int opponentId) {
     SocialManager& social = SocialManager::Instance();
-    const auto rival = social.FindFriend(opponentId);
+    const FriendPtr rival = FindOpponent(opponentId);
     if (!rival) return engine::Log::Error("Opponent could not be found. Aborting DuelStats initialization.");
     const UserExtras extras = DuelManager::Instance().GetUserExtras(opponentId);
     own.portrait->ShowLocalUser();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 
 #include "engine/base/Log.h"
 #include "profile/PlayerInfo.h"
@@ -244,9 +245,23 @@ std::string WithCurrentBoardNames(const std::string& text) {
     return engine::Join(items, ",");
 }
 
+void LogOutOfRange(std::string_view name, int value) {
+    engine::Log::Error("The saved {} is out of range: {}", name, value);
+}
+
 void KeepWithin(int& index, int least, int most, std::string_view name) {
-    if (index < least || index > most) engine::Log::Error("The saved {} is out of range: {}", name, index);
+    if (index < least || index > most) LogOutOfRange(name, index);
     index = std::clamp(index, least, most);
+}
+
+// Only the letters of the word can have been collected, or a whole word would never count as complete.
+void KeepToTheWordsLetters(ProfileRecord& record) {
+    const std::size_t length = record.dailyWord.size();
+    if (length >= std::numeric_limits<int>::digits) return;
+    const int letters = (1 << length) - 1;
+    if ((record.dailyWordUnlockedMask & ~letters) == 0) return;
+    LogOutOfRange(engine::NameOf(ProfileKey::DailyWordUnlockMask), record.dailyWordUnlockedMask);
+    record.dailyWordUnlockedMask &= letters;
 }
 
 // These call `each` with every whole number that a saved value holds, in its lists and maps too.
@@ -278,6 +293,7 @@ void KeepCountsWithin(ProfileRecord& record) {
         ForEachNumber(value, [&](int& count) { KeepWithin(count, 0, INT_MAX, engine::NameOf(key)); });
     });
     KeepWithin(record.currentMissionSet, -1, ProfileRecord::LAST_MISSION_SET, "mission set");
+    KeepToTheWordsLetters(record);
 }
 
 void ReadUpgrades(BinaryReader& reader, ProfileRecord& record) {

@@ -2,10 +2,8 @@
 
 #include "common/analytics/Flurry.h"
 #include "common/device/DeviceUtility.h"
-#include "core/Game.h"
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/content/Prefabs.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/layout/Arrangement.h"
@@ -24,16 +22,10 @@ constexpr float SCALE_INCREASE = 62;
 constexpr int FIRST_API_LEVEL_WITH_OWN_SWITCH = 16;
 constexpr float PRIVACY_NOTICE_NEARER = 100;
 
-// A duel run keeps its opponent among the friends until its result has been shown.
-bool IsInDuelRun() {
-    const auto game = engine::SceneInstance<Game>();
-    return game && game->isDuel && game->IsInGame.Value();
-}
-
 bool CanLogOut() {
     const Globals::LogInState state = Globals::GetLoginState();
     const bool isLoggedIn = state == Globals::LogInState::Facebook || state == Globals::LogInState::Both;
-    return isLoggedIn && SettingsPopup::AreFacebookFriendsConsolidated() && !IsInDuelRun();
+    return isLoggedIn && SettingsPopup::AreFacebookFriendsConsolidated();
 }
 
 }  // namespace
