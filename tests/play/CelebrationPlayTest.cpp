@@ -86,6 +86,25 @@ TEST_F(CelebrationPlayTest, PayingOneBoxLeavesTheNextAndATapHurriesItsOpening) {
     EXPECT_EQ(player().amountOfCoins(), 750);
 }
 
+// Asked for again while it waits behind another popup, the celebration comes forward, and leaves no copy behind.
+TEST_F(CelebrationPlayTest, AWaitingCelebrationComesForwardOnce) {
+    Play("until FrontUI 20");
+    UIScreenController& screens = UIScreenController::Instance();
+    RewardManager::AddRewardToUnlock(CoinBox(50));
+    screens.QueuePopup("SettingsPopup");
+    screens.QueuePopup(UIScreens::MYSTERYBOX_POPUP);
+    screens.QueueMysteryBox();
+    Play("wait 0.5");
+    ASSERT_EQ(State().popup, UIScreens::MYSTERYBOX_POPUP);
+
+    Play("tap 0.5 0.5");
+    Continue();
+    EXPECT_EQ(State().popup, "SettingsPopup");
+    Play("back\nwait 0.5");
+    EXPECT_EQ(State().popup, "");
+    EXPECT_EQ(player().amountOfCoins(), 50);
+}
+
 TEST_F(CelebrationPlayTest, ATapDuringAJackpotsCountUpFinishesIt) {
     // The first set's first mission is to collect 500 coins.
     Celebrate({CoinBox(900'000), CoinBox(50)});

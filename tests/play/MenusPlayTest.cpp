@@ -118,20 +118,16 @@ TEST_F(MenusPlayTest, PopupsWaitTheirTurnAndAPushedOneGoesFirst) {
                                           HasSubstr("no screen")));
 }
 
-// A popup that is asked for again while it waits is shown once, and one pushed from further back comes forward.
-TEST_F(MenusPlayTest, APopupIsHeldOnceHoweverOftenItIsAskedFor) {
+// Only the celebration is held once, since it opens every pending reward; any other popup asked for twice comes twice.
+TEST_F(MenusPlayTest, APopupAskedForTwiceIsShownTwice) {
     GoToFront();
     ListenToScreens();
 
     screens().QueuePopup("SettingsPopup");
     screens().QueuePopup("HoverboardPopup");
     screens().QueuePopup("SettingsPopup");
-    screens().QueuePopup("RatingPopup");
-    screens().PushPopup("RatingPopup");
-    screens().PushPopup("RatingPopup");
     Play("back\nback\nback");
-    EXPECT_THAT(
-        heard, ElementsAre("SettingsPopup", "RatingPopup", "SettingsPopup", "HoverboardPopup", "FrontUI", "none left"));
+    EXPECT_THAT(heard, ElementsAre("SettingsPopup", "HoverboardPopup", "SettingsPopup", "FrontUI", "none left"));
 }
 
 // The second board is a coin short: the alert says so, and the button takes the next click as soon as it has gone.

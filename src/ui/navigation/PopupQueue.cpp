@@ -44,29 +44,31 @@ void PopupQueue::TryQueuePayoutPopups() {
     }
 }
 
-// The queue holds a popup once, so that a popup that is asked for twice is shown once.
-bool PopupQueue::Holds(std::string_view id) const {
-    return std::ranges::find(_popupQueue, id) != _popupQueue.end();
+// The celebration opens every pending reward at once, so the queue holds it once: a second would find nothing to open.
+// Any other popup that is asked for twice is shown twice.
+bool PopupQueue::HoldsCelebration(std::string_view id) const {
+    return id == UIScreens::MYSTERYBOX_POPUP && std::ranges::find(_popupQueue, id) != _popupQueue.end();
 }
 
 void PopupQueue::Queue(std::string_view id) {
-    if (Holds(id) || !UIScreenController::IsPopup(id)) return;
+    if (HoldsCelebration(id) || !UIScreenController::IsPopup(id)) return;
     _controller.messageHelper->DisableShowLabel();
     _popupQueue.emplace_back(id);
     if (!_popupActive) ActivateNextPopup();
 }
 
-// One that waits further back comes forward.
 void PopupQueue::Push(std::string_view id) {
     if (_popupQueue.empty()) return Queue(id);
-    if (current() == id || !UIScreenController::IsPopup(id)) return;
-    std::erase(_popupQueue, id);
+    if (!UIScreenController::IsPopup(id)) return;
     if (const auto covered = _controller.GetScreenFromCache(current())) covered->Hide();
     _popupQueue.emplace_front(id);
     ActivateNextPopup();
 }
 
+// A celebration that waits further back comes forward.
 void PopupQueue::QueueMysteryBox() {
+    if (current() == UIScreens::MYSTERYBOX_POPUP) return;
+    std::erase(_popupQueue, UIScreens::MYSTERYBOX_POPUP);
     Push(UIScreens::MYSTERYBOX_POPUP);
 }
 

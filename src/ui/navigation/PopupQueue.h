@@ -19,7 +19,7 @@ public:
     // Asks for a login bonus's popup, which waits until it may be shown.
     static void RequestPayoutPopup(const std::string& id);
 
-    // An id that names no popup is logged and changes nothing, and so does one that is queued already.
+    // An id that names no popup is logged and changes nothing, and so does a celebration that is queued already.
     void Queue(std::string_view id);
     // Shows the popup now, in front of the others.
     void Push(std::string_view id);
@@ -34,7 +34,7 @@ public:
     std::string current() const { return _popupQueue.empty() ? "" : _popupQueue.front(); }
 
 private:
-    bool Holds(std::string_view id) const;
+    bool HoldsCelebration(std::string_view id) const;
     void ActivateNextPopup();
     void ReturnFromCelebration() const;
     void ReportLastClosed() const;
