@@ -1,4 +1,5 @@
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -159,10 +160,17 @@ std::string StripedPng() {
     for (int y = 0; y < stripes.height; ++y) {
         for (int x = 0; x < stripes.width; ++x) stripes.At(x, y) = x / 4 % 2 ? GREEN : RED;
     }
-    const std::string path = testing::TempDir() + "/Stripes.png";
+    // Each test runs in a process of its own, side by side with the others: each writes a file of its own.
+    const std::string path =
+        testing::TempDir() + "/Stripes-" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
     stripes.SavePng(path);
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
+    std::string bytes;
+    {
+        std::ifstream file(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(file), {});
+    }
+    std::filesystem::remove(path);
+    return bytes;
 }
 
 TEST_F(DrawingTest, AShrunkPictureShowsTheMeanOfItsPixelsWhereverItWasDecoded) {
