@@ -1,6 +1,7 @@
 #include "core/camera/CharacterCamera.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/Utils.h"
 #include "common/motion/pTween.h"
@@ -85,7 +86,12 @@ void CharacterCamera::SetTallScreenLift(float share) {
 void CharacterCamera::ApplyTallScreenLift() {
     Camera& view = camera();
     const float shift = _tallScreenLift * std::max(0.0f, 1 - view.aspect() / FRAMED_ASPECT);
-    if (shift <= 0) return view.ResetProjectionMatrix();
+    // A centred picture leaves the projection alone, to whoever else sets it for a moment.
+    if (shift <= 0) {
+        if (std::exchange(_isShifted, false)) view.ResetProjectionMatrix();
+        return;
+    }
+    _isShifted = true;
     Mat4 projection = glm::perspectiveRH_NO(glm::radians(view.fieldOfView), view.aspect(), view.nearClip, view.farClip);
     projection[2].y = shift;
     view.SetProjectionMatrix(projection);

@@ -47,6 +47,7 @@ private:
     // The aspect that the field of view was last set for; 0 until it is.
     float _aspect = 0;
     float _tallScreenLift = 0;
+    bool _isShifted = false;
 };
 
 }  // namespace dashmere
