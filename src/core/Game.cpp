@@ -229,6 +229,7 @@ void Game::StageMenuSequence() {
 
     characterCamera->SetEnabled(false);
     characterCamera->SetBreadth(MENU_FOV);
+    characterCamera->SetTallScreenLift(1);
     Camera& camera = characterCamera->camera();
     camera.object().SetLocalPosition(running->cameraOffset + UP * MENU_CAMERA_LIFT);
     camera.object().SetLocalRotation(Euler(MENU_CAMERA_PITCH, 0, 0));
@@ -274,10 +275,13 @@ Routine Game::Intro() {
     const float fovEnd = running->cameraFOV;
     const float length = characterAnimation->State("introRun")->length();
     while (GetDuration() < length) {
-        characterCamera->SetBreadth(Lerp(fovStart, fovEnd, GetDuration() * INTRO_ZOOM_RATE));
+        const float zoom = GetDuration() * INTRO_ZOOM_RATE;
+        characterCamera->SetBreadth(Lerp(fovStart, fovEnd, zoom));
+        characterCamera->SetTallScreenLift(Lerp(1.0f, 0.0f, zoom));
         co_await NextFrame();
     }
     characterCamera->SetBreadth(fovEnd);
+    characterCamera->SetTallScreenLift(0);
 
     GameStats::Instance().Reset();
     enemies->SetEnabled(true);

@@ -5,6 +5,7 @@
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
 #include "engine/device/storage/Preferences.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
@@ -320,6 +321,19 @@ TEST_F(MenusPlayTest, TheHoverboardPopupKeepsItsCoinBoxInsideItsSheetOnEveryPhon
     EXPECT_EQ(board.GetComponent<engine::Sprite>()->spriteName(), "icon_upgrades_hoverboard_hi");
     EXPECT_EQ(board.parent()->localScale(), engine::Vec3(0.5f, 0.5f, 1));
     EXPECT_EQ(engine::Vec2(board.localScale()), engine::Vec2(184, 184)) << "twice the size it is drawn at";
+}
+
+// A taller phone shows more of the street above the runner, not more floor between its feet and the footer.
+TEST_F(MenusPlayTest, OnTallPhonesTheFrontScreensRunnerStandsAsHighAboveTheFooterAsOn9By16) {
+    GoToFront();
+    const auto feetAboveFoot = [this](const char* size) {
+        Play(std::string("resize ") + size + "\nwait 0.5");
+        const engine::Camera& camera = *engine::Camera::Main();
+        return camera.WorldToScreenPoint(engine::Vec3(0)).y / camera.pixelRect().width;
+    };
+    const float onNineBySixteen = feetAboveFoot("1080x1920");
+    for (const char* size : {"1080x2340", "1080x2400"})
+        EXPECT_NEAR(feetAboveFoot(size), onNineBySixteen, 0.08f) << size;
 }
 
 TEST_F(MenusPlayTest, TheLayoutIs320WideOnTallScreensAnd480HighOnOthersAndAListFillsWhatItsPageLeaves) {

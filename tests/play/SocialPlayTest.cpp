@@ -1,9 +1,12 @@
 #include "engine/device/Device.h"
 #include "engine/device/NativeAlerts.h"
 #include "engine/device/PlatformMessages.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/content/Prefabs.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Widget.h"
 #include "platform/push/NotificationsObserver.h"
 #include "profile/PlayerInfo.h"
 #include "profile/ports/MissionProgress.h"
@@ -15,6 +18,8 @@
 #include "social/ghost/FriendGhostHelper.h"
 #include "support/app/PlayTest.h"
 #include "support/profile/ServerProcess.h"
+#include "ui/models/UIModelController.h"
+#include "ui/navigation/UIScreen.h"
 #include "ui/navigation/UIScreenController.h"
 #include "ui/notices/UISlideIn.h"
 
@@ -39,6 +44,24 @@ protected:
     void LogIn() {
         OpenFriends();
         Play("press LogIn\nuntil FacebookPayoutPopup\nwait 0.5\npress Ok\nwait 0.5");
+    }
+
+    // Where these points of the world fall on the screen, as seen by the camera that draws `drawn`, with no depth.
+    static engine::Bounds OnScreen(const engine::Object& drawn, const std::vector<engine::Vec3>& points) {
+        const engine::Camera& camera = *engine::CameraForLayer(drawn.layer());
+        const auto flat = [&](engine::Vec3 point) {
+            return engine::Vec3(engine::Vec2(camera.WorldToScreenPoint(point)), 0);
+        };
+        engine::Bounds box{flat(points.front()), flat(points.front())};
+        for (const engine::Vec3 point : points) box.Encapsulate(flat(point));
+        return box;
+    }
+
+    // Where the bones of a skeleton and what hangs from them stand in the world; not the point that its eyes look at.
+    static void Joints(const engine::Object& bone, std::vector<engine::Vec3>& joints) {
+        if (bone.name() == "Focus") return;
+        joints.push_back(bone.position());
+        for (const engine::Ref<engine::Object>& child : bone.children()) Joints(*child, joints);
     }
 
     // The visible texts that are among these, in the order in which they stand.
@@ -343,6 +366,30 @@ TEST_F(SocialPlayTest, OnIosTheGameServiceHasItsOwnButtonAndBonus) {
     EXPECT_EQ(State().profile.coins, 250);
     Play("press FriendsUI\nwait 0.5\npress LeaderboardUI\nwait 0.5");
     EXPECT_THAT(State().texts, Contains("[ff0000]名前"));
+}
+
+// The Brag button shows beside the score once friends are in, and leaves the runner's hands and feet free on every
+// phone, however tall the runner stands on it.
+TEST_F(SocialPlayTest, TheGameOverBragButtonCoversNoPartOfTheRunnerOnAnyPhone) {
+    LogIn();
+    Play(
+        "press FrontUI\nwait 1\npress Start\nuntil CelebrationPopup 40\nwait 3\ntap 0.5 0.1\nuntil GameoverUI 10\nwait "
+        "4");
+    const engine::Object& brag =
+        *UIScreenController::Instance().GetScreenFromCache("GameoverUI")->object().Find("Friends/Brag");
+    ASSERT_TRUE(brag.activeInHierarchy());
+    const engine::Object& anchor = *UIModelController::Instance().GameOverAnchor;
+    for (const char* size : {"720x1080", "1080x1920", "1080x2340", "1080x2400"}) {
+        Play(std::string("resize ") + size + "\nwait 0.5");
+        const engine::Widget& face = *brag.GetComponentInChildren<engine::Widget>();
+        const engine::Rect rect = face.localRect();
+        const engine::Bounds button =
+            OnScreen(face.object(), {face.object().TransformPoint({rect.x, rect.y, 0}),
+                                     face.object().TransformPoint({rect.x + rect.width, rect.y + rect.height, 0})});
+        std::vector<engine::Vec3> joints;
+        Joints(*anchor.Find("Model/Body/Root/Figure"), joints);
+        EXPECT_FALSE(button.Intersects(OnScreen(anchor, joints))) << size;
+    }
 }
 
 }  // namespace

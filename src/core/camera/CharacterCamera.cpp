@@ -1,5 +1,8 @@
 #include "core/camera/CharacterCamera.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "common/Utils.h"
 #include "common/motion/pTween.h"
 #include "engine/base/maths/Random.h"
@@ -15,6 +18,8 @@ namespace {
 
 constexpr float SHAKE_SECONDS = 0.3f;
 constexpr float SHAKE_AMPLITUDE = 100;
+// The shape whose framing a taller screen keeps at its foot.
+constexpr float FRAMED_ASPECT = 9.0f / 16;
 
 Vec3 PointInUnitSphere() {
     while (true) {
@@ -68,6 +73,28 @@ float CharacterCamera::breadth() const {
 void CharacterCamera::SetBreadth(float breadth) {
     _aspect = camera().aspect();
     camera().fieldOfView = breadth / _aspect;
+    ApplyTallScreenLift();
+}
+
+void CharacterCamera::SetTallScreenLift(float share) {
+    _tallScreenLift = share;
+    ApplyTallScreenLift();
+}
+
+// Shifting the picture by 1 - aspect / 9:16 of its half-height puts its lower edge where a 9:16 screen of the same
+// width has it.
+void CharacterCamera::ApplyTallScreenLift() {
+    Camera& view = camera();
+    const float shift = _tallScreenLift * std::max(0.0f, 1 - view.aspect() / FRAMED_ASPECT);
+    // A centred picture leaves the projection alone, to whoever else sets it for a moment.
+    if (shift <= 0) {
+        if (std::exchange(_isShifted, false)) view.ResetProjectionMatrix();
+        return;
+    }
+    _isShifted = true;
+    Mat4 projection = glm::perspectiveRH_NO(glm::radians(view.fieldOfView), view.aspect(), view.nearClip, view.farClip);
+    projection[2].y = shift;
+    view.SetProjectionMatrix(projection);
 }
 
 void CharacterCamera::KeepBreadth() {

@@ -26,6 +26,10 @@ public:
     float breadth() const;
     void SetBreadth(float breadth);
 
+    // On a screen taller than 9:16 the stage can keep its foot where 9:16 has it, so that the extra height shows more
+    // above rather than more floor below: `share` 1 does so in full, 0 leaves the picture centred on the camera's axis.
+    void SetTallScreenLift(float share);
+
     engine::PreciseVec3 position{0};
     engine::PreciseVec3 target{0};
 
@@ -36,11 +40,14 @@ private:
     void OnCreate() override;
     void LateUpdate() override;
     void KeepBreadth();
+    void ApplyTallScreenLift();
 
     double lastZ = 0;
     engine::Vec3 shake{0};
     // The aspect that the field of view was last set for; 0 until it is.
     float _aspect = 0;
+    float _tallScreenLift = 0;
+    bool _isShifted = false;
 };
 
 }  // namespace dashmere
