@@ -21,11 +21,14 @@ constexpr std::size_t CONNECTIONS_AT_ONCE = 32;
 
 // Returns the port; 0 asks for any that is free.
 int Bind(httplib::Server& listener, int port) {
-    socket_t listening = INVALID_SOCKET;
     // The library's own options would let a second server share a port that is taken.
-    listener.set_socket_options([&listening](socket_t socket) {
+    const auto reuseAddress = [](socket_t socket) {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    };
+    socket_t listening = INVALID_SOCKET;
+    listener.set_socket_options([&listening, reuseAddress](socket_t socket) {
+        reuseAddress(socket);
         listening = socket;
     });
     const int bound = port == 0                               ? listener.bind_to_any_port(LOOPBACK)
@@ -35,6 +38,8 @@ int Bind(httplib::Server& listener, int port) {
     // The library keeps only a few connections waiting to be taken, and a client beyond them waits a second to try
     // again. Listening again makes room for all.
     listen(listening, SOMAXCONN);
+    // The options outlive this call, and `listening` does not.
+    listener.set_socket_options(reuseAddress);
     return bound;
 }
 
