@@ -41,6 +41,14 @@ ServerProcess::~ServerProcess() {
     if (!_temporaryFolder.empty()) std::filesystem::remove_all(_temporaryFolder);
 }
 
+ServerProcess::Pause::Pause(const ServerProcess& server) : _id(server._id) {
+    kill(_id, SIGSTOP);
+}
+
+ServerProcess::Pause::~Pause() {
+    kill(_id, SIGCONT);
+}
+
 std::string ServerProcess::ReadLine() {
     char line[100] = "";
     return std::string(engine::Trim(std::fgets(line, sizeof(line), _output) ? line : ""));
@@ -81,9 +89,13 @@ int ServerProcess::Connection::Status() const {
     return statusLine.size() > 1 ? engine::ParseInt(statusLine[1]).value_or(0) : 0;
 }
 
+void ServerProcess::Connection::SendGet(const std::string& path) const {
+    Send(fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n", path));
+}
+
 int ServerProcess::Get(const std::string& path) const {
     const Connection connection(*this);
-    connection.Send(fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n", path));
+    connection.SendGet(path);
     return connection.Status();
 }
 

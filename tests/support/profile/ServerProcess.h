@@ -20,6 +20,18 @@ public:
 
     const std::string& address() const { return _address; }
 
+    // Keeps it from running for as long as this lives, as a machine too busy to give it a turn would.
+    class Pause {
+    public:
+        explicit Pause(const ServerProcess& server);
+        Pause(const Pause&) = delete;
+        Pause& operator=(const Pause&) = delete;
+        ~Pause();
+
+    private:
+        pid_t _id;
+    };
+
     // A connection of its own, which sends what it is given and closes with this.
     class Connection {
     public:
@@ -29,6 +41,9 @@ public:
         ~Connection();
 
         void Send(std::string_view bytes) const;
+
+        // A whole request for that path, as the game makes one.
+        void SendGet(const std::string& path) const;
 
         // The reply's status, or 0 when no whole reply came within some seconds.
         int Status() const;
