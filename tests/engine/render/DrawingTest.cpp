@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -160,9 +162,9 @@ std::string StripedPng() {
     for (int y = 0; y < stripes.height; ++y) {
         for (int x = 0; x < stripes.width; ++x) stripes.At(x, y) = x / 4 % 2 ? GREEN : RED;
     }
-    // Each test runs in a process of its own, side by side with the others: each writes a file of its own.
-    const std::string path =
-        testing::TempDir() + "/Stripes-" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
+    // Each test runs in a process of its own, side by side with the others and with those of other checkouts and other
+    // runs: each writes a file of its own.
+    const std::string path = testing::TempDir() + "/Stripes-" + std::to_string(getpid()) + ".png";
     stripes.SavePng(path);
     std::string bytes;
     {
