@@ -1,4 +1,5 @@
 #include <optional>
+#include <string>
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -19,7 +20,7 @@ TEST_F(StoreComponentsTest, TheBundlesBannerNamesOnlyTheFivePacks) {
     const engine::Sprite& icon = *banner->Find("Ticket/Icon")->GetComponent<engine::Sprite>();
 
     const struct {
-        const char* payload;
+        std::string payload;
         std::optional<StringID> title;
     } cases[] = {
         {"pack3", StringID::INAPP_DATA_BUNDLE_TIER_THREE},
@@ -32,7 +33,7 @@ TEST_F(StoreComponentsTest, TheBundlesBannerNamesOnlyTheFivePacks) {
     };
     for (const auto& [payload, title] : cases) {
         const std::string shownName = title ? Strings::Get(*title) : name.text();
-        const std::string shownIcon = title ? std::string("icon_") + payload : icon.spriteName();
+        const std::string shownIcon = title ? "icon_" + payload : icon.spriteName();
         banner->SetActive(false);
         slideIn.Announce(SlideInType::BundlesPack, payload);
         Run(1);

@@ -31,6 +31,10 @@ TEST_F(ScrollViewHeightResizerTest, AFixedListIsWalledInAboveAndBelowOnce) {
             children:
               List: {components: {ScrollViewCollider: {scrollCollider: Collider, addTopCollider: true}}}
               Collider: {position: [0, 20], scale: [300, 300, 1]}
+          BottomOnly:
+            children:
+              List: {components: {ScrollViewCollider: {scrollCollider: Collider, addBottomCollider: true}}}
+              Collider: {position: [0, 20], scale: [300, 300, 1]}
           Unset:
             children:
               List: {components: {ScrollViewCollider: {addTopCollider: true, addBottomCollider: true}}})");
@@ -55,6 +59,7 @@ TEST_F(ScrollViewHeightResizerTest, AFixedListIsWalledInAboveAndBelowOnce) {
         EXPECT_EQ(blocker.GetComponent<engine::TouchArea>()->center, Vec3(0, 0, -2)) << name;
     }
     EXPECT_THAT(NamesUnder(*root->Find("TopOnly")), testing::ElementsAre("List", "Collider", "TopScrollBlocker"));
+    EXPECT_THAT(NamesUnder(*root->Find("BottomOnly")), testing::ElementsAre("List", "Collider", "BottomScrollBlocker"));
     EXPECT_THAT(NamesUnder(*root->Find("Unset")), testing::ElementsAre("List"));
 }
 
