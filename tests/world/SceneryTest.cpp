@@ -156,7 +156,8 @@ TEST_F(SceneryTest, ASharedMeshsBoundsAreGrownOnce) {
     EXPECT_EQ(engine::Mesh::Load("Quad")->bounds.size(), engine::Vec3(5, 5, 0));
 }
 
-// A device on its side would have the snow fall half-way to the right: the way there turns, and lengthens, evenly.
+// A device on its side leans the snow 45 degrees, and a frame that goes a tenth of the way turns it by a tenth of that
+// and lengthens it by a tenth of the difference. The device's own up and down never count.
 TEST_F(SceneryTest, SnowLeansWithTheDeviceInTheMenusAndRestsDuringARun) {
     Load();
     const Ref<SnowEffect> snow = Build("components: {SnowEffect: }")->GetComponent<SnowEffect>();
