@@ -5,6 +5,8 @@
 #include <limits>
 #include <set>
 
+#include "engine/assets/Content.h"
+#include "engine/base/time/DateTime.h"
 #include "engine/net/ScriptedHttp.h"
 #include "monetisation/earn/EarnCurrencyInfo.h"
 #include "monetisation/offerwall/OfferWallManager.h"
@@ -118,6 +120,29 @@ TEST_F(AdvertsPlayTest, TheBoardsPopupTakesThePlayerToTheCoinShopWithNoAdvertBet
     EXPECT_THAT(State().texts, Not(Contains("Advert")));
     Play("back\nwait 1");
     EXPECT_EQ(State().popup, UIScreens::HOVERBOARD_POPUP);
+}
+
+// An event that begins while the player is in another menu greets them on their return to the front screen, and that
+// screen's advert waits until the player has closed the event's popup.
+TEST_F(AdvertsPlayTest, AnAdvertOnTheFrontScreenWaitsForTheEventsPopup) {
+    options.onlineSettingsFile = options.launch.dataFolder + "/event.txt";
+    std::ofstream(options.onlineSettingsFile).flush();
+    Play("until FrontUI\nwait 3");
+    Quit();
+
+    options.clock = "2014-03-16T09:00:00";
+    Play("until FrontUI\nwait 3\npress Dismiss\nwait 1\npress Me\nwait 1");
+    const std::int64_t now = engine::DateTime::UtcNow().unixSeconds();
+    std::ofstream(options.onlineSettingsFile) << engine::Content::Instance().Read("content/server/events/runner.txt")
+                                              << "[event_start] " << now + 15 << "\n[event_end] " << now + 86400;
+    OnlineSettings::Instance().DownloadNow();
+    Play("wait 20\nback\nwait 2");
+    ASSERT_EQ(State().popup, UIScreens::EVENTS_POPUP);
+    EXPECT_THAT(State().texts, Not(Contains("Advert")));
+
+    Play("press Close\nwait 1");
+    EXPECT_EQ(State().popup, "");
+    EXPECT_THAT(State().texts, Contains("Advert"));
 }
 
 TEST_F(AdvertsPlayTest, AnOfferIsCreditedOnceEvenWhenTheGameIsLeftDuringItsRedeem) {

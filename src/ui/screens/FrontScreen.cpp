@@ -37,6 +37,11 @@ void AllowInterstitial(bool allowed) {
     ScreenAdsManager::Instance().EnableShowLocation(location, allowed);
 }
 
+// An advert would cover the popup and leave only its own buttons within reach.
+void AllowInterstitialUnlessAPopupShows() {
+    if (!UIScreenController::Instance().isShowingPopup()) AllowInterstitial(true);
+}
+
 bool IsOnTop() {
     return UIScreenController::Instance().GetTopScreenName() == UIScreens::FRONT_SCREEN;
 }
@@ -107,7 +112,7 @@ void FrontScreen::Show() {
     UIScreen::Show();
     if (_hasTriggeredTweens) {
         HandlePopups();
-        AllowInterstitial(true);
+        AllowInterstitialUnlessAPopupShows();
     } else if (!_springIn.isRunning()) {
         _springIn = Start(triggerTween());
     }
@@ -137,7 +142,7 @@ void FrontScreen::TweensHaveFinishedAnimating() {
     engine::Service<SpringIn>().buttonsHaveTweened = true;
     tweensHaveFinishedAnimating()();
     HandlePopups();
-    if (!UIScreenController::Instance().isShowingPopup()) AllowInterstitial(true);
+    AllowInterstitialUnlessAPopupShows();
 }
 
 void FrontScreen::HandlePopups() {
