@@ -28,10 +28,8 @@ std::string MakeTemporaryFolder() {
 
 ServerProcess::ServerProcess(const std::string& stateFolder)
     : _temporaryFolder(stateFolder.empty() ? MakeTemporaryFolder() : ""),
-      _output(popen(fmt::format("echo $$; exec '{}' --state '{}'", SERVER_PROGRAM,
-                                stateFolder.empty() ? _temporaryFolder : stateFolder)
-                        .c_str(),
-                    "r")),
+      _stateFolder(stateFolder.empty() ? _temporaryFolder : stateFolder),
+      _output(popen(fmt::format("echo $$; exec '{}' --state '{}'", SERVER_PROGRAM, _stateFolder).c_str(), "r")),
       _id(std::stoi(ReadLine())),
       _address(ReadLine()) {}
 
@@ -60,12 +58,13 @@ ServerProcess::Connection::~Connection() {
     close(_socket);
 }
 
-void ServerProcess::Connection::Send(std::string_view bytes) const {
+bool ServerProcess::Connection::Send(std::string_view bytes) const {
     while (!bytes.empty()) {
         const ssize_t sent = send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent <= 0) return;
+        if (sent <= 0) return false;
         bytes.remove_prefix(static_cast<std::size_t>(sent));
     }
+    return true;
 }
 
 int ServerProcess::Connection::Status() const {

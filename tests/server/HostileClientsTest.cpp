@@ -1,0 +1,100 @@
+#include <fmt/format.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <latch>
+#include <thread>
+
+#include "monetisation/offerwall/W3iDataHandler.h"
+#include "support/profile/ProfileTest.h"
+#include "support/profile/ServerProcess.h"
+
+// What the server program does with clients that mean it harm, or that are merely broken.
+namespace dashmere::server {
+namespace {
+
+using namespace std::chrono_literals;
+using HostileClientsTest = ProfileTest;
+
+// As the program takes.
+constexpr std::size_t LARGEST_REQUEST = 1 << 20;
+
+int PostInChunks(const ServerProcess& server, std::size_t size) {
+    // Not a divisor of the largest request, so that the limit falls inside a chunk.
+    constexpr std::size_t CHUNK = 1000;
+    const ServerProcess::Connection connection(server);
+    connection.Send("POST /newonlinesettings.php HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n");
+    for (std::size_t sent = 0; sent < size; sent += CHUNK) {
+        const std::size_t part = std::min(CHUNK, size - sent);
+        connection.Send(fmt::format("{:x}\r\n{}\r\n", part, std::string(part, 't')));
+    }
+    connection.Send("0\r\n\r\n");
+    return connection.Status();
+}
+
+TEST_F(HostileClientsTest, EveryByteOfAChunkedBodyCountsTowardsTheLargestRequest) {
+    const ServerProcess server;
+    EXPECT_EQ(PostInChunks(server, LARGEST_REQUEST), 200);
+    EXPECT_EQ(PostInChunks(server, LARGEST_REQUEST + 1), 413);
+}
+
+// Half of them send a header a byte at a time, and half a body. They are more than the program serves at once.
+TEST_F(HostileClientsTest, NoNumberOfSlowSendersKeepsAnOrdinaryClientWaiting) {
+    constexpr int SLOW_SENDERS = 64;
+    constexpr int ATTEMPTS = 6;
+    constexpr auto PATIENCE_WITH_THE_DROPPING = 30s;
+    const std::string starts[] = {
+        "GET /newonlinesettings.php HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ",
+        "POST /register2.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000\r\n\r\n",
+    };
+    const ServerProcess server;
+    std::atomic<bool> isOver = false;
+    std::atomic<int> dropped = 0;
+    std::latch connected(SLOW_SENDERS);
+    const auto trickle = [&](const std::string& start) {
+        const ServerProcess::Connection connection(server);
+        bool isOpen = connection.Send(start);
+        connected.count_down();
+        while (isOpen && !isOver) {
+            std::this_thread::sleep_for(1s);
+            isOpen = connection.Send("t");
+        }
+        if (!isOpen) ++dropped;
+    };
+    std::vector<std::jthread> senders;
+    senders.reserve(SLOW_SENDERS);
+    for (int sender = 0; sender < SLOW_SENDERS; ++sender) senders.emplace_back(trickle, std::cref(starts[sender % 2]));
+    connected.wait();
+
+    // Each attempt waits some seconds for its answer, and comes after all of the slow ones.
+    int status = 0;
+    for (int attempt = 0; attempt < ATTEMPTS && status != 200; ++attempt) status = server.Get("/newonlinesettings.php");
+    EXPECT_EQ(status, 200);
+
+    const auto end = std::chrono::steady_clock::now() + PATIENCE_WITH_THE_DROPPING;
+    while (dropped < SLOW_SENDERS && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(100ms);
+    isOver = true;
+    senders.clear();
+    EXPECT_EQ(dropped, SLOW_SENDERS);
+}
+
+// Where a file has been made a folder, by hand or by a tool gone wrong. It would fail every write.
+TEST_F(HostileClientsTest, AFolderInThePlaceOfAStateFileIsSetAsideAsADamagedFileIs) {
+    namespace fs = std::filesystem;
+    const ServerProcess server;
+    const std::string names[] = {"players.json", "duels.json", "offerwall.json"};
+    for (const std::string& name : names) fs::create_directory(server.stateFolder() + '/' + name);
+
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(server.Post("/register2.php?android", SignedForm({{"fbid", "robin"}, {"devicetoken", "t"}})), 200);
+        EXPECT_EQ(server.Post("/duelstatus.php?android", SignedForm({{"userid", "1"}, {"idlist", "2"}})), 200);
+        EXPECT_EQ(server.Post(W3iDataHandler::BALANCES_PATH, R"({"Session": {"SessionId": 5}})"), 200);
+    }
+    for (const std::string& name : names) {
+        EXPECT_TRUE(fs::is_directory(server.stateFolder() + "/unreadable-1-" + name)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace dashmere::server
