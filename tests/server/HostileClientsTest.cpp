@@ -20,23 +20,37 @@ using HostileClientsTest = ProfileTest;
 // As the program takes.
 constexpr std::size_t LARGEST_REQUEST = 1 << 20;
 
-int PostInChunks(const ServerProcess& server, std::size_t size) {
-    // Not a divisor of the largest request, so that the limit falls inside a chunk.
-    constexpr std::size_t CHUNK = 1000;
+// The body in chunks of the given size, or less for the last.
+int SendInChunks(const ServerProcess& server, std::string_view method, std::size_t size, std::size_t chunk) {
     const ServerProcess::Connection connection(server);
-    connection.Send("POST /newonlinesettings.php HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n");
-    for (std::size_t sent = 0; sent < size; sent += CHUNK) {
-        const std::size_t part = std::min(CHUNK, size - sent);
-        connection.Send(fmt::format("{:x}\r\n{}\r\n", part, std::string(part, 't')));
+    connection.Send(fmt::format(
+        "{} /newonlinesettings.php HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n", method));
+    const std::string bytes(chunk, 't');
+    for (std::size_t sent = 0; sent < size; sent += chunk) {
+        const std::size_t part = std::min(chunk, size - sent);
+        if (!connection.Send(fmt::format("{:x}\r\n{}\r\n", part, std::string_view(bytes).substr(0, part)))) break;
     }
     connection.Send("0\r\n\r\n");
     return connection.Status();
 }
 
 TEST_F(HostileClientsTest, EveryByteOfAChunkedBodyCountsTowardsTheLargestRequest) {
+    // Not a divisor of the largest request, so that the limit falls inside a chunk.
+    constexpr std::size_t CHUNK = 1000;
     const ServerProcess server;
-    EXPECT_EQ(PostInChunks(server, LARGEST_REQUEST), 200);
-    EXPECT_EQ(PostInChunks(server, LARGEST_REQUEST + 1), 413);
+    EXPECT_EQ(SendInChunks(server, "POST", LARGEST_REQUEST, CHUNK), 200);
+    EXPECT_EQ(SendInChunks(server, "POST", LARGEST_REQUEST + 1, CHUNK), 413);
+}
+
+// Whatever the method, as no script takes the others.
+TEST_F(HostileClientsTest, NoMoreOfAHugeBodyIsHeldThanTheLargestRequest) {
+    constexpr std::size_t HUGE_BODY = 64 << 20;
+    for (const char* method : {"POST", "PUT", "PATCH"}) {
+        const ServerProcess server;
+        const std::size_t before = server.PeakMemory();
+        SendInChunks(server, method, HUGE_BODY, 1 << 16);
+        EXPECT_LT(server.PeakMemory() - before, HUGE_BODY / 4) << method;
+    }
 }
 
 // Half of them send a header a byte at a time, and half a body. They are more than the program serves at once.

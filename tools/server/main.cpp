@@ -75,7 +75,7 @@ private:
     public:
         void enqueue(std::function<void()> serve) override {
             _pool.enqueue([serve = std::move(serve), taken = Clock::now()] {
-                connectionTaken = taken;
+                _connectionTaken = taken;
                 serve();
             });
         }
@@ -86,7 +86,7 @@ private:
     };
 
     bool process_and_close_socket(socket_t socket) override {
-        Connection connection(socket, connectionTaken + TIME_TO_ARRIVE);
+        Connection connection(socket, _connectionTaken + TIME_TO_ARRIVE);
         bool isClosedByClient = false;
         const bool isAnswered = process_request(connection, true, isClosedByClient, nullptr);
         shutdown(socket, SHUT_RDWR);
@@ -95,10 +95,10 @@ private:
     }
 
     // The library hands a worker its connection with no room to say more.
-    static thread_local Clock::time_point connectionTaken;
+    static thread_local Clock::time_point _connectionTaken;
 };
 
-thread_local Clock::time_point Listener::connectionTaken;
+thread_local Clock::time_point Listener::_connectionTaken;
 
 // Reads on to the end of a body that is too large, as the library does, so that its sender hears why. Gives none, and
 // sets the status, for one that is too large or cut short.
@@ -158,10 +158,10 @@ void Listen(LocalServer& server, int port) {
     listener.set_payload_max_length(LARGEST_REQUEST);
     // No script takes another method, and the library would read the body of some of them whole before saying so.
     listener.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-        if (request.method == "GET" || request.method == "HEAD" || request.method == "POST")
-            return httplib::Server::HandlerResponse::Unhandled;
+        using enum httplib::Server::HandlerResponse;
+        if (request.method == "GET" || request.method == "HEAD" || request.method == "POST") return Unhandled;
         response.status = NOT_FOUND;
-        return httplib::Server::HandlerResponse::Handled;
+        return Handled;
     });
     listener.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
         answer(request, request.body, response);

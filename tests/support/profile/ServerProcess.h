@@ -21,6 +21,9 @@ public:
     const std::string& address() const { return _address; }
     const std::string& stateFolder() const { return _stateFolder; }
 
+    // The most memory that it has held at once, in bytes.
+    std::size_t PeakMemory() const;
+
     // A connection of its own, which sends what it is given and closes with this.
     class Connection {
     public:
