@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <chrono>
@@ -93,20 +94,29 @@ TEST_F(HostileClientsTest, NoNumberOfSlowSendersKeepsAnOrdinaryClientWaiting) {
     EXPECT_EQ(dropped, SLOW_SENDERS);
 }
 
-// Where a file has been made a folder, by hand or by a tool gone wrong. It would fail every write.
-TEST_F(HostileClientsTest, AFolderInThePlaceOfAStateFileIsSetAsideAsADamagedFileIs) {
+// Where a file has been made something else, by hand or by a tool gone wrong. A folder would fail every write, and a
+// pipe would wait for ever to be read.
+TEST_F(HostileClientsTest, AnythingButAFileInThePlaceOfAStateFileIsSetAsideAsADamagedFileIs) {
     namespace fs = std::filesystem;
-    const ServerProcess server;
-    const std::string names[] = {"players.json", "duels.json", "offerwall.json"};
-    for (const std::string& name : names) fs::create_directory(server.stateFolder() + '/' + name);
+    const std::pair<const char*, std::function<void(const std::string&)>> strangers[] = {
+        {"folder", [](const std::string& path) { fs::create_directory(path); }},
+        {"pipe", [](const std::string& path) { mkfifo(path.c_str(), S_IRUSR | S_IWUSR); }},
+    };
+    for (const auto& [stranger, make] : strangers) {
+        const ServerProcess server;
+        const std::string names[] = {"players.json", "duels.json", "offerwall.json"};
+        for (const std::string& name : names) make(server.stateFolder() + '/' + name);
 
-    for (int round = 0; round < 2; ++round) {
-        EXPECT_EQ(server.Post("/register2.php?android", SignedForm({{"fbid", "robin"}, {"devicetoken", "t"}})), 200);
-        EXPECT_EQ(server.Post("/duelstatus.php?android", SignedForm({{"userid", "1"}, {"idlist", "2"}})), 200);
-        EXPECT_EQ(server.Post(W3iDataHandler::BALANCES_PATH, R"({"Session": {"SessionId": 5}})"), 200);
-    }
-    for (const std::string& name : names) {
-        EXPECT_TRUE(fs::is_directory(server.stateFolder() + "/unreadable-1-" + name)) << name;
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(server.Post("/register2.php?android", SignedForm({{"fbid", "robin"}, {"devicetoken", "t"}})), 200)
+                << stranger;
+            EXPECT_EQ(server.Post("/duelstatus.php?android", SignedForm({{"userid", "1"}, {"idlist", "2"}})), 200)
+                << stranger;
+            EXPECT_EQ(server.Post(W3iDataHandler::BALANCES_PATH, R"({"Session": {"SessionId": 5}})"), 200) << stranger;
+        }
+        for (const std::string& name : names) {
+            EXPECT_TRUE(fs::exists(server.stateFolder() + "/unreadable-1-" + name)) << stranger << ' ' << name;
+        }
     }
 }
 
