@@ -97,7 +97,8 @@ HttpResponse LocalServer::Handle(const engine::HttpRequest& request) {
     }
 }
 
-// Anything else in the file's place, a folder too, fails to be read: it would fail every write.
+// Only a file that is not there is none. A folder or a pipe in its place fails to be read, and so is set aside, as it
+// would fail every write.
 std::optional<std::string> LocalServer::ReadState(const std::string& name) const {
     try {
         return engine::FileSystem::Instance().Read(_options.stateFolder + '/' + name);

@@ -233,7 +233,7 @@ std::optional<std::string> FileUtil::TryLoadFile(const std::string& path, std::s
 void FileUtil::SetAside(const std::string& path) {
     FileSystem& files = FileSystem::Instance();
     std::vector<std::string> copies = GetFilesForPath(path, false);
-    // A folder in the file's place is no copy, and would stand in the way of every save.
+    // A folder or a pipe in the file's place is no copy, and would stand in the way of every save.
     if (std::ranges::find(copies, path) == copies.end()) copies.push_back(path);
     for (const std::string& copy : copies) {
         const auto asideName = [&](int number) {
