@@ -87,14 +87,14 @@ private:
 
     bool process_and_close_socket(socket_t socket) override {
         Connection connection(socket, _connectionTaken + TIME_TO_ARRIVE);
-        bool isClosedByClient = false;
-        const bool isAnswered = process_request(connection, true, isClosedByClient, nullptr);
+        bool asksToClose = false;
+        const bool isAnswered = process_request(connection, true, asksToClose, nullptr);
         shutdown(socket, SHUT_RDWR);
         close(socket);
         return isAnswered;
     }
 
-    // The library hands a worker its connection with no room to say more.
+    // When the connection that this thread serves was taken. The library hands it over with no room to say so.
     static thread_local Clock::time_point _connectionTaken;
 };
 
