@@ -232,13 +232,20 @@ std::optional<std::string> FileUtil::TryLoadFile(const std::string& path, std::s
 
 void FileUtil::SetAside(const std::string& path) {
     FileSystem& files = FileSystem::Instance();
-    for (const std::string& copy : GetFilesForPath(path, false)) {
+    std::vector<std::string> copies = GetFilesForPath(path, false);
+    // A folder or a pipe in the file's place is no copy, and would stand in the way of every save.
+    if (std::ranges::find(copies, path) == copies.end()) copies.push_back(path);
+    for (const std::string& copy : copies) {
         const auto asideName = [&](int number) {
             return fmt::format("{}unreadable-{}-{}", FolderOf(copy), number, NameOf(copy));
         };
         int number = 1;
         while (files.Exists(asideName(number))) ++number;
-        files.Rename(copy, asideName(number));
+        try {
+            files.Rename(copy, asideName(number));
+        } catch (const engine::FileNotFound&) {
+            // There was nothing in the file's place.
+        }
     }
 }
 

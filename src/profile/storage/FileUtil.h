@@ -42,7 +42,8 @@ public:
     // Nothing, with an error in the log, for a copy that is damaged or cannot be read.
     static std::optional<std::string> TryLoadFile(const std::string& path, std::string_view secret);
 
-    // Renames every copy, so that no later save overwrites what a person might still recover.
+    // Renames every copy, and whatever else is in the file's place, so that no later save overwrites what a person
+    // might still recover.
     static void SetAside(const std::string& path);
 
     // The copies of a path, newest first.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "app/Boot.h"
 #include "app/host/CommandLine.h"
 #include "app/host/DataFolder.h"
@@ -26,6 +28,14 @@ TEST(DataFolderTest, OneCopyOfTheGameHoldsItAtATime) {
     EXPECT_NO_THROW(DataFolder{path});
     EXPECT_THAT([] { DataFolder{"/dev/null/saves"}; },
                 ThrowsMessage<std::runtime_error>(HasSubstr("cannot be written")));
+}
+
+// The folder can be written, so it is not to blame.
+TEST(DataFolderTest, NamesALockThatCannotBeOpened) {
+    const playtest::TemporaryFolder folder;
+    std::filesystem::create_directory(folder.path() + "/.lock");
+    EXPECT_THAT([&] { DataFolder{folder.path()}; },
+                ThrowsMessage<std::runtime_error>(HasSubstr("/.lock cannot be opened: Is a directory")));
 }
 
 using BootTest = engine::EngineTest;

@@ -19,6 +19,10 @@ public:
     ~ServerProcess();
 
     const std::string& address() const { return _address; }
+    const std::string& stateFolder() const { return _stateFolder; }
+
+    // The most memory that it has held at once, in bytes.
+    std::size_t PeakMemory() const;
 
     // A connection of its own, which sends what it is given and closes with this.
     class Connection {
@@ -28,7 +32,8 @@ public:
         Connection& operator=(const Connection&) = delete;
         ~Connection();
 
-        void Send(std::string_view bytes) const;
+        // False once the server has closed the connection.
+        bool Send(std::string_view bytes) const;
 
         // The reply's status, or 0 when no whole reply came within some seconds.
         int Status() const;
@@ -45,6 +50,7 @@ private:
     std::string ReadLine();
 
     std::string _temporaryFolder;
+    std::string _stateFolder;
     std::FILE* _output;
     pid_t _id;
     std::string _address;

@@ -80,7 +80,8 @@ bool DiskFileSystem::Exists(const std::string& path) {
 }
 
 std::string DiskFileSystem::Read(const std::string& path) {
-    const OpenFile file(path, O_RDONLY);
+    // A pipe in the place of a file would otherwise wait for a writer for ever.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
     std::string bytes;
     std::array<char, 16384> buffer{};
     while (const ssize_t count = read(file.descriptor(), buffer.data(), buffer.size())) {
