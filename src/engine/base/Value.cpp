@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 #include <yaml-cpp/yaml.h>
 
-#include <algorithm>
 #include <charconv>
+#include <unordered_set>
 
 namespace engine {
 
@@ -19,13 +19,24 @@ struct Value::Node {
     int line = 0;
 };
 
+// Aliases may repeat what a file holds, but not make it much larger: ten levels of nine aliases each would be a
+// billion values. A file without aliases holds at most about two values for each of its bytes.
+constexpr std::size_t MOST_VALUES_PER_BYTE = 4;
+
 class YamlReader {
 public:
-    explicit YamlReader(const std::string& source) : _source(std::make_shared<const std::string>(source)) {}
+    YamlReader(const std::string& yaml, const std::string& source)
+        : _source(std::make_shared<const std::string>(source)),
+          _bytes(yaml.size()),
+          _mostValues(MOST_VALUES_PER_BYTE * (_bytes + 1)) {}
 
     // A list's items take the list's key, so that an error in one still names the field.
-    Value Read(const YAML::Node& yaml, const std::string& key, int line) const {
+    Value Read(const YAML::Node& yaml, const std::string& key, int line) {
         using Kind = Value::Node::Kind;
+        if (++_values > _mostValues) {
+            throw ContentError(fmt::format("{}: its aliases repeat too much: a file of {} bytes may hold {} values",
+                                           *_source, _bytes, _mostValues));
+        }
         Value::Node node{.key = key, .source = _source, .line = line};
         if (yaml.IsScalar()) {
             node.kind = Kind::Text;
@@ -43,17 +54,21 @@ public:
 private:
     static int LineOf(const YAML::Node& yaml) { return yaml.Mark().line + 1; }
 
-    std::vector<Value> ReadEntries(const YAML::Node& map) const {
+    std::vector<Value> ReadEntries(const YAML::Node& map) {
         std::vector<Value> entries;
+        std::unordered_set<std::string_view> keys;
         for (const auto& pair : map) {
             Value entry = Read(pair.second, pair.first.Scalar(), LineOf(pair.first));
-            if (std::ranges::count(entries, entry.key(), &Value::key) > 0) entry.Fail("is given twice");
+            if (!keys.insert(entry.key()).second) entry.Fail("is given twice");
             entries.push_back(std::move(entry));
         }
         return entries;
     }
 
     std::shared_ptr<const std::string> _source;
+    std::size_t _bytes;
+    std::size_t _mostValues;
+    std::size_t _values = 0;
 };
 
 namespace {
@@ -78,7 +93,7 @@ Value::Value(Node node) : _node(std::make_shared<const Node>(std::move(node))) {
 
 Value Value::Parse(const std::string& yaml, const std::string& source) {
     try {
-        return YamlReader(source).Read(YAML::Load(yaml), "", 1);
+        return YamlReader(yaml, source).Read(YAML::Load(yaml), "", 1);
     } catch (const YAML::Exception& error) {
         throw ContentError(fmt::format("{}:{}: {}", source, error.mark.line + 1, error.msg));
     }

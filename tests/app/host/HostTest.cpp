@@ -41,12 +41,21 @@ TEST(DataFolderTest, NamesALockThatCannotBeOpened) {
 using BootTest = engine::EngineTest;
 
 // Nothing else is told first, since every part of the game needs the settings.
-TEST_F(BootTest, AMissingOrBrokenConfigIsToldAlone) {
-    for (const char* config : {"", "server: [\n  url: \"\"\n"}) {
+TEST_F(BootTest, AMissingBrokenOrIncompleteConfigIsToldAlone) {
+    std::string withoutSecret = engine::Content::Instance().Read("content/config.yaml");
+    const std::size_t secret = withoutSecret.find("  secret:");
+    withoutSecret.erase(secret, withoutSecret.find('\n', secret) - secret);
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "content/config.yaml: cannot be read"},
+        {"server: [\n  url: \"\"\n", "content/config.yaml:"},
+        {"# nothing yet\n", "content/config.yaml: the setting adverts.adColonyAppId is missing"},
+        {withoutSecret, "content/config.yaml: the setting server.secret is missing"},
+    };
+    for (const auto& [config, message] : cases) {
         const playtest::TemporaryFolder content;
-        if (*config) engine::DiskFileSystem().Write(content.path() + "/content/config.yaml", config);
+        if (!config.empty()) engine::DiskFileSystem().Write(content.path() + "/content/config.yaml", config);
         engine::ProvideNew<engine::Content>(content.path());
-        EXPECT_THAT([] { Boot({}); }, ThrowsMessage<engine::ContentError>(HasSubstr("content/config.yaml"))) << config;
+        EXPECT_THAT([] { Boot({}); }, ThrowsMessage<engine::ContentError>(HasSubstr(message))) << message;
     }
 }
 
