@@ -112,7 +112,7 @@ void FrontScreen::Show() {
     UIScreen::Show();
     if (_hasTriggeredTweens) {
         HandlePopups();
-        AllowInterstitialUnlessAPopupShows();
+        Start(AllowInterstitialAfterTheScreenChange());
     } else if (!_springIn.isRunning()) {
         _springIn = Start(triggerTween());
     }
@@ -136,6 +136,13 @@ engine::Routine FrontScreen::triggerTween() {
     co_await engine::NextFrame();
     startButtonCollider->SetEnabled(true);
     _hasTriggeredTweens = true;
+}
+
+// The screen change that shows this screen goes on to queue popups of its own, such as a login bonus or the missions
+// tutorial, and the advert would cover them.
+engine::Routine FrontScreen::AllowInterstitialAfterTheScreenChange() {
+    co_await engine::NextFrame();
+    AllowInterstitialUnlessAPopupShows();
 }
 
 void FrontScreen::TweensHaveFinishedAnimating() {
