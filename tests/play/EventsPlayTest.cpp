@@ -42,9 +42,14 @@ protected:
     // Has the server give one of the example events, from and until so many seconds ahead.
     void Schedule(const std::string& example, int start, int end, const std::string& moreSettings = "") {
         const std::int64_t now = DateTime::UtcNow().unixSeconds();
+        Serve(example, now + start, now + end, moreSettings);
+    }
+
+    // The same, between two moments in seconds since 1970.
+    void Serve(const std::string& example, std::int64_t start, std::int64_t end, const std::string& moreSettings = "") {
         std::ofstream(options.onlineSettingsFile)
             << engine::Content::Instance().Read("content/server/events/" + example + ".txt") << "[event_start] "
-            << now + start << "\n[event_end] " << now + end << '\n'
+            << start << "\n[event_end] " << end << '\n'
             << moreSettings;
         OnlineSettings::Instance().DownloadNow();
         Play("wait 0.2");
@@ -179,6 +184,18 @@ TEST_F(EventPlayTest, TheMysteryPowerupEndsWithItsEventThoughTheGameIsAwayThen) 
                      (end - DateTime::UtcNow()).totalSeconds() + 10));
     const double back = session().seconds();
     EXPECT_THAT(ArrivalsWhileRunning(600, MysteryPowerups), Each(Lt(back + 1)));
+}
+
+// The settings turn the event that runs into another one, for the same hours.
+TEST_F(EventPlayTest, TheMysteryPowerupLeavesTheTrackWhenItsEventBecomesAnother) {
+    Play("press Start\nwait 2.5");
+    const std::int64_t start = DateTime::UtcNow().unixSeconds() - 1;
+    Serve("mystery_powerup", start, start + 9000);
+    RunUntil([] { return !MysteryPowerups().empty(); });
+
+    Serve("super_boxes", start, start + 9000);
+    const double changed = session().seconds();
+    EXPECT_THAT(ArrivalsWhileRunning(300, MysteryPowerups), Each(Lt(changed + 1)));
 }
 
 TEST_F(EventPlayTest, TheTrackHasTheEventsPickups) {
