@@ -173,6 +173,23 @@ TEST_F(EventPlayTest, SuperBoxesArePlacedOnlyWhileTheirEventRuns) {
     }
 }
 
+// The pause stops the game's time but not the day's. Out of the hunt's season, no token that the runner meets has the
+// boxes looked at again.
+TEST_F(EventPlayTest, AnEventThatBeginsOrEndsDuringThePauseHasDoneSoWhenTheRunGoesOn) {
+    const auto pauseForTenMinutes = [this] { Play("press Pause\nwait 600\npress Resume\nwait 2"); };
+    Relaunch(DateTime(2024, 6, 15, 12));
+    Play("press Start\nwait 2.5");
+    Schedule("super_boxes", -1, 300);
+    pauseForTenMinutes();
+    EXPECT_THAT(ArrivalsWhileRunning(350, SuperBoxes), IsEmpty());
+
+    Relaunch(DateTime::Now());
+    Play("press Start\nwait 2.5");
+    Schedule("super_boxes", 300, 9000);
+    pauseForTenMinutes();
+    EXPECT_THAT(ArrivalsWhileRunning(250, SuperBoxes), Not(IsEmpty()));
+}
+
 // The way back goes through the pause.
 TEST_F(EventPlayTest, TheMysteryPowerupEndsWithItsEventThoughTheGameIsAwayThen) {
     Play("press Start\nwait 2.5");
