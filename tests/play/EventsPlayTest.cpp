@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "core/Game.h"
@@ -74,13 +75,17 @@ protected:
         return arrivals;
     }
 
-    static Things SuperBoxes() {
-        Things boxes;
-        for (const auto& placed : PickupManager::Instance().object().Find("ActiveObjects")->children()) {
-            if (placed->name().starts_with("SuperMysteryBox")) boxes.insert(placed.get());
+    // Of the pickups that the events and the hunt have placed.
+    static Things Placed(std::string_view name) {
+        Things placed;
+        for (const auto& pickup : PickupManager::Instance().object().Find("ActiveObjects")->children()) {
+            if (pickup->name().starts_with(name)) placed.insert(pickup.get());
         }
-        return boxes;
+        return placed;
     }
+
+    static Things SuperBoxes() { return Placed("SuperMysteryBox"); }
+    static Things HuntTokens() { return Placed("HuntToken"); }
 
     static Things MysteryPowerups() {
         Things powerups;
@@ -213,6 +218,25 @@ TEST_F(EventPlayTest, TheMysteryPowerupLeavesTheTrackWhenItsEventBecomesAnother)
     Serve("super_boxes", start, start + 9000);
     const double changed = session().seconds();
     EXPECT_THAT(ArrivalsWhileRunning(300, MysteryPowerups), Each(Lt(changed + 1)));
+}
+
+// The hunt's season ends, and begins, in the middle of a run.
+TEST_F(EventPlayTest, HuntTokensArePlacedOnlyWhileAPeriodRuns) {
+    const auto runOver = [this](DateTime midnight) {
+        Relaunch(midnight.AddSeconds(-90));
+        Play("press Start\nwait 2.5");
+        const double atMidnight = session().seconds() + (midnight - DateTime::Now()).totalSeconds();
+        return std::pair{atMidnight, ArrivalsWhileRunning(240, HuntTokens)};
+    };
+    options.profile.emplace_back("SpecialChallengeData=2014-02-01 00:00:00,0,0,3,0");
+    const auto [end, placedUntilAfterTheEnd] = runOver(DateTime(2014, 3, 27));
+    EXPECT_THAT(placedUntilAfterTheEnd, Each(Lt(end)));
+    EXPECT_THAT(State().texts, Not(Contains(HasSubstr("/40"))));
+
+    const auto [start, placedFromBeforeTheStart] = runOver(DateTime(2014, 2, 1));
+    EXPECT_THAT(placedFromBeforeTheStart, Not(IsEmpty()));
+    EXPECT_THAT(placedFromBeforeTheStart, Each(Gt(start)));
+    EXPECT_THAT(State().texts, Contains(HasSubstr("/25")));
 }
 
 TEST_F(EventPlayTest, TheTrackHasTheEventsPickups) {

@@ -13,6 +13,7 @@
 #include "engine/scene/content/Prefabs.h"
 #include "missions/daily/DailyWord.h"
 #include "missions/events/DZEventsManager.h"
+#include "missions/hunt/WeeklyHuntManager.h"
 #include "monetisation/interstitials/InterstitialProviders.h"
 #include "monetisation/interstitials/ScreenAdsManager.h"
 #include "monetisation/offerwall/OfferWallManager.h"
@@ -125,6 +126,7 @@ void HouseKeeper::StartTextsAndSettings() {
     events.StartEventTimer();
     OnlineSettings::Instance().OnFinishedDownloading.Add(&events, &DZEventsManager::StartEventTimer);
     OnlineSettings::Instance().OnFinishedDownloading.Add(InitializeVideoAdsSystem);
+    Start(WeeklyHuntManager::AnnouncePeriods());
 }
 
 // Nothing is heard until the sound option has been read.
