@@ -195,6 +195,14 @@ TEST_F(EventPlayTest, AnEventThatBeginsOrEndsDuringThePauseHasDoneSoWhenTheRunGo
     EXPECT_THAT(ArrivalsWhileRunning(250, SuperBoxes), Not(IsEmpty()));
 }
 
+// The shop holds the game's time too.
+TEST_F(EventPlayTest, AnEventThatEndsWhileTheShopIsOpenHasEndedInTheNextRun) {
+    Relaunch(DateTime(2024, 6, 15, 12));
+    Schedule("super_boxes", -1, 300);
+    Play("press Shop\nwait 600\nback\nwait 1\npress Start\nwait 2.5");
+    EXPECT_THAT(ArrivalsWhileRunning(350, SuperBoxes), IsEmpty());
+}
+
 // The way back goes through the pause.
 TEST_F(EventPlayTest, TheMysteryPowerupEndsWithItsEventThoughTheGameIsAwayThen) {
     Play("press Start\nwait 2.5");

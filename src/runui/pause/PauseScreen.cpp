@@ -74,8 +74,7 @@ void PauseScreen::PauseRun() {
     MissionsManager::Instance().PlayerDidThis(MissionTarget::StayInOneLane, engine::Saturate(now - since));
 }
 
-// The special events' timers wait on game time, which stood still while the day went on. So they are armed again, as on
-// the return from the background, and announce what has passed meanwhile.
+// So that they announce at once what passed during the pause.
 void PauseScreen::ArmEventTimersWhenTheRunGoesOn(bool isPaused) {
     if (!isPaused) DZEventsManager::Instance().StartEventTimer();
 }
