@@ -112,9 +112,9 @@ public:
     }
     static void OnEndedEvent() { SpecialEvents::Instance().OnEventFinished(); }
 
-    // Sets the timers that announce them, in place of any earlier ones, and announces an end that they were waiting for
-    // and that has passed. They run on game time, so whatever lets it go on after holding it while the day went on
-    // sets them again: the return from the background, the end of a pause, the shop.
+    // Sets the timers that announce them, in place of any earlier ones, and announces at once an end that they were
+    // waiting for and that has passed. They run on game time, which stands still while the game is away, paused or in
+    // the shop, though the day goes on: whatever lets it run again sets them anew.
     void StartEventTimer();
 
 private:
