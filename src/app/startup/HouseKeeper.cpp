@@ -114,6 +114,9 @@ void HouseKeeper::OnCreate() {
     ScreenAdsManager::Instance().InitProviderListAndCache();
     Reminders::CancellAllLocalNotifications();
     UpdateProfile();
+    // Only now: the hunt reads its progress when it is first asked, and drops what an old season left, which the
+    // board's repair reads.
+    Start(WeeklyHuntManager::AnnouncePeriods());
     Log::Info("HouseKeeper - done");
 }
 
@@ -126,7 +129,6 @@ void HouseKeeper::StartTextsAndSettings() {
     events.StartEventTimer();
     OnlineSettings::Instance().OnFinishedDownloading.Add(&events, &DZEventsManager::StartEventTimer);
     OnlineSettings::Instance().OnFinishedDownloading.Add(InitializeVideoAdsSystem);
-    Start(WeeklyHuntManager::AnnouncePeriods());
 }
 
 // Nothing is heard until the sound option has been read.
