@@ -112,7 +112,9 @@ public:
     }
     static void OnEndedEvent() { SpecialEvents::Instance().OnEventFinished(); }
 
-    // Sets the timers that announce them, in place of any earlier ones. They run on game time.
+    // Sets the timers that announce them, in place of any earlier ones, and announces at once an end that they were
+    // waiting for and that has passed. They run on game time, which stands still while the game is away, paused or in
+    // the shop, though the day goes on: whatever lets it run again sets them anew.
     void StartEventTimer();
 
 private:
