@@ -79,6 +79,11 @@ bool DiskFileSystem::Exists(const std::string& path) {
     return fs::is_regular_file(path, ignored);
 }
 
+bool DiskFileSystem::IsNameTaken(const std::string& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
 std::string DiskFileSystem::Read(const std::string& path) {
     // Opening a pipe would otherwise wait for a writer for ever. Reading one waits for its writer, if it has one, to
     // finish, as a pipe from the shell needs; with none, it is empty.
