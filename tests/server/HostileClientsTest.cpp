@@ -55,6 +55,20 @@ TEST_F(HostileClientsTest, NoMoreOfAHugeBodyIsHeldThanTheLargestRequest) {
     }
 }
 
+// Headers by the thousand take far more memory than their bytes, and a line that never ends grows while it comes.
+TEST_F(HostileClientsTest, TakesAHeadOfUpTo64KiB) {
+    const std::string header = fmt::format("X-Filler: {}\r\n", std::string(100, 'f'));
+    const std::pair<int, int> cases[] = {{500, 200}, {700, 400}};
+    const ServerProcess server;
+    for (const auto& [headers, status] : cases) {
+        const ServerProcess::Connection connection(server);
+        std::string head = "GET /newonlinesettings.php HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        for (int count = 0; count < headers; ++count) head += header;
+        connection.Send(head + "\r\n");
+        EXPECT_EQ(connection.Status(), status) << head.size() << " bytes";
+    }
+}
+
 // Half of them send a header a byte at a time, and half a body. They are more than the program serves at once.
 TEST_F(HostileClientsTest, NoNumberOfSlowSendersKeepsAnOrdinaryClientWaiting) {
     constexpr int SLOW_SENDERS = 64;
