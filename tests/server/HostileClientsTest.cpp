@@ -7,6 +7,7 @@
 #include <latch>
 #include <thread>
 
+#include "engine/device/storage/FileSystem.h"
 #include "monetisation/offerwall/W3iDataHandler.h"
 #include "support/profile/ProfileTest.h"
 #include "support/profile/ServerProcess.h"
@@ -54,6 +55,20 @@ TEST_F(HostileClientsTest, NoMoreOfAHugeBodyIsHeldThanTheLargestRequest) {
     }
 }
 
+// Headers by the thousand take far more memory than their bytes, and a line that never ends grows while it comes.
+TEST_F(HostileClientsTest, TakesAHeadOfUpTo64KiB) {
+    const std::string header = fmt::format("X-Filler: {}\r\n", std::string(100, 'f'));
+    const std::pair<int, int> cases[] = {{500, 200}, {700, 400}};
+    const ServerProcess server;
+    for (const auto& [headers, status] : cases) {
+        const ServerProcess::Connection connection(server);
+        std::string head = "GET /newonlinesettings.php HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        for (int count = 0; count < headers; ++count) head += header;
+        connection.Send(head + "\r\n");
+        EXPECT_EQ(connection.Status(), status) << head.size() << " bytes";
+    }
+}
+
 // Half of them send a header a byte at a time, and half a body. They are more than the program serves at once.
 TEST_F(HostileClientsTest, NoNumberOfSlowSendersKeepsAnOrdinaryClientWaiting) {
     constexpr int SLOW_SENDERS = 64;
@@ -98,24 +113,39 @@ TEST_F(HostileClientsTest, NoNumberOfSlowSendersKeepsAnOrdinaryClientWaiting) {
 // pipe would wait for ever to be read.
 TEST_F(HostileClientsTest, AnythingButAFileInThePlaceOfAStateFileIsSetAsideAsADamagedFileIs) {
     namespace fs = std::filesystem;
-    const std::pair<const char*, std::function<void(const std::string&)>> strangers[] = {
-        {"folder", [](const std::string& path) { fs::create_directory(path); }},
-        {"pipe", [](const std::string& path) { mkfifo(path.c_str(), S_IRUSR | S_IWUSR); }},
+    struct Stranger {
+        const char* what;
+        fs::file_type kind;
+        std::function<void(const std::string&)> make;
     };
-    for (const auto& [stranger, make] : strangers) {
+    const Stranger strangers[] = {
+        {"folder", fs::file_type::directory, [](const std::string& path) { fs::create_directory(path); }},
+        {"pipe", fs::file_type::fifo, [](const std::string& path) { mkfifo(path.c_str(), S_IRUSR | S_IWUSR); }},
+    };
+    for (const Stranger& stranger : strangers) {
         const ServerProcess server;
         const std::string names[] = {"players.json", "duels.json", "offerwall.json"};
-        for (const std::string& name : names) make(server.stateFolder() + '/' + name);
+        for (const std::string& name : names) stranger.make(server.stateFolder() + '/' + name);
 
-        for (int round = 0; round < 2; ++round) {
+        const auto askEachFile = [&] {
             EXPECT_EQ(server.Post("/register2.php?android", SignedForm({{"fbid", "robin"}, {"devicetoken", "t"}})), 200)
-                << stranger;
+                << stranger.what;
             EXPECT_EQ(server.Post("/duelstatus.php?android", SignedForm({{"userid", "1"}, {"idlist", "2"}})), 200)
-                << stranger;
-            EXPECT_EQ(server.Post(W3iDataHandler::BALANCES_PATH, R"({"Session": {"SessionId": 5}})"), 200) << stranger;
-        }
+                << stranger.what;
+            EXPECT_EQ(server.Post(W3iDataHandler::BALANCES_PATH, R"({"Session": {"SessionId": 5}})"), 200)
+                << stranger.what;
+        };
+        askEachFile();
+        askEachFile();
+
+        // What was set aside stays as it was when a damaged file follows.
+        for (const std::string& name : names) engine::DiskFileSystem().Write(server.stateFolder() + '/' + name, "{");
+        askEachFile();
         for (const std::string& name : names) {
-            EXPECT_TRUE(fs::exists(server.stateFolder() + "/unreadable-1-" + name)) << stranger << ' ' << name;
+            EXPECT_EQ(fs::status(server.stateFolder() + "/unreadable-1-" + name).type(), stranger.kind)
+                << stranger.what << ' ' << name;
+            EXPECT_TRUE(fs::is_regular_file(server.stateFolder() + "/unreadable-2-" + name))
+                << stranger.what << ' ' << name;
         }
     }
 }

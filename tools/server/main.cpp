@@ -20,6 +20,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int EXIT_BAD_USAGE = 2;
 constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr std::size_t LARGEST_REQUEST = 1 << 20;
+// A request's line and headers, which the library would take of any length and number. They end with an empty line.
+constexpr std::size_t LARGEST_HEAD = 64 << 10;
+constexpr std::string_view END_OF_HEAD = "\n\r\n";
 constexpr int NOT_FOUND = 404;
 constexpr int PAYLOAD_TOO_LARGE = 413;
 
@@ -39,7 +42,10 @@ public:
     bool is_readable() const override { return Await(POLLIN, _due); }
     bool is_writable() const override { return Await(POLLOUT, Clock::now() + TIME_TO_SEND); }
 
-    ssize_t read(char* bytes, size_t size) override { return is_readable() ? recv(_socket, bytes, size, 0) : -1; }
+    ssize_t read(char* bytes, size_t size) override {
+        const ssize_t count = is_readable() ? recv(_socket, bytes, size, 0) : -1;
+        return count > 0 && !HeadFits({bytes, static_cast<std::size_t>(count)}) ? -1 : count;
+    }
     ssize_t write(const char* bytes, size_t size) override {
         return is_writable() ? send(_socket, bytes, size, MSG_NOSIGNAL) : -1;
     }
@@ -57,8 +63,20 @@ private:
         return poll(&waiting, 1, static_cast<int>(std::max<decltype(left)>(left, 0))) > 0;
     }
 
+    // Counts the bytes read until the head has ended.
+    bool HeadFits(std::string_view bytes) {
+        for (const char byte : bytes) {
+            if (_headEnd.ends_with(END_OF_HEAD)) return true;
+            if (++_headSize > LARGEST_HEAD) return false;
+            _headEnd = _headEnd.substr(_headEnd.size() < END_OF_HEAD.size() ? 0 : 1) + byte;
+        }
+        return true;
+    }
+
     socket_t _socket;
     Clock::time_point _due;
+    std::size_t _headSize = 0;
+    std::string _headEnd;
 };
 
 // The library's server, answering one request a connection, and reading none for longer than it has to arrive.

@@ -242,7 +242,8 @@ void FileUtil::SetAside(const std::string& path) {
             return fmt::format("{}unreadable-{}-{}", FolderOf(copy), number, NameOf(copy));
         };
         int number = 1;
-        while (files.Exists(asideName(number))) ++number;
+        // One set aside before may be a folder, which a file cannot take the place of.
+        while (files.IsNameTaken(asideName(number))) ++number;
         try {
             files.Rename(copy, asideName(number));
         } catch (const engine::FileNotFound&) {
