@@ -11,6 +11,7 @@
 #include "core/Game.h"
 #include "core/GameStats.h"
 #include "engine/assets/Content.h"
+#include "engine/device/Clock.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "profile/OnlineSettings.h"
@@ -245,6 +246,23 @@ TEST_F(EventPlayTest, HuntTokensArePlacedOnlyWhileAPeriodRuns) {
     EXPECT_THAT(placedFromBeforeTheStart, Not(IsEmpty()));
     EXPECT_THAT(placedFromBeforeTheStart, Each(Gt(start)));
     EXPECT_THAT(State().texts, Contains(HasSubstr("/25")));
+}
+
+// The player puts the clock back into a season that has ended, and the season ends again in the middle of a run.
+TEST_F(EventPlayTest, TheHuntEndsAgainForAPlayerWhoPutsTheClockBack) {
+    const DateTime end(2014, 3, 27);
+    options.profile.emplace_back("SpecialChallengeData=2014-02-01 00:00:00,0,0,3,0");
+    Relaunch(end.AddDays(1));
+    Play("background");
+    auto& clock = dynamic_cast<engine::SimulatedClock&>(engine::Clock::Instance());
+    clock.SetUtcNow(end.AddSeconds(-90) - clock.utcOffset);
+    Play("foreground\nwait 1\npress Start\nwait 2.5");
+
+    const double atTheEnd = session().seconds() + (end - DateTime::Now()).totalSeconds();
+    const std::vector<double> placed = ArrivalsWhileRunning(240, HuntTokens);
+    EXPECT_THAT(placed, Not(IsEmpty()));
+    EXPECT_THAT(placed, Each(Lt(atTheEnd)));
+    EXPECT_THAT(State().texts, Not(Contains(HasSubstr("/40"))));
 }
 
 TEST_F(EventPlayTest, TheTrackHasTheEventsPickups) {

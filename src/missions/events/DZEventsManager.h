@@ -113,8 +113,8 @@ public:
     static void OnEndedEvent() { SpecialEvents::Instance().OnEventFinished(); }
 
     // Sets the timers that announce them, in place of any earlier ones, and announces at once an end that they were
-    // waiting for and that has passed. They run on game time, which stands still while the game is away, paused or in
-    // the shop, though the day goes on: whatever lets it run again sets them anew.
+    // waiting for and that has passed. While the game clock is held (the pause, the shop) they wait; once it runs again
+    // they announce what has passed meanwhile.
     void StartEventTimer();
 
 private:

@@ -196,9 +196,13 @@ void WeeklyHuntManager::ItemPickedUp() {
     ItemCountUpdated()();
 }
 
+// The next change is looked for anew each frame, since the clock may also be put back, even into an ended season.
 engine::Routine WeeklyHuntManager::AnnouncePeriods() {
-    while (const std::optional<DateTime> change = NextPeriodChange()) {
-        while (DateTime::Now() <= *change) co_await engine::NextFrame();
+    for (std::optional<DateTime> change = NextPeriodChange();;) {
+        co_await engine::NextFrame();
+        const std::optional<DateTime> next = NextPeriodChange();
+        if (next == change) continue;
+        change = next;
         ItemCountUpdated()();
     }
 }

@@ -13,7 +13,6 @@
 #include "engine/widgets/layout/Anchor.h"
 #include "engine/widgets/layout/WidgetRoot.h"
 #include "missions/daily/DailyRewardView.h"
-#include "missions/events/DZEventsManager.h"
 #include "missions/sets/MissionList.h"
 #include "missions/sets/MissionsManager.h"
 #include "profile/Globals.h"
@@ -49,11 +48,6 @@ void PauseScreen::Describe(engine::Fields<PauseScreen>& fields) {
     fields.Message("RefreshDailyChallenge", &PauseScreen::RefreshDailyChallenge);
 }
 
-void PauseScreen::Init() {
-    DuelPopup::Init();
-    if (const auto game = engine::SceneInstance<Game>()) game->OnPauseChange.Add(this, ArmEventTimersWhenTheRunGoesOn);
-}
-
 void PauseScreen::Show() {
     DuelPopup::Show();
     const auto game = engine::SceneInstance<Game>();
@@ -72,11 +66,6 @@ void PauseScreen::PauseRun() {
     const double now = engine::Time::Now();
     const double since = std::exchange(Game::Instance().character->sameLaneTimeStamp, now);
     MissionsManager::Instance().PlayerDidThis(MissionTarget::StayInOneLane, engine::Saturate(now - since));
-}
-
-// So that they announce at once what passed during the pause.
-void PauseScreen::ArmEventTimersWhenTheRunGoesOn(bool isPaused) {
-    if (!isPaused) DZEventsManager::Instance().StartEventTimer();
 }
 
 void PauseScreen::ShowDuelTopElements(bool isDuel) {

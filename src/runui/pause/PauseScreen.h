@@ -19,7 +19,6 @@ class PauseScreen final : public DuelPopup {
 public:
     static void Describe(engine::Fields<PauseScreen>& fields);
 
-    void Init() override;
     void Show() override;
     void AdjustToResolution() override;
 
@@ -28,7 +27,6 @@ public:
 
 private:
     static void PauseRun();
-    static void ArmEventTimersWhenTheRunGoesOn(bool isPaused);
     void ShowDuelTopElements(bool isDuel);
     void InitDuelTopElements(const DuelRunKeeper& run);
     void RefreshDailyChallenge();

@@ -7,7 +7,6 @@
 #include "engine/base/time/Time.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/layout/Arrangement.h"
-#include "missions/events/DZEventsManager.h"
 #include "missions/sets/MissionsManager.h"
 #include "monetisation/shop/ShopList.h"
 #include "monetisation/shop/coins/DoubleCoinUpgradeHelper.h"
@@ -133,7 +132,6 @@ void UpgradeScreen::HoldTheClock(bool hold) {
         engine::Time::SetScale(0);
     } else if (--shops.showing == 0) {
         engine::Time::SetScale(shops.timescaleBeforeUpgradeUI);
-        DZEventsManager::Instance().StartEventTimer();
     }
 }
 
