@@ -36,10 +36,14 @@ void Flatten(const Value& section, const std::string& prefix, SettingsByKey& set
 }
 
 struct ConfigValues {
+    // Each setting that the program reads is read as a text.
     ConfigValues() {
         Flatten(Content::Instance().Document(CONFIG_FILE), "", byKey);
-        const auto missing = std::ranges::find_if(KeysRead(), [this](const auto& key) { return !byKey.contains(key); });
-        if (missing != KeysRead().end()) throw Missing(*missing);
+        for (const std::string& key : KeysRead()) {
+            const auto found = byKey.find(key);
+            if (found == byKey.end()) throw Missing(key);
+            if (found->second.isList()) found->second.Fail("must be a text");
+        }
     }
 
     SettingsByKey byKey;

@@ -29,7 +29,8 @@ public:
     static void Set(std::string_view key, std::string text);
 
     // Reads the file unless it has been read, and throws `ContentError` when it cannot be, or when it lacks a setting
-    // that the program reads. A program calls it first, so that such a file is told once, before anything needs it.
+    // that the program reads or holds a list for one. A program calls it first, so that such a file is told once,
+    // before anything needs it.
     static void Load();
 
     // Lays another file's settings over these. It may name only settings that exist.

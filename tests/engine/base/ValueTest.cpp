@@ -12,8 +12,8 @@ using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
 
 // Each level is an anchor that holds `width` aliases of the level before.
-std::string MultiplyingAliases(int levels, int width) {
-    std::string yaml = "a0: &a0 x\n";
+std::string MultiplyingAliases(int levels, int width, std::string_view text = "x") {
+    std::string yaml = fmt::format("a0: &a0 {}\n", text);
     for (int level = 1; level < levels; ++level) {
         yaml += fmt::format("a{0}: &a{0} [*a{1}", level, level - 1);
         for (int alias = 1; alias < width; ++alias) yaml += fmt::format(", *a{}", level - 1);
@@ -35,6 +35,16 @@ TEST(ValueTest, AliasesThatMultiplyAreRefusedBeforeTheyAreExpanded) {
     EXPECT_NO_THROW(Value::Parse(MultiplyingAliases(3, 9), "small.yaml"));
     EXPECT_THAT([] { Value::Parse(MultiplyingAliases(6, 9), "bomb.yaml"); },
                 ThrowsMessage<ContentError>(HasSubstr("bomb.yaml: its aliases repeat too much")));
+    // Few values, but each a copy of a long text.
+    EXPECT_THAT([] { Value::Parse(MultiplyingAliases(3, 9, std::string(10'000, 'x')), "texts.yaml"); },
+                ThrowsMessage<ContentError>(HasSubstr("texts.yaml: its aliases repeat too much")));
+}
+
+// Were it copied for each item, a long key over a long list would fill the memory from a small file.
+TEST(ValueTest, AListsItemsShareItsKey) {
+    const Value list = Value::Parse("wide: [1, [2]]", "test")["wide"];
+    EXPECT_EQ(list.items()[1].items()[0].key(), "wide");
+    EXPECT_EQ(&list.items()[1].items()[0].key(), &list.key());
 }
 
 // Comparing each key with those before it took minutes for this many; a look-up in a table takes a second or so.

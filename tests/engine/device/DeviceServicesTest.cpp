@@ -51,10 +51,15 @@ TEST_F(DeviceServicesTest, AConfigFileChangesOnlyWhatItNamesAndRefusesWhatIsUnkn
 }
 
 // At the start, rather than when the setting is first needed, which may be deep in a frame that logs and goes on.
-TEST_F(DeviceServicesTest, AConfigThatLacksASettingIsRefusedAsItIsLoaded) {
-    Content::Instance().Override("content/config.yaml", "server: {url: here}");
-    EXPECT_THAT([] { Config::Load(); },
-                ThrowsMessage<ContentError>("content/config.yaml: the setting server.secret is missing"));
+TEST_F(DeviceServicesTest, AConfigThatLacksASettingOrListsItIsRefusedAsItIsLoaded) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"server: {url: here}", "content/config.yaml: the setting server.secret is missing"},
+        {"server: {url: here, secret: [hush]}", "content/config.yaml:1: secret: must be a text"},
+    };
+    for (const auto& [config, message] : cases) {
+        Content::Instance().Override("content/config.yaml", config);
+        EXPECT_THAT([] { Config::Load(); }, ThrowsMessage<ContentError>(message));
+    }
 }
 
 }  // namespace
