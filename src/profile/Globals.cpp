@@ -10,6 +10,9 @@
 namespace dashmere {
 namespace {
 
+const engine::Setting ANDROID_RATING_PAGE("store.androidRatingUrl");
+const engine::Setting IOS_RATING_PAGE("store.iosRatingUrl");
+
 struct AddedAnimationEventInfo {
     bool operator==(const AddedAnimationEventInfo&) const = default;
 
@@ -29,8 +32,8 @@ Globals::LogInState Globals::GetLoginState() {
 
 std::string Globals::RATING_URL() {
     switch (engine::Device::Instance().platform) {
-        case engine::Platform::Android: return engine::Config::Text("store.androidRatingUrl");
-        case engine::Platform::IPhone: return engine::Config::Text("store.iosRatingUrl");
+        case engine::Platform::Android: return engine::Config::Text(ANDROID_RATING_PAGE);
+        case engine::Platform::IPhone: return engine::Config::Text(IOS_RATING_PAGE);
         default: return {};
     }
 }

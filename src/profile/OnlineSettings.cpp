@@ -17,6 +17,8 @@ namespace {
 
 using engine::Log;
 
+const engine::Setting ONLINE_SETTINGS_SECRET("saves.onlineSettingsSecret");
+
 constexpr const char* LINEBREAK_CHARS = "\n\r";
 
 // An error page can be as long as any reply.
@@ -139,7 +141,7 @@ bool OnlineSettings::ValidateChecksum(std::string_view response) {
 }
 
 std::string OnlineSettings::FileSecret() {
-    return engine::Config::Text("saves.onlineSettingsSecret");
+    return engine::Config::Text(ONLINE_SETTINGS_SECRET);
 }
 
 std::string OnlineSettings::GetSaveDataPath() {

@@ -13,6 +13,8 @@
 namespace dashmere {
 namespace {
 
+const engine::Setting PROFILE_SECRET("saves.profileSecret");
+
 constexpr const char* FILE_NAME = "/playerdata";
 
 }  // namespace
@@ -84,7 +86,7 @@ void PlayerInfo::SaveThen(std::function<void()> onStored) {
 }
 
 std::string PlayerInfo::Secret() {
-    return engine::Config::Text("saves.profileSecret");
+    return engine::Config::Text(PROFILE_SECRET);
 }
 
 std::string PlayerInfo::GetSavePath() {

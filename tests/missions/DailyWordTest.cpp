@@ -6,6 +6,8 @@
 namespace dashmere {
 namespace {
 
+const engine::Setting DAILY_WORD_SALT("server.dailyWordSalt");
+
 class DailyWordTest : public ProfileTest {
 protected:
     // Has the server answer with this word, signed with the request's key unless another is given.
@@ -14,8 +16,8 @@ protected:
         http().responder = [=](const engine::HttpRequest& request) {
             const std::string key = otherKey.empty() ? engine::DecodeForm(*request.body).at(0).second : otherKey;
             const std::string checksum =
-                engine::Sha1Hex("7" + word + "2024" + key + engine::Config::Text("server.dailyWordSalt") + month +
-                                "15" + "9" + "8" + "7" + seconds);
+                engine::Sha1Hex("7" + word + "2024" + key + engine::Config::Text(DAILY_WORD_SALT) + month + "15" + "9" +
+                                "8" + "7" + seconds);
             return engine::HttpResponse{"7;" + word + ";2024;" + checksum + ";" + month + ";15;9;8;7;" + seconds +
                                         "\n"};
         };

@@ -5,6 +5,8 @@
 #include <limits>
 #include <set>
 
+#include "engine/assets/Content.h"
+#include "engine/base/time/DateTime.h"
 #include "engine/net/ScriptedHttp.h"
 #include "monetisation/earn/EarnCurrencyInfo.h"
 #include "monetisation/offerwall/OfferWallManager.h"
@@ -42,6 +44,26 @@ protected:
             if (!request.url.ends_with(path) || reply == "") return server(request);
             return reply ? std::optional(engine::HttpResponse{*reply}) : std::nullopt;
         };
+    }
+
+    // The second day, when the front screen may show adverts: the first one has been seen, and the player is in another
+    // menu.
+    void LeaveTheFrontOnTheSecondDay() {
+        Play("until FrontUI\nwait 3");
+        Quit();
+        options.clock = "2014-03-16T09:00:00";
+        Play("until FrontUI\nwait 3\npress Dismiss\nwait 1\npress Me\nwait 1");
+    }
+
+    // Back on the front screen, long enough after the last advert for another.
+    void ExpectTheAdvertToWaitFor(const std::string& popup) {
+        Play("wait 20\nback\nwait 2");
+        ASSERT_EQ(State().popup, popup);
+        EXPECT_THAT(State().texts, Not(Contains("Advert")));
+
+        Play("press Close\nwait 1");
+        EXPECT_EQ(State().popup, "");
+        EXPECT_THAT(State().texts, Contains("Advert"));
     }
 
     std::optional<std::string> reply;
@@ -118,6 +140,26 @@ TEST_F(AdvertsPlayTest, TheBoardsPopupTakesThePlayerToTheCoinShopWithNoAdvertBet
     EXPECT_THAT(State().texts, Not(Contains("Advert")));
     Play("back\nwait 1");
     EXPECT_EQ(State().popup, UIScreens::HOVERBOARD_POPUP);
+}
+
+// An event that begins while the player is in another menu greets them on their return to the front screen, and that
+// screen's advert waits until the player has closed the event's popup.
+TEST_F(AdvertsPlayTest, AnAdvertOnTheFrontScreenWaitsForTheEventsPopup) {
+    options.onlineSettingsFile = options.launch.dataFolder + "/event.txt";
+    std::ofstream(options.onlineSettingsFile).flush();
+    LeaveTheFrontOnTheSecondDay();
+    const std::int64_t now = engine::DateTime::UtcNow().unixSeconds();
+    std::ofstream(options.onlineSettingsFile) << engine::Content::Instance().Read("content/server/events/runner.txt")
+                                              << "[event_start] " << now + 15 << "\n[event_end] " << now + 86400;
+    OnlineSettings::Instance().DownloadNow();
+    ExpectTheAdvertToWaitFor(UIScreens::EVENTS_POPUP);
+}
+
+// The popup that the return itself brings, once the story's missions are done, comes after the screen has been shown.
+TEST_F(AdvertsPlayTest, AnAdvertOnTheFrontScreenWaitsForTheMissionsTutorial) {
+    options.profile.emplace_back("ShouldShowMission2Popup=True");
+    LeaveTheFrontOnTheSecondDay();
+    ExpectTheAdvertToWaitFor(UIScreens::TUTORIAL_END_GAME_MISSIONS);
 }
 
 TEST_F(AdvertsPlayTest, AnOfferIsCreditedOnceEvenWhenTheGameIsLeftDuringItsRedeem) {

@@ -5,11 +5,13 @@
 #include <functional>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "core/Game.h"
 #include "core/GameStats.h"
 #include "engine/assets/Content.h"
+#include "engine/device/Clock.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "profile/OnlineSettings.h"
@@ -42,9 +44,14 @@ protected:
     // Has the server give one of the example events, from and until so many seconds ahead.
     void Schedule(const std::string& example, int start, int end, const std::string& moreSettings = "") {
         const std::int64_t now = DateTime::UtcNow().unixSeconds();
+        Serve(example, now + start, now + end, moreSettings);
+    }
+
+    // The same, between two moments in seconds since 1970.
+    void Serve(const std::string& example, std::int64_t start, std::int64_t end, const std::string& moreSettings = "") {
         std::ofstream(options.onlineSettingsFile)
             << engine::Content::Instance().Read("content/server/events/" + example + ".txt") << "[event_start] "
-            << now + start << "\n[event_end] " << now + end << '\n'
+            << start << "\n[event_end] " << end << '\n'
             << moreSettings;
         OnlineSettings::Instance().DownloadNow();
         Play("wait 0.2");
@@ -69,13 +76,17 @@ protected:
         return arrivals;
     }
 
-    static Things SuperBoxes() {
-        Things boxes;
-        for (const auto& placed : PickupManager::Instance().object().Find("ActiveObjects")->children()) {
-            if (placed->name().starts_with("SuperMysteryBox")) boxes.insert(placed.get());
+    // Of the pickups that the events and the hunt have placed.
+    static Things Placed(std::string_view name) {
+        Things placed;
+        for (const auto& pickup : PickupManager::Instance().object().Find("ActiveObjects")->children()) {
+            if (pickup->name().starts_with(name)) placed.insert(pickup.get());
         }
-        return boxes;
+        return placed;
     }
+
+    static Things SuperBoxes() { return Placed("SuperMysteryBox"); }
+    static Things HuntTokens() { return Placed("HuntToken"); }
 
     static Things MysteryPowerups() {
         Things powerups;
@@ -168,6 +179,31 @@ TEST_F(EventPlayTest, SuperBoxesArePlacedOnlyWhileTheirEventRuns) {
     }
 }
 
+// The pause stops the game's time but not the day's. Out of the hunt's season, no token that the runner meets has the
+// boxes looked at again.
+TEST_F(EventPlayTest, AnEventThatBeginsOrEndsDuringThePauseHasDoneSoWhenTheRunGoesOn) {
+    const auto pauseForTenMinutes = [this] { Play("press Pause\nwait 600\npress Resume\nwait 2"); };
+    Relaunch(DateTime(2024, 6, 15, 12));
+    Play("press Start\nwait 2.5");
+    Schedule("super_boxes", -1, 300);
+    pauseForTenMinutes();
+    EXPECT_THAT(ArrivalsWhileRunning(350, SuperBoxes), IsEmpty());
+
+    Relaunch(DateTime::Now());
+    Play("press Start\nwait 2.5");
+    Schedule("super_boxes", 300, 9000);
+    pauseForTenMinutes();
+    EXPECT_THAT(ArrivalsWhileRunning(250, SuperBoxes), Not(IsEmpty()));
+}
+
+// The shop holds the game's time too.
+TEST_F(EventPlayTest, AnEventThatEndsWhileTheShopIsOpenHasEndedInTheNextRun) {
+    Relaunch(DateTime(2024, 6, 15, 12));
+    Schedule("super_boxes", -1, 300);
+    Play("press Shop\nwait 600\nback\nwait 1\npress Start\nwait 2.5");
+    EXPECT_THAT(ArrivalsWhileRunning(350, SuperBoxes), IsEmpty());
+}
+
 // The way back goes through the pause.
 TEST_F(EventPlayTest, TheMysteryPowerupEndsWithItsEventThoughTheGameIsAwayThen) {
     Play("press Start\nwait 2.5");
@@ -179,6 +215,54 @@ TEST_F(EventPlayTest, TheMysteryPowerupEndsWithItsEventThoughTheGameIsAwayThen) 
                      (end - DateTime::UtcNow()).totalSeconds() + 10));
     const double back = session().seconds();
     EXPECT_THAT(ArrivalsWhileRunning(600, MysteryPowerups), Each(Lt(back + 1)));
+}
+
+// The settings turn the event that runs into another one, for the same hours.
+TEST_F(EventPlayTest, TheMysteryPowerupLeavesTheTrackWhenItsEventBecomesAnother) {
+    Play("press Start\nwait 2.5");
+    const std::int64_t start = DateTime::UtcNow().unixSeconds() - 1;
+    Serve("mystery_powerup", start, start + 9000);
+    RunUntil([] { return !MysteryPowerups().empty(); });
+
+    Serve("super_boxes", start, start + 9000);
+    const double changed = session().seconds();
+    EXPECT_THAT(ArrivalsWhileRunning(300, MysteryPowerups), Each(Lt(changed + 1)));
+}
+
+// The hunt's season ends, and begins, in the middle of a run.
+TEST_F(EventPlayTest, HuntTokensArePlacedOnlyWhileAPeriodRuns) {
+    const auto runOver = [this](DateTime midnight) {
+        Relaunch(midnight.AddSeconds(-90));
+        Play("press Start\nwait 2.5");
+        const double atMidnight = session().seconds() + (midnight - DateTime::Now()).totalSeconds();
+        return std::pair{atMidnight, ArrivalsWhileRunning(240, HuntTokens)};
+    };
+    options.profile.emplace_back("SpecialChallengeData=2014-02-01 00:00:00,0,0,3,0");
+    const auto [end, placedUntilAfterTheEnd] = runOver(DateTime(2014, 3, 27));
+    EXPECT_THAT(placedUntilAfterTheEnd, Each(Lt(end)));
+    EXPECT_THAT(State().texts, Not(Contains(HasSubstr("/40"))));
+
+    const auto [start, placedFromBeforeTheStart] = runOver(DateTime(2014, 2, 1));
+    EXPECT_THAT(placedFromBeforeTheStart, Not(IsEmpty()));
+    EXPECT_THAT(placedFromBeforeTheStart, Each(Gt(start)));
+    EXPECT_THAT(State().texts, Contains(HasSubstr("/25")));
+}
+
+// The player puts the clock back into a season that has ended, and the season ends again in the middle of a run.
+TEST_F(EventPlayTest, TheHuntEndsAgainForAPlayerWhoPutsTheClockBack) {
+    const DateTime end(2014, 3, 27);
+    options.profile.emplace_back("SpecialChallengeData=2014-02-01 00:00:00,0,0,3,0");
+    Relaunch(end.AddDays(1));
+    Play("background");
+    auto& clock = dynamic_cast<engine::SimulatedClock&>(engine::Clock::Instance());
+    clock.SetUtcNow(end.AddSeconds(-90) - clock.utcOffset);
+    Play("foreground\nwait 1\npress Start\nwait 2.5");
+
+    const double atTheEnd = session().seconds() + (end - DateTime::Now()).totalSeconds();
+    const std::vector<double> placed = ArrivalsWhileRunning(240, HuntTokens);
+    EXPECT_THAT(placed, Not(IsEmpty()));
+    EXPECT_THAT(placed, Each(Lt(atTheEnd)));
+    EXPECT_THAT(State().texts, Not(Contains(HasSubstr("/40"))));
 }
 
 TEST_F(EventPlayTest, TheTrackHasTheEventsPickups) {

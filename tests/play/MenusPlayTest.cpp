@@ -28,6 +28,8 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
+const engine::Setting STORE_PAGE("store.pageUrl");
+
 class MenusPlayTest : public PlayTest {
 protected:
     MenusPlayTest() {
@@ -245,7 +247,7 @@ TEST_F(MenusPlayTest, ANewerVersionIsOfferedOnceForEachVisit) {
 
     Play("background\nforeground\nwait 0.4\npress Ok\npress Me\nback");
     EXPECT_EQ(State().popup, "");
-    EXPECT_THAT(openedPages, ElementsAre(engine::Config::Text("store.pageUrl")));
+    EXPECT_THAT(openedPages, ElementsAre(engine::Config::Text(STORE_PAGE)));
 }
 
 TEST_F(MenusPlayTest, ARatingIsAskedForEveryFifteenRunsUntilItIsAnswered) {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/Log.h"
 #include "engine/device/storage/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
@@ -16,6 +17,7 @@ namespace {
 using engine::DateTime;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using ::testing::IsSupersetOf;
 using ::testing::Not;
 
@@ -128,12 +130,19 @@ TEST_F(MissionsPlayTest, TheStripOfDaysFollowsTheStreak) {
     }
 }
 
+// The list knows where it was opened from, and closes to it without a word in the log.
 TEST_F(MissionsPlayTest, TheDaysSuperBoxShowsWhatItMayHoldAndThenTheDaysAgain) {
     GoToFront();
+    std::vector<std::string> warnings;
+    const engine::Tracked listener;
+    engine::Log::OnMessage().Add(&listener, [&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+    });
     Play("press Daily Word\nuntil DailyChallengePopup 2\nwait 0.6\npress Box\nuntil PrizeSMBPopup_Keys 1\nwait 0.6");
     EXPECT_THAT(State().texts, Contains("What could be inside?"));
     Play("press Close\nuntil DailyChallengePopup 1");
     EXPECT_THAT(State().texts, Not(Contains("What could be inside?")));
+    EXPECT_THAT(warnings, IsEmpty());
 }
 
 // A trophy that has not been found keeps its picture to itself, and shows it the moment it is found.

@@ -41,6 +41,9 @@ TEST_F(PlaytestTest, ACommandThatFailsNamesItsLine) {
         EXPECT_THAT([&] { Play("# A comment.\n\n" + line); },
                     ThrowsMessage<std::runtime_error>(HasSubstr("script:3: " + line)));
     }
+    // The message would end where the byte stands.
+    EXPECT_THAT([&] { Play(std::string("wait 1\0", 7)); },
+                ThrowsMessage<std::runtime_error>("script:1: wait 1\\0: a NUL byte is no part of any command"));
 }
 
 TEST_F(PlaytestTest, TimeInTheBackgroundPassesOnceAndNotForTheGame) {

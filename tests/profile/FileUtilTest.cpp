@@ -1,4 +1,10 @@
+#include <condition_variable>
+#include <limits>
+#include <mutex>
+
+#include "engine/base/Services.h"
 #include "engine/base/Sha1.h"
+#include "engine/device/storage/FileWriter.h"
 #include "profile/storage/FileUtil.h"
 #include "support/common/RecordedAnalytics.h"
 #include "support/profile/ProfileTest.h"
@@ -8,6 +14,73 @@ namespace {
 
 using namespace std::string_literals;
 using testing::ElementsAre;
+
+using Path = const std::string&;
+
+// The test's files in memory, as a device that the file writer's thread stores to, one call at a time. Each rename
+// waits at a gate until the test lets it through, so the test chooses where a save is when the next one is asked for.
+class GatedDisk final : public engine::FileSystem {
+public:
+    explicit GatedDisk(engine::MemoryFileSystem& files) : _files(files) {}
+
+    bool Exists(Path path) override {
+        return Locked([&] { return _files.Exists(path); });
+    }
+    std::string Read(Path path) override {
+        return Locked([&] { return _files.Read(path); });
+    }
+    std::vector<std::string> List(Path folder) override {
+        return Locked([&] { return _files.List(folder); });
+    }
+    engine::DateTime WriteTime(Path path) override {
+        return Locked([&] { return _files.WriteTime(path); });
+    }
+    void SetWriteTime(Path path, engine::DateTime utc) override {
+        Locked([&] { _files.SetWriteTime(path, utc); });
+    }
+    void Remove(Path path) override {
+        Locked([&] { _files.Remove(path); });
+    }
+
+    // Undated: the clock is the main thread's, and a save dates its copies itself.
+    void Write(Path path, std::string_view bytes) override {
+        Locked([&] { _files.files[path] = {std::string(bytes), {}}; });
+    }
+
+    void Rename(Path from, Path to) override {
+        std::unique_lock lock(_mutex);
+        ++_renamesAsked;
+        _changed.notify_all();
+        _changed.wait(lock, [this] { return _renamesLet > 0; });
+        --_renamesLet;
+        _files.Rename(from, to);
+    }
+
+    void Let(int renames) {
+        const std::scoped_lock lock(_mutex);
+        _renamesLet += renames;
+        _changed.notify_all();
+    }
+    void LetAll() { Let(std::numeric_limits<int>::max() / 2); }
+
+    // Returns once that many renames, those let through included, have come to the gate.
+    void AwaitRenames(int asked) {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [&] { return _renamesAsked >= asked; });
+    }
+
+private:
+    auto Locked(const auto& work) -> decltype(work()) {
+        const std::scoped_lock lock(_mutex);
+        return work();
+    }
+
+    engine::MemoryFileSystem& _files;
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    int _renamesAsked = 0;
+    int _renamesLet = 0;
+};
 
 class FileUtilTest : public ProfileTest {
 protected:
@@ -35,6 +108,25 @@ TEST_F(FileUtilTest, SlotsTakeTurnsWhetherTheClockStandsStillOrGoesBack) {
     EXPECT_THAT(Copies(), ElementsAre("/data/f.0", "/data/f.4", "/data/f.3", "/data/f.2", "/data/f.1"));
     EXPECT_EQ(files().WriteTime("/data/f.3"), engine::DateTime::UtcNow().AddMinutes(-1));
     EXPECT_EQ(Load(), "");
+}
+
+// Three saves within one tick of the clock, each asked for while the one before is still on its way to the disk.
+TEST_F(FileUtilTest, TheLastSaveInTheBackgroundLoadsWhereverTheEarlierOnesWereWhenItWasAskedFor) {
+    GatedDisk& disk = engine::ProvideNew<engine::FileSystem, GatedDisk>(files());
+    const auto save = [](const std::string& payload) {
+        FileUtil::SaveInBackground({"/data/f", 1, 5}, "salt", payload, nullptr);
+    };
+
+    save("first");
+    disk.AwaitRenames(1);
+    save("second");
+    disk.Let(2);
+    disk.AwaitRenames(3);
+    save("third");
+    disk.LetAll();
+    engine::FileWriter::Instance().Finish();
+
+    EXPECT_EQ(Load(), "third");
 }
 
 TEST_F(FileUtilTest, OnlyTheBaseFileAndNumberedOnesAreCopies) {

@@ -129,6 +129,7 @@ TEST_F(LocalServerTest, SetsAsideAStateFileThatCannotBeRead) {
 
 // In the program and inside the game alike, as it could answer nothing.
 TEST_F(LocalServerTest, RefusesAStateFolderThatCannotTakeAFile) {
+    EXPECT_THAT([] { LocalServer{{""}}; }, ThrowsMessage<std::runtime_error>(HasSubstr("has no name")));
     files().shouldFail = [](std::string_view operation, const std::string&) { return operation == "Write"; };
     const auto refusal = ThrowsMessage<std::runtime_error>(HasSubstr("/data/server cannot be written"));
     EXPECT_THAT([] { LocalServer{{"/data/server"}}; }, refusal);

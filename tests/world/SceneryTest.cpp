@@ -1,4 +1,5 @@
 #include "engine/base/time/Time.h"
+#include "engine/input/InputQueue.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
@@ -8,6 +9,7 @@
 #include "support/run/WorldTest.h"
 #include "world/scenery/ColliderQueues.h"
 #include "world/scenery/horizon/EnvironmentBackground.h"
+#include "world/scenery/horizon/Weather.h"
 #include "world/scenery/motion/CurvePoint.h"
 #include "world/scenery/theme/ThemeManager.h"
 #include "world/scenery/theme/TwoGradientToTexture.h"
@@ -152,6 +154,38 @@ children:
 TEST_F(SceneryTest, ASharedMeshsBoundsAreGrownOnce) {
     for (int i = 0; i < 2; ++i) Build("components: {MeshRenderer: {mesh: Quad}, GrowMeshBounds: }");
     EXPECT_EQ(engine::Mesh::Load("Quad")->bounds.size(), engine::Vec3(5, 5, 0));
+}
+
+// A device on its side leans the snow 45 degrees, and a frame that goes a tenth of the way turns it by a tenth of that
+// and lengthens it by a tenth of the difference. The device's own up and down never count.
+TEST_F(SceneryTest, SnowLeansWithTheDeviceInTheMenusAndRestsDuringARun) {
+    Load();
+    const Ref<SnowEffect> snow = Build("components: {SnowEffect: }")->GetComponent<SnowEffect>();
+    engine::InputQueue::Instance().acceleration = {1, 0.5f, 0};
+    const engine::Vec3 sideways(1, -1, 0);
+    const auto turnedFromDown = [&] {
+        return glm::degrees(std::acos(glm::dot(glm::normalize(snow->currentAccel()), -engine::UP)));
+    };
+
+    engine::Time::SetScale(0.06f);  // a tenth of the way in a frame
+    Step();
+    EXPECT_NEAR(turnedFromDown(), 4.5, 1e-3);
+    EXPECT_NEAR(glm::length(snow->currentAccel()), engine::Lerp(1, glm::length(sideways), 0.1f), 1e-5);
+    EXPECT_EQ(snow->currentAccel().z, 0);
+
+    engine::Time::SetScale(1);  // more than all of it: it stops at the device's lean
+    Step();
+    EXPECT_NEAR(glm::distance(snow->currentAccel(), sideways), 0, 1e-5);
+
+    StartRun();
+    EXPECT_FALSE(snow->enabled());
+    engine::InputQueue::Instance().acceleration = {0, 0, 0.5f};
+    Step();
+    EXPECT_NEAR(glm::distance(snow->currentAccel(), sideways), 0, 1e-5);
+
+    QuitToMenu();
+    EXPECT_TRUE(snow->enabled());
+    EXPECT_NEAR(glm::distance(snow->currentAccel(), engine::Vec3(0, -1, 0.5f)), 0, 1e-5);
 }
 
 }  // namespace

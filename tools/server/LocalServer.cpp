@@ -57,6 +57,8 @@ LocalServer::LocalServer(Options options) : _options(std::move(options)) {
 
 void LocalServer::TryStateFolder() const {
     constexpr const char* PROBE = ".probe";
+    // Its files would otherwise be at the top of the disk.
+    if (_options.stateFolder.empty()) throw std::runtime_error("the state folder has no name");
     try {
         WriteState(PROBE, {});
         engine::FileSystem::Instance().Remove(_options.stateFolder + '/' + PROBE);
@@ -95,10 +97,14 @@ HttpResponse LocalServer::Handle(const engine::HttpRequest& request) {
     }
 }
 
+// Only a file that is not there is none. A folder or a pipe in its place fails to be read, and so is set aside, as it
+// would fail every write.
 std::optional<std::string> LocalServer::ReadState(const std::string& name) const {
-    const std::string path = _options.stateFolder + '/' + name;
-    engine::FileSystem& files = engine::FileSystem::Instance();
-    return files.Exists(path) ? std::optional(files.Read(path)) : std::nullopt;
+    try {
+        return engine::FileSystem::Instance().Read(_options.stateFolder + '/' + name);
+    } catch (const engine::FileNotFound&) {
+        return std::nullopt;
+    }
 }
 
 bool LocalServer::ReadState(const std::string& name, const std::function<void(const std::string&)>& read) const {

@@ -6,11 +6,21 @@
 #include <map>
 
 #include "app/Version.h"
+#include "engine/base/text/Numbers.h"
 
 namespace dashmere {
 namespace {
 
 constexpr int EXIT_BAD_USAGE = 2;
+
+// The library's own check of a positive number would name the largest double, all 309 digits of it.
+const CLI::Validator POSITIVE(
+    [](const std::string& text) {
+        const std::optional<float> number = engine::ParseFloat(text);
+        return number && *number > 0 && std::isfinite(*number) ? ""
+                                                               : fmt::format("Value {} is not a number above 0", text);
+    },
+    "POSITIVE");
 
 void AddDeviceOptions(CLI::App& app, DeviceReport& device) {
     const std::map<std::string, engine::Platform> platforms{{"android", engine::Platform::Android},
@@ -19,7 +29,7 @@ void AddDeviceOptions(CLI::App& app, DeviceReport& device) {
     app.add_option_function<float>(
            "--dpi", [&device](float dpi) { device.dpi = dpi; },
            "The screen's density: a picture of 6 inches or more across passes for a tablet")
-        ->check(CLI::PositiveNumber)
+        ->check(POSITIVE)
         ->type_name("N");
     app.add_option_function<engine::Platform>(
            "--platform", [&device](engine::Platform platform) { device.platform = platform; },

@@ -16,12 +16,16 @@ DataFolder::DataFolder(const std::string& path) {
     std::error_code failure;
     fs::create_directories(path, failure);
     if (!failure) _path = fs::canonical(path, failure);
-    if (!failure && access(_path.c_str(), W_OK) == 0) {
-        _lock = open((_path + "/.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    }
-    if (_lock < 0) {
-        if (!failure) failure.assign(errno, std::generic_category());
+    if (!failure && access(_path.c_str(), W_OK) != 0) failure.assign(errno, std::generic_category());
+    if (failure) {
         throw std::runtime_error(fmt::format("the data folder {} cannot be written: {}", path, failure.message()));
+    }
+
+    const std::string lock = _path + "/.lock";
+    _lock = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (_lock < 0) {
+        throw std::runtime_error(fmt::format("the data folder's lock {} cannot be opened: {}", lock,
+                                             std::generic_category().message(errno)));
     }
 
     // The system lifts the lock when the process ends, however it ends.

@@ -13,6 +13,7 @@
 #include "engine/scene/content/Prefabs.h"
 #include "missions/daily/DailyWord.h"
 #include "missions/events/DZEventsManager.h"
+#include "missions/hunt/WeeklyHuntManager.h"
 #include "monetisation/interstitials/InterstitialProviders.h"
 #include "monetisation/interstitials/ScreenAdsManager.h"
 #include "monetisation/offerwall/OfferWallManager.h"
@@ -113,6 +114,9 @@ void HouseKeeper::OnCreate() {
     ScreenAdsManager::Instance().InitProviderListAndCache();
     Reminders::CancellAllLocalNotifications();
     UpdateProfile();
+    // Only now: the hunt reads its progress when it is first asked, and drops what an old season left, which the
+    // board's repair reads.
+    Start(WeeklyHuntManager::AnnouncePeriods());
     Log::Info("HouseKeeper - done");
 }
 

@@ -6,6 +6,7 @@
 #include "engine/net/Http.h"
 #include "engine/scene/Application.h"
 #include "monetisation/videos/VideoAdsManager.h"
+#include "profile/online/GameServer.h"
 #include "sandbox/adverts/SandboxAdNetwork.h"
 
 namespace dashmere {
@@ -14,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* OFFER_WALL_URL = "offerWall.url";
+const Setting OFFER_WALL_URL("offerWall.url");
 
 class VideosForTheRun final : public RunAdverts {
     void StopProvider() override {
@@ -45,7 +46,7 @@ void WireAdverts(const LaunchOptions& options) {
     if (!options.sandbox) return;
 
     SandboxAdNetwork::InstallAll(options.sandboxPlayer);
-    if (Config::Text(OFFER_WALL_URL).empty()) Config::Set(OFFER_WALL_URL, Config::Text("server.url"));
+    if (Config::Text(OFFER_WALL_URL).empty()) Config::Set(OFFER_WALL_URL.key(), GameServer::AddressOf(""));
     Device::Instance().OpenUrl.Add(VisitOfferPage);
 }
 

@@ -9,6 +9,8 @@ using engine::Analytics;
 
 namespace {
 
+const engine::Setting API_KEY("analytics.apiKey");
+
 constexpr int SESSION_CONTINUATION_MILLISECONDS = 10'000;
 
 }  // namespace
@@ -23,7 +25,7 @@ void FlurryInit::OnApplicationPause(bool paused) {
 
 void FlurryInit::StartSession() {
     Analytics::Instance().SetSessionContinuation(SESSION_CONTINUATION_MILLISECONDS);
-    Analytics::Instance().StartSession(engine::Config::Text("analytics.apiKey"));
+    Analytics::Instance().StartSession(engine::Config::Text(API_KEY));
 }
 
 void FlurryInit::EndSession() {

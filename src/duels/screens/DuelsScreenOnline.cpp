@@ -6,11 +6,11 @@
 #include "duels/screens/DuelVSPopup.h"
 #include "duels/screens/DuelsNotice.h"
 #include "duels/service/DuelManager.h"
-#include "engine/device/Config.h"
 #include "engine/device/Device.h"
 #include "engine/widgets/layout/Arrangement.h"
 #include "engine/widgets/motion/ScrollView.h"
 #include "profile/PlayerInfo.h"
+#include "profile/online/UpdatePrompt.h"
 #include "social/SocialManager.h"
 #include "social/widgets/LoginButton.h"
 #include "ui/navigation/UIScreenController.h"
@@ -233,7 +233,7 @@ void DuelsScreenOnline::OnCellButtonPressed(FriendPtr opponent, DuelsFriendCell:
 }
 
 void DuelsScreenOnline::UpdateAppButtonPressed() {
-    engine::Device::Instance().OpenUrl(engine::Config::Text("store.pageUrl"));
+    UpdatePrompt::OpenStorePage();
 }
 
 }  // namespace dashmere

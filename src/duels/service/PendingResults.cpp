@@ -7,9 +7,14 @@
 #include "profile/storage/FileUtil.h"
 
 namespace dashmere {
+namespace {
+
+const engine::Setting DUELS_SALT("saves.duelsSalt");
+
+}  // namespace
 
 std::string PendingResults::Salt() {
-    return engine::Config::Text("saves.duelsSalt");
+    return engine::Config::Text(DUELS_SALT);
 }
 
 std::string PendingResults::GetSaveDataPath() {

@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 #include <yaml-cpp/yaml.h>
 
-#include <algorithm>
 #include <charconv>
+#include <unordered_set>
 
 namespace engine {
 
@@ -14,20 +14,31 @@ struct Value::Node {
     Kind kind = Kind::Nothing;
     std::string text;
     std::vector<Value> items;
-    std::string key;
+    // Shared by a list's items, which take the list's key: a long key over a long list would be copied for each.
+    std::shared_ptr<const std::string> key;
     std::shared_ptr<const std::string> source;
     int line = 0;
 };
 
+// Aliases may repeat what a file holds, but not make it much larger: ten levels of nine aliases each would be a
+// billion values, and each alias of a long text copies it. So a file may make at most this many values and bytes of
+// its texts and keys for each of its bytes. Without aliases it makes at most about two.
+constexpr std::size_t MOST_MADE_PER_BYTE = 4;
+
 class YamlReader {
 public:
-    explicit YamlReader(const std::string& source) : _source(std::make_shared<const std::string>(source)) {}
+    YamlReader(const std::string& yaml, const std::string& source)
+        : _source(std::make_shared<const std::string>(source)),
+          _bytes(yaml.size()),
+          _mostMade(MOST_MADE_PER_BYTE * (_bytes + 1)) {}
 
     // A list's items take the list's key, so that an error in one still names the field.
-    Value Read(const YAML::Node& yaml, const std::string& key, int line) const {
+    Value Read(const YAML::Node& yaml, const std::shared_ptr<const std::string>& key, int line) {
         using Kind = Value::Node::Kind;
+        Make(1);
         Value::Node node{.key = key, .source = _source, .line = line};
         if (yaml.IsScalar()) {
+            Make(yaml.Scalar().size());
             node.kind = Kind::Text;
             node.text = yaml.Scalar();
         } else if (yaml.IsSequence()) {
@@ -43,17 +54,32 @@ public:
 private:
     static int LineOf(const YAML::Node& yaml) { return yaml.Mark().line + 1; }
 
-    std::vector<Value> ReadEntries(const YAML::Node& map) const {
+    std::vector<Value> ReadEntries(const YAML::Node& map) {
         std::vector<Value> entries;
+        std::unordered_set<std::string_view> keys;
         for (const auto& pair : map) {
-            Value entry = Read(pair.second, pair.first.Scalar(), LineOf(pair.first));
-            if (std::ranges::count(entries, entry.key(), &Value::key) > 0) entry.Fail("is given twice");
+            Make(pair.first.Scalar().size());
+            Value entry =
+                Read(pair.second, std::make_shared<const std::string>(pair.first.Scalar()), LineOf(pair.first));
+            if (!keys.insert(entry.key()).second) entry.Fail("is given twice");
             entries.push_back(std::move(entry));
         }
         return entries;
     }
 
+    void Make(std::size_t amount) {
+        _made += amount;
+        if (_made > _mostMade) {
+            throw ContentError(
+                fmt::format("{}: its aliases repeat too much: a file of {} bytes may make {} values and bytes of text",
+                            *_source, _bytes, _mostMade));
+        }
+    }
+
     std::shared_ptr<const std::string> _source;
+    std::size_t _bytes;
+    std::size_t _mostMade;
+    std::size_t _made = 0;
 };
 
 namespace {
@@ -78,7 +104,7 @@ Value::Value(Node node) : _node(std::make_shared<const Node>(std::move(node))) {
 
 Value Value::Parse(const std::string& yaml, const std::string& source) {
     try {
-        return YamlReader(source).Read(YAML::Load(yaml), "", 1);
+        return YamlReader(yaml, source).Read(YAML::Load(yaml), nullptr, 1);
     } catch (const YAML::Exception& error) {
         throw ContentError(fmt::format("{}:{}: {}", source, error.mark.line + 1, error.msg));
     }
@@ -98,7 +124,7 @@ Value Value::Map(std::vector<Value> entries) {
 
 Value Value::Named(std::string key) const {
     Node copy = node();
-    copy.key = std::move(key);
+    copy.key = std::make_shared<const std::string>(std::move(key));
     return Value(std::move(copy));
 }
 
@@ -129,7 +155,8 @@ bool Value::isMap() const {
 }
 
 const std::string& Value::key() const {
-    return node().key;
+    static const std::string none;
+    return node().key ? *node().key : none;
 }
 
 std::span<const Value> Value::items() const {
@@ -205,7 +232,7 @@ Color Value::AsColor() const {
 void Value::Fail(std::string_view problem) const {
     const Node& self = node();
     const std::string place = self.source ? fmt::format("{}:{}: ", *self.source, self.line) : "";
-    throw ContentError(fmt::format("{}{}{}{}", place, self.key, self.key.empty() ? "" : ": ", problem));
+    throw ContentError(fmt::format("{}{}{}{}", place, key(), key().empty() ? "" : ": ", problem));
 }
 
 }  // namespace engine

@@ -19,6 +19,8 @@ namespace {
 
 using namespace engine;
 
+const engine::Setting DAILY_WORD_SALT("server.dailyWordSalt");
+
 // The profile's mask of collected letters has no room for more.
 constexpr std::size_t LONGEST_WORD = 31;
 
@@ -74,7 +76,7 @@ std::string DailyWord::GenerateKey() {
 bool DailyWord::SHA1HashCheck(const Reply& reply, std::string_view key) {
     if (reply.size() < FIELD_COUNT) return false;
     std::string signedText = reply[wordIndex] + reply[dailyWord] + reply[year];
-    signedText.append(key).append(Config::Text("server.dailyWordSalt"));
+    signedText.append(key).append(Config::Text(DAILY_WORD_SALT));
     for (const std::size_t field : {month, day, hour, minute, second, expireSeconds}) signedText += reply[field];
     return reply[checksum] == Sha1Hex(signedText);
 }

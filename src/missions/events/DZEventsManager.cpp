@@ -1,5 +1,6 @@
 #include "missions/events/DZEventsManager.h"
 
+#include "engine/base/time/Time.h"
 #include "engine/scene/Component.h"
 #include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
@@ -70,10 +71,12 @@ DZEventsManager::TwoLines UsualDescription(DZEventType type) {
     return {};
 }
 
-// Game time can run ahead of the clock, and whoever is told asks the clock at once. So these wait for both.
+// They wait while the game's time is held (the pause, the shop). But the day goes on meanwhile, and whoever is told
+// asks the clock at once: so it is the clock, read while the game goes on, that says when the moment has come.
 engine::Routine Await(std::int64_t timestamp) {
-    co_await engine::Seconds(static_cast<float>(std::max<std::int64_t>(timestamp - Now(), 0)));
-    while (DZEventsManager::GetUnixCurrentTimestamp() <= static_cast<double>(timestamp)) co_await engine::NextFrame();
+    co_await engine::Until([timestamp] {
+        return engine::Time::Scale() > 0 && DZEventsManager::GetUnixCurrentTimestamp() > static_cast<double>(timestamp);
+    });
 }
 
 engine::Routine AnnounceStart(std::int64_t start) {
@@ -199,7 +202,11 @@ DZEventsManager::TwoLines DZEventsManager::GetCurentEventPopupDescription() {
 void DZEventsManager::StartEventTimer() {
     // An end that passed while the game was away is still awaited, and is announced now.
     const bool isEndAwaited = _endTimer.isRunning();
-    if (_timers) _timers->Destroy();
+    if (_timers) {
+        // Their routines end now, not at the frame's end, lest they too announce what the new ones will.
+        _timers->SetActive(false);
+        _timers->Destroy();
+    }
     _timers = engine::Object::Create("EventTimers");
     _timers->KeepAcrossScenes();
     const auto host = _timers->AddComponent<TimerHost>();

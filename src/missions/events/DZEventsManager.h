@@ -112,7 +112,9 @@ public:
     }
     static void OnEndedEvent() { SpecialEvents::Instance().OnEventFinished(); }
 
-    // Sets the timers that announce them, in place of any earlier ones. They run on game time.
+    // Sets the timers that announce them, in place of any earlier ones, and announces at once an end that they were
+    // waiting for and that has passed. While the game clock is held (the pause, the shop) they wait; once it runs again
+    // they announce what has passed meanwhile.
     void StartEventTimer();
 
 private:

@@ -107,6 +107,19 @@ CelebrationReward FixedReward(const Prize& prize) {
     return reward;
 }
 
+// The next moment at which a period that is shown begins or ends; none once the season is over.
+std::optional<DateTime> NextPeriodChange() {
+    const DateTime now = DateTime::Now();
+    std::optional<DateTime> next;
+    for (const auto& [period, prize] : Prizes()) {
+        if (period > WeeklyHuntManager::LAST_SHOWN_PERIOD) continue;
+        for (const DateTime moment : {prize.periodStartDate, prize.periodEndDate}) {
+            if (moment >= now && (!next || moment < *next)) next = moment;
+        }
+    }
+    return next;
+}
+
 void AwardPrize(Period period) {
     if (UIScreenController::isInstanced()) UIScreenController::Instance().QueueSlideIn(SlideInType::ItemHunt);
     const CelebrationReward reward = WeeklyHuntManager::GetRewardForPeriod(period).value();
@@ -181,6 +194,17 @@ void WeeklyHuntManager::ItemPickedUp() {
         if (prize.isWon()) AwardPrize(period);
     }
     ItemCountUpdated()();
+}
+
+// The next change is looked for anew each frame, since the clock may also be put back, even into an ended season.
+engine::Routine WeeklyHuntManager::AnnouncePeriods() {
+    for (std::optional<DateTime> change = NextPeriodChange();;) {
+        co_await engine::NextFrame();
+        const std::optional<DateTime> next = NextPeriodChange();
+        if (next == change) continue;
+        change = next;
+        ItemCountUpdated()();
+    }
 }
 
 bool WeeklyHuntManager::IsBoardActive(BoardType board) {

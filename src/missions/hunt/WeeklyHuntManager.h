@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/base/Routine.h"
 #include "engine/base/time/DateTime.h"
 #include "profile/ports/WeeklyHunt.h"
 #include "profile/records/CelebrationReward.h"
@@ -67,8 +68,11 @@ public:
 
     static void ItemPickedUp();
 
-    // Raised after every item that is picked up in a period.
+    // Raised after every item that is picked up in a period, and as a period begins or ends.
     static engine::Event<>& ItemCountUpdated() { return WeeklyHunt::Instance().ItemCountUpdated; }
+
+    // Tells of each period's beginning and end, on the clock: they come as much during a pause as at any other time.
+    static engine::Routine AnnouncePeriods();
 
     // False only while a period runs whose prize is not this board.
     static bool IsBoardActive(BoardType board);

@@ -1,5 +1,7 @@
 #include "monetisation/earn/EarnCurrencyInfo.h"
 
+#include <map>
+
 #include "common/analytics/Flurry.h"
 #include "common/device/DeviceUtility.h"
 #include "engine/base/Log.h"
@@ -67,6 +69,20 @@ const std::array<Info::EarnCurrencyProfile, 7> EarnCurrencyInfo::profiles = {{
     Link(Id::YoutubeOrlen, StringID::EARN_COINS_ORLEN_YOUTUBE, StringID::EARN_COINS_ORLEN_YOUTUBE_DESCRIPTION),
 }};
 
+namespace {
+
+// Each link's page, a setting named after its id. Made after the table that they are read from.
+const std::map<Info::Id, Setting> LINK_PAGES = [] {
+    std::map<Info::Id, Setting> pages;
+    for (const Info::EarnCurrencyProfile& profile : Info::profiles) {
+        if (profile.type == Info::Type::OpenURL)
+            pages.emplace(profile.id, Setting(fmt::format("followLinks.{}", NameOf(profile.id))));
+    }
+    return pages;
+}();
+
+}  // namespace
+
 int EarnCurrencyInfo::EarnCurrencyProfile::GetAmountOfCoins() const {
     const char* key = overrideAmountOfCoinsOnlineSettingKey;
     const auto text = key ? OnlineSettings::Instance().TryGetValue(key) : std::nullopt;
@@ -78,7 +94,7 @@ int EarnCurrencyInfo::EarnCurrencyProfile::GetAmountOfCoins() const {
 }
 
 std::string EarnCurrencyInfo::EarnCurrencyProfile::url() const {
-    return type == Type::OpenURL ? Config::Text(fmt::format("followLinks.{}", NameOf(id))) : "";
+    return type == Type::OpenURL ? Config::Text(LINK_PAGES.at(id)) : "";
 }
 
 bool EarnCurrencyInfo::ShouldShowInGUI(std::size_t index) {

@@ -3,6 +3,15 @@
 #include "engine/device/Config.h"
 
 namespace dashmere {
+namespace {
+
+const engine::Setting CHARTBOOST_APP_ID("adverts.chartboostAppId");
+const engine::Setting CHARTBOOST_APP_SIGNATURE("adverts.chartboostAppSignature");
+const engine::Setting INMOBI_APP_ID("adverts.inmobiAppId");
+const engine::Setting MILLENNIAL_APP_ID("adverts.millennialAppId");
+const engine::Setting NATIVEX_APP_ID("adverts.nativeXAppId");
+
+}  // namespace
 
 using engine::Config;
 
@@ -12,7 +21,7 @@ ChartboostAdsProvider::ChartboostAdsProvider() {
 }
 
 void ChartboostAdsProvider::StartSession() {
-    _network.StartSession(Config::Text("adverts.chartboostAppId"), Config::Text("adverts.chartboostAppSignature"));
+    _network.StartSession(Config::Text(CHARTBOOST_APP_ID), Config::Text(CHARTBOOST_APP_SIGNATURE));
 }
 
 InmobiAdsProvider::InmobiAdsProvider() {
@@ -21,7 +30,7 @@ InmobiAdsProvider::InmobiAdsProvider() {
 }
 
 void InmobiAdsProvider::StartSession() {
-    _network.StartSession(Config::Text("adverts.inmobiAppId"));
+    _network.StartSession(Config::Text(INMOBI_APP_ID));
 }
 
 MillennialAdsProvider::MillennialAdsProvider() {
@@ -29,7 +38,7 @@ MillennialAdsProvider::MillennialAdsProvider() {
 }
 
 void MillennialAdsProvider::StartSession() {
-    _network.StartSession(Config::Text("adverts.millennialAppId"));
+    _network.StartSession(Config::Text(MILLENNIAL_APP_ID));
 }
 
 NativexAdsProvider::NativexAdsProvider() {
@@ -39,7 +48,7 @@ NativexAdsProvider::NativexAdsProvider() {
 }
 
 void NativexAdsProvider::StartSession() {
-    _network.StartSession(Config::Text("adverts.nativeXAppId"));
+    _network.StartSession(Config::Text(NATIVEX_APP_ID));
 }
 
 void NativexAdsProvider::Init() {

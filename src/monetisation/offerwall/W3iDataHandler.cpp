@@ -14,6 +14,8 @@ using namespace engine;
 
 namespace {
 
+const engine::Setting OFFER_WALL_URL("offerWall.url");
+
 using Body = nlohmann::ordered_json;
 
 constexpr float TIMEOUT_SECONDS = 30;
@@ -40,7 +42,7 @@ struct Operation {
 
 // A request that fails completes with an empty reply.
 Routine WWWRequestCoroutine(std::string path, std::string body, std::function<void(std::string_view)> complete) {
-    const std::string service = Config::Text("offerWall.url");
+    const std::string service = Config::Text(OFFER_WALL_URL);
     if (service.empty()) {
         co_await NextFrame();
         co_return complete({});

@@ -19,6 +19,11 @@ using namespace engine;
 
 namespace {
 
+const engine::Setting AD_COLONY_ZONE_ID("adverts.adColonyZoneId");
+const engine::Setting FLURRY_AD_SPACE("adverts.flurryAdSpace");
+const engine::Setting AD_COLONY_APP_ID("adverts.adColonyAppId");
+const engine::Setting VUNGLE_APP_ID("adverts.vungleAppId");
+
 constexpr int DEFAULT_WEIGHT = 10;
 constexpr int AVAILABILITY_CHECKS = 10;
 constexpr float SECONDS_BETWEEN_CHECKS = 1;
@@ -34,11 +39,11 @@ int ParseOrComplain(std::string_view text, int defaultValue, const char* complai
 }
 
 std::string AdColonyZone() {
-    return Config::Text("adverts.adColonyZoneId");
+    return Config::Text(AD_COLONY_ZONE_ID);
 }
 
 std::string FlurryAdSpace() {
-    return Config::Text("adverts.flurryAdSpace");
+    return Config::Text(FLURRY_AD_SPACE);
 }
 
 }  // namespace
@@ -86,7 +91,7 @@ bool AdColonyProvider::isInitialized() const {
 void AdColonyProvider::Connect() {
     const auto receiver = CreateBridge<AdColonyAndroidManager>(AdColonyAndroidManager::OBJECT_NAME);
     AdColonyAndroid::Instance().Configure("version=" + DeviceUtility::GetBundleVersion() + ",store:google",
-                                          Config::Text("adverts.adColonyAppId"), {AdColonyZone()});
+                                          Config::Text(AD_COLONY_APP_ID), {AdColonyZone()});
     receiver->OnVideoOpened.Add(this, &AdColonyProvider::ReportTakeoverBegan);
     receiver->OnVideoClosed.Add(this, &AdColonyProvider::ReportTakeoverEnded);
     receiver->OnVideoResultFailed.Add(this, &AdColonyProvider::OnVideoResultFailed);
@@ -138,7 +143,7 @@ void VungleClipsProvider::Connect() {
     bridge.vungleMoviePlayedEvent.Add(this, &VungleClipsProvider::ReportWatched);
     bridge.vungleViewDidDisappearEvent.Add(this, &VungleClipsProvider::ReportTakeoverEnded);
     bridge.vungleViewWillAppearEvent.Add(this, &VungleClipsProvider::ReportTakeoverBegan);
-    bridge.init(Config::Text("adverts.vungleAppId"));
+    bridge.init(Config::Text(VUNGLE_APP_ID));
 }
 
 bool VungleClipsProvider::IsVideoAvailable() const {

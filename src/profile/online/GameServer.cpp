@@ -13,6 +13,9 @@
 namespace dashmere {
 namespace {
 
+const engine::Setting SERVER_URL("server.url");
+const engine::Setting SERVER_SECRET("server.secret");
+
 constexpr std::string_view RESULT_OPENS = "<result>";
 constexpr std::string_view RESULT_CLOSES = "</result>";
 
@@ -50,11 +53,11 @@ std::optional<std::string> ResultIn(const std::string& reply) {
 }  // namespace
 
 std::string GameServer::AddressOf(std::string_view relativeUrl) {
-    return engine::Config::Text("server.url").append(relativeUrl);
+    return engine::Config::Text(SERVER_URL).append(relativeUrl);
 }
 
 std::string GameServer::Secret() {
-    return engine::Config::Text("server.secret");
+    return engine::Config::Text(SERVER_SECRET);
 }
 
 std::string GameServer::GetSHA1Hash(std::string_view text) {

@@ -12,6 +12,8 @@
 namespace dashmere {
 namespace {
 
+const engine::Setting STORE_PAGE("store.pageUrl");
+
 bool IsNewerThanThisVersion(const std::string& latest) {
     const std::string own = DeviceUtility::GetBundleVersion();
     try {
@@ -44,7 +46,7 @@ std::string UpdatePrompt::ChangeList() {
 }
 
 void UpdatePrompt::OpenStorePage() {
-    const std::string page = engine::Config::Text("store.pageUrl");
+    const std::string page = engine::Config::Text(STORE_PAGE);
     if (!page.empty()) engine::Device::Instance().OpenUrl(page);
 }
 

@@ -20,6 +20,7 @@ public:
 
     virtual void ItemPickedUp() {}
 
+    // After every item that is picked up in a period, and as a period begins or ends.
     engine::Event<> ItemCountUpdated;
 };
 

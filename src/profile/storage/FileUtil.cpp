@@ -27,6 +27,13 @@ struct Copy {
     DateTime writeTime;
 };
 
+// Takes a line for the error log. A save on the writer's thread keeps them for the main thread.
+using Complain = std::function<void(std::string line)>;
+
+void LogError(std::string line) {
+    Log::Error(line);
+}
+
 // With its closing slash.
 std::string FolderOf(const std::string& path) {
     return path.substr(0, path.rfind('/') + 1);
@@ -42,35 +49,34 @@ bool IsCopyOf(const std::string& baseName, const std::string& name, bool slotsOn
     return engine::EqualsIgnoringCase(name, baseName) || (hasSlot && name.starts_with(baseName));
 }
 
-std::vector<Copy> NewestFirst(const std::vector<std::string>& paths) {
+std::vector<Copy> NewestFirst(FileSystem& files, const std::vector<std::string>& paths) {
     std::vector<Copy> copies;
     copies.reserve(paths.size());
-    for (const std::string& path : paths) copies.push_back({path, FileSystem::Instance().WriteTime(path)});
+    for (const std::string& path : paths) copies.push_back({path, files.WriteTime(path)});
     std::ranges::stable_sort(copies, std::greater(), &Copy::writeTime);
     return copies;
 }
 
-std::vector<Copy> CopiesOf(const std::string& path, bool slotsOnly) {
+std::vector<Copy> CopiesOf(FileSystem& files, const std::string& path, bool slotsOnly) {
     const std::string folder = FolderOf(path);
     std::vector<std::string> paths;
-    for (const std::string& name : FileSystem::Instance().List(folder.empty() ? "." : folder)) {
+    for (const std::string& name : files.List(folder.empty() ? "." : folder)) {
         if (IsCopyOf(NameOf(path), name, slotsOnly)) paths.push_back(folder + name);
     }
-    return NewestFirst(paths);
+    return NewestFirst(files, paths);
 }
 
 // The oldest moves first, so the order holds even if this is cut short.
-void MoveOutOfTheFuture(std::vector<Copy>& copies) {
-    const DateTime now = DateTime::UtcNow();
+void MoveOutOfTheFuture(FileSystem& files, std::vector<Copy>& copies, DateTime now, const Complain& complain) {
     if (copies.empty() || copies.front().writeTime <= now) return;
     const engine::TimeSpan shift = copies.front().writeTime - now.AddMinutes(-1);
     try {
         for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy) {
-            FileSystem::Instance().SetWriteTime(copy->path, copy->writeTime - shift);
+            files.SetWriteTime(copy->path, copy->writeTime - shift);
             copy->writeTime = copy->writeTime - shift;
         }
     } catch (const FileError& failure) {
-        Log::Error("Error repairing file times: {}", failure.what());
+        complain(fmt::format("Error repairing file times: {}", failure.what()));
     }
 }
 
@@ -78,18 +84,21 @@ int NewestSlot(const std::vector<Copy>& copies) {
     return copies.empty() ? FileUtil::NO_SLOT : FileUtil::GetSlotForPath(copies.front().path);
 }
 
-std::vector<Copy> PlanCopies(const FileUtil::Destination& destination) {
-    if (destination.redundancy <= 0 && destination.slots < 1) return {{destination.path, DateTime::UtcNow()}};
+// The copies are planned from what is on the disk when they are written, never earlier: a plan made before an earlier
+// save had landed, or before its times were moved out of the future, could date this one before it.
+std::vector<Copy> PlanCopies(FileSystem& files, const FileUtil::Destination& destination, DateTime now,
+                             const Complain& complain) {
+    if (destination.redundancy <= 0 && destination.slots < 1) return {{destination.path, now}};
 
-    std::vector<Copy> existing = CopiesOf(destination.path, false);
-    MoveOutOfTheFuture(existing);
+    std::vector<Copy> existing = CopiesOf(files, destination.path, false);
+    MoveOutOfTheFuture(files, existing, now, complain);
     int slot = NewestSlot(existing);
     DateTime writeTime = existing.empty() ? DateTime::Min() : existing.front().writeTime;
 
     std::vector<Copy> planned;
     for (int copy = 0; copy <= destination.redundancy; ++copy) {
         slot = slot >= destination.slots - 1 ? 0 : slot + 1;
-        writeTime = std::max(DateTime::UtcNow(), writeTime + BETWEEN_COPIES);
+        writeTime = std::max(now, writeTime + BETWEEN_COPIES);
         planned.push_back({fmt::format("{}.{}", destination.path, slot), writeTime});
     }
     return planned;
@@ -116,53 +125,47 @@ std::string_view ReadBlock(BinaryReader& reader) {
     return reader.ReadBytes(std::min(static_cast<std::size_t>(length), reader.remaining()));
 }
 
-bool Attempt(const std::string& path, const std::function<void()>& work) {
+std::string SavingError(const std::string& path, const FileError& failure) {
+    return fmt::format("Error saving file: {}: {}", path, failure.what());
+}
+
+std::vector<Copy> PlannedCopies(FileSystem& files, const FileUtil::Destination& destination, DateTime now,
+                                const Complain& complain) {
     try {
-        work();
-        return true;
+        return PlanCopies(files, destination, now, complain);
     } catch (const FileError& failure) {
-        Log::Error("Error saving file: {}: {}", path, failure.what());
-        return false;
+        complain(SavingError(destination.path, failure));
+        return {};
     }
 }
 
-std::vector<Copy> PlannedCopies(const FileUtil::Destination& destination) {
-    std::vector<Copy> copies;
-    Attempt(destination.path, [&] { copies = PlanCopies(destination); });
-    return copies;
-}
-
-// Returns how many were written. Touches nothing but the files, so that it can run on the writer's thread; each
-// failure is told to `fail`.
-int WriteCopies(FileSystem& files, const std::vector<Copy>& copies, std::string_view frame,
-                const std::function<void(const std::string& path, const FileError& failure)>& fail) {
+// Returns how many copies were written. Touches nothing but the files, so that it can run on the writer's thread.
+int WriteCopies(FileSystem& files, const FileUtil::Destination& destination, DateTime now, std::string_view frame,
+                const Complain& complain) {
     int written = 0;
-    for (const Copy& copy : copies) {
+    for (const Copy& copy : PlannedCopies(files, destination, now, complain)) {
         try {
             files.Replace(copy.path, frame, copy.writeTime);
             ++written;
         } catch (const FileError& failure) {
-            fail(copy.path, failure);
+            complain(SavingError(copy.path, failure));
         }
     }
     return written;
-}
-
-void LogSavingError(const std::string& path, const std::string& message) {
-    Log::Error("Error saving file: {}: {}", path, message);
 }
 
 constexpr std::string_view ALL_WRITES_FAILED = "All attempts to write failed";
 
 std::vector<Copy> LoadCandidates(const std::string& path, const std::optional<std::string>& alternatePath,
                                  bool baseFilesLast) {
-    std::vector<Copy> candidates = CopiesOf(path, baseFilesLast);
+    FileSystem& files = FileSystem::Instance();
+    std::vector<Copy> candidates = CopiesOf(files, path, baseFilesLast);
     const auto append = [&](const std::vector<Copy>& more) { std::ranges::copy(more, std::back_inserter(candidates)); };
-    if (alternatePath) append(CopiesOf(*alternatePath, baseFilesLast));
+    if (alternatePath) append(CopiesOf(files, *alternatePath, baseFilesLast));
     if (baseFilesLast) {
         std::vector<std::string> baseFiles = {path, *alternatePath};
-        std::erase_if(baseFiles, [](const std::string& file) { return !FileSystem::Instance().Exists(file); });
-        append(NewestFirst(baseFiles));
+        std::erase_if(baseFiles, [&](const std::string& file) { return !files.Exists(file); });
+        append(NewestFirst(files, baseFiles));
     }
     return candidates;
 }
@@ -172,30 +175,29 @@ std::vector<Copy> LoadCandidates(const std::string& path, const std::optional<st
 void FileUtil::Save(const Destination& destination, std::string_view secret, std::string_view data,
                     const std::optional<Destination>& alternate) {
     const std::string frame = Frame(secret, data);
-    const auto fail = [](const std::string& path, const FileError& failure) { LogSavingError(path, failure.what()); };
-    int written = WriteCopies(FileSystem::Instance(), PlannedCopies(destination), frame, fail);
-    if (alternate) written += WriteCopies(FileSystem::Instance(), PlannedCopies(*alternate), frame, fail);
+    const DateTime now = DateTime::UtcNow();
+    int written = WriteCopies(FileSystem::Instance(), destination, now, frame, LogError);
+    if (alternate) written += WriteCopies(FileSystem::Instance(), *alternate, now, frame, LogError);
     if (written == 0) throw FileError(std::string(ALL_WRITES_FAILED));
 }
 
 void FileUtil::SaveInBackground(const Destination& destination, std::string_view secret, std::string_view data,
                                 engine::FileWriter::Done done) {
     struct Saving {
-        std::vector<Copy> copies;
+        Destination destination;
+        DateTime now;
         std::string frame;
-        std::vector<std::pair<std::string, std::string>> failures;
+        std::vector<std::string> errors;
     };
-    auto saving = std::make_shared<Saving>(Saving{PlannedCopies(destination), Frame(secret, data), {}});
+    auto saving = std::make_shared<Saving>(Saving{destination, DateTime::UtcNow(), Frame(secret, data), {}});
     const auto write = [saving](FileSystem& files) {
-        const auto fail = [&](const std::string& path, const FileError& failure) {
-            saving->failures.emplace_back(path, failure.what());
-        };
-        if (WriteCopies(files, saving->copies, saving->frame, fail) == 0) {
+        const auto keep = [&](std::string line) { saving->errors.push_back(std::move(line)); };
+        if (WriteCopies(files, saving->destination, saving->now, saving->frame, keep) == 0) {
             throw FileError(std::string(ALL_WRITES_FAILED));
         }
     };
     const auto tell = [saving, done = std::move(done)](const std::optional<std::string>& failure) {
-        for (const auto& [path, message] : saving->failures) LogSavingError(path, message);
+        for (std::string& line : saving->errors) LogError(std::move(line));
         if (done) done(failure);
     };
     engine::FileWriter::Instance().Post(destination.path, FileSystem::Instance(), write, tell);
@@ -232,19 +234,27 @@ std::optional<std::string> FileUtil::TryLoadFile(const std::string& path, std::s
 
 void FileUtil::SetAside(const std::string& path) {
     FileSystem& files = FileSystem::Instance();
-    for (const std::string& copy : GetFilesForPath(path, false)) {
+    std::vector<std::string> copies = GetFilesForPath(path, false);
+    // A folder or a pipe in the file's place is no copy, and would stand in the way of every save.
+    if (std::ranges::find(copies, path) == copies.end()) copies.push_back(path);
+    for (const std::string& copy : copies) {
         const auto asideName = [&](int number) {
             return fmt::format("{}unreadable-{}-{}", FolderOf(copy), number, NameOf(copy));
         };
         int number = 1;
-        while (files.Exists(asideName(number))) ++number;
-        files.Rename(copy, asideName(number));
+        // One set aside before may be a folder, which a file cannot take the place of.
+        while (files.IsNameTaken(asideName(number))) ++number;
+        try {
+            files.Rename(copy, asideName(number));
+        } catch (const engine::FileNotFound&) {
+            // There was nothing in the file's place.
+        }
     }
 }
 
 std::vector<std::string> FileUtil::GetFilesForPath(const std::string& path, bool slotsOnly) {
     std::vector<std::string> paths;
-    for (const Copy& copy : CopiesOf(path, slotsOnly)) paths.push_back(copy.path);
+    for (const Copy& copy : CopiesOf(FileSystem::Instance(), path, slotsOnly)) paths.push_back(copy.path);
     return paths;
 }
 
@@ -254,8 +264,8 @@ int FileUtil::GetSlotForPath(std::string_view path) {
 }
 
 int FileUtil::GetMostRecentSlot(const std::string& path, bool fixTimestamps) {
-    std::vector<Copy> copies = CopiesOf(path, false);
-    if (fixTimestamps) MoveOutOfTheFuture(copies);
+    std::vector<Copy> copies = CopiesOf(FileSystem::Instance(), path, false);
+    if (fixTimestamps) MoveOutOfTheFuture(FileSystem::Instance(), copies, DateTime::UtcNow(), LogError);
     return NewestSlot(copies);
 }
 

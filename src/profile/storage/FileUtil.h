@@ -28,8 +28,9 @@ public:
     static void Save(const Destination& destination, std::string_view secret, std::string_view data,
                      const std::optional<Destination>& alternate = {});
 
-    // The same, with the copies written on the file writer's thread where the files wait for a device: `done` is told
-    // on the main thread how it went, unless a later save to the same destination has taken its place before it began.
+    // The same, with the copies written on the file writer's thread where the files wait for a device, in slots and at
+    // times chosen there, after every earlier save has landed. `done` is told on the main thread how it went, unless a
+    // later save to the same destination has taken its place before it began.
     static void SaveInBackground(const Destination& destination, std::string_view secret, std::string_view data,
                                  engine::FileWriter::Done done);
 
@@ -42,7 +43,8 @@ public:
     // Nothing, with an error in the log, for a copy that is damaged or cannot be read.
     static std::optional<std::string> TryLoadFile(const std::string& path, std::string_view secret);
 
-    // Renames every copy, so that no later save overwrites what a person might still recover.
+    // Renames every copy, and whatever else is in the file's place, so that no later save overwrites what a person
+    // might still recover.
     static void SetAside(const std::string& path);
 
     // The copies of a path, newest first.

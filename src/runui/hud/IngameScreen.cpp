@@ -73,6 +73,7 @@ void IngameScreen::Init() {
 
     GameStats::Instance().OnCoinsChanged.Add(this, &IngameScreen::OnCoinsChanged);
     if (const auto game = engine::SceneInstance<Game>()) game->OnGameStarted.Add(this, &IngameScreen::OnGameStarted);
+    WeeklyHuntManager::ItemCountUpdated().Add(this, &IngameScreen::ShowHuntCounterWhileTheHuntRuns);
     OnCoinsChanged();
     UpdateScoreLabel();
 }
@@ -90,6 +91,11 @@ void IngameScreen::Show() {
     }
     SocialManager::Instance().SetPausePhotoDownloading(true);
     SetPauseButtonVisibility(true);
+    ShowHuntCounterWhileTheHuntRuns();
+}
+
+// The season may also begin or end in the middle of a run.
+void IngameScreen::ShowHuntCounterWhileTheHuntRuns() {
     if (itemHuntCounter) itemHuntCounter->object().SetActive(WeeklyHuntManager::IsHuntStillActive());
 }
 

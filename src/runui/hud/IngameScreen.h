@@ -31,6 +31,7 @@ private:
 
     void OnGameStarted();
     void OnCoinsChanged();
+    void ShowHuntCounterWhileTheHuntRuns();
     void UpdateScoreLabel();
     void AnimateCoinLabel();
     static void NoteTouchOnButton();

@@ -31,9 +31,11 @@ void PrizeListPopup::ClosePrizeList() {
     const std::string popup = screens.GetCurrentPopupName();
     if (popup == UIScreens::MYSTERYBOX_POPUP) return object().parent()->Send("ClosePrizeList");
 
+    // The daily challenge's super box pushes its list in front of the challenge, which shows again once it has closed.
+    const bool isFromDailyChallenge = screens.GetNextPopupName() == UIScreens::DAILY_CHALLENGE_POPUP;
     const std::string screen = screens.GetTopScreenName();
     const bool isFromQuickShop = screen == UIScreens::GAMEOVER_SCREEN || screen == UIScreens::DUELS_SCREEN;
-    if (!isFromQuickShop && screen != UIScreens::UPGRADE_SCREEN)
+    if (!isFromDailyChallenge && !isFromQuickShop && screen != UIScreens::UPGRADE_SCREEN)
         engine::Log::Warning("unhandled case, {} {}", popup, screen);
     screens.ClosePopup();
     if (isFromQuickShop) screens.PushPopup(UIScreens::UPGRADE_POPUP);

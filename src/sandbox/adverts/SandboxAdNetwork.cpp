@@ -22,6 +22,8 @@ namespace {
 
 using Dialect = SandboxAdNetwork::Dialect;
 
+const engine::Setting EMPTY_NETWORKS("sandboxAdverts.emptyNetworks");
+
 constexpr float ANSWER_SECONDS = 0.3f;
 
 constexpr const char* DISMISSED = "callback_didDismissInterstitial";
@@ -85,7 +87,7 @@ std::vector<Dialect> VideoDialects() {
 }
 
 bool IsEmpty(AdNetwork network) {
-    return std::ranges::any_of(Split(Config::Text("sandboxAdverts.emptyNetworks"), ','),
+    return std::ranges::any_of(Split(Config::Text(EMPTY_NETWORKS), ','),
                                [network](const std::string& name) { return Trim(name) == NameOf(network); });
 }
 

@@ -15,6 +15,8 @@ namespace {
 using namespace engine;
 using SessionState = FacebookSession::State;
 
+const engine::Setting GRAPH_URL("social.graphUrl");
+
 // A longer frame was a load, or time in the background.
 constexpr float LONGEST_COUNTED_FRAME = 0.5f;
 
@@ -187,7 +189,7 @@ Routine FacebookAccount::DownloadPictureForProfile(std::shared_ptr<FacebookProfi
                                                    PictureHandler handler) {
     if (!profile) co_return Log::Error("facebook profile was null in DownloadFacebookPictures!");
     const char* query = size == SocialPictureSize::Large ? "/picture?width=300&height=300" : "/picture?type=square";
-    const auto transfer = Http::Get(Config::Text("social.graphUrl") + PercentEncode(profile->id) + query);
+    const auto transfer = Http::Get(Config::Text(GRAPH_URL) + PercentEncode(profile->id) + query);
     co_await Finished(transfer);
 
     const SocialPicture picture = Texture::Decode(transfer->text());

@@ -15,10 +15,13 @@
 namespace dashmere {
 namespace {
 
+const engine::Setting MAKER_PAGE("social.makerUrl");
+const engine::Setting LOGO_PATH("social.logoPath");
+
 void Post(FacebookSession::Parameters parameters, void (*onPosted)()) {
     if (!FacebookSession::HasOpenInstance()) return engine::Log::Error("Not logged in to facebook");
-    parameters["link"] = engine::Config::Text("social.makerUrl") + "/dashmereapp.php";
-    parameters["picture"] = GameServer::AddressOf(engine::Config::Text("social.logoPath"));
+    parameters["link"] = engine::Config::Text(MAKER_PAGE) + "/dashmereapp.php";
+    parameters["picture"] = GameServer::AddressOf(engine::Config::Text(LOGO_PATH));
     FacebookSession::Instance()->ShowDialog("feed", parameters, [onPosted](const auto& result, const auto& error) {
         if (result && result->Has("post_id")) {
             onPosted();

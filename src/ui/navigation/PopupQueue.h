@@ -32,6 +32,7 @@ public:
     void UpdateScreenBackKey() const;
 
     std::string current() const { return _popupQueue.empty() ? "" : _popupQueue.front(); }
+    std::string next() const { return _popupQueue.size() < 2 ? "" : _popupQueue[1]; }
 
 private:
     bool HoldsCelebration(std::string_view id) const;

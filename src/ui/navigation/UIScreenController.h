@@ -90,6 +90,8 @@ public:
 
     // Empty when there is none.
     std::string GetCurrentPopupName() const { return _popups.current(); }
+    // The popup that shows once the current one has closed: the one that pushed it, or the next in line.
+    std::string GetNextPopupName() const { return _popups.next(); }
     bool isShowingPopup() const { return !IsPopupQueueEmpty(); }
     bool IsPopupQueueEmpty() const { return GetCurrentPopupName().empty(); }
 

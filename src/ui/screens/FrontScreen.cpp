@@ -37,6 +37,11 @@ void AllowInterstitial(bool allowed) {
     ScreenAdsManager::Instance().EnableShowLocation(location, allowed);
 }
 
+// An advert would cover the popup and leave only its own buttons within reach.
+void AllowInterstitialUnlessAPopupShows() {
+    if (!UIScreenController::Instance().isShowingPopup()) AllowInterstitial(true);
+}
+
 bool IsOnTop() {
     return UIScreenController::Instance().GetTopScreenName() == UIScreens::FRONT_SCREEN;
 }
@@ -107,7 +112,7 @@ void FrontScreen::Show() {
     UIScreen::Show();
     if (_hasTriggeredTweens) {
         HandlePopups();
-        AllowInterstitial(true);
+        Start(AllowInterstitialAfterTheScreenChange());
     } else if (!_springIn.isRunning()) {
         _springIn = Start(triggerTween());
     }
@@ -133,11 +138,18 @@ engine::Routine FrontScreen::triggerTween() {
     _hasTriggeredTweens = true;
 }
 
+// The screen change that shows this screen goes on to queue popups of its own, such as a login bonus or the missions
+// tutorial, and the advert would cover them.
+engine::Routine FrontScreen::AllowInterstitialAfterTheScreenChange() {
+    co_await engine::NextFrame();
+    AllowInterstitialUnlessAPopupShows();
+}
+
 void FrontScreen::TweensHaveFinishedAnimating() {
     engine::Service<SpringIn>().buttonsHaveTweened = true;
     tweensHaveFinishedAnimating()();
     HandlePopups();
-    if (!UIScreenController::Instance().isShowingPopup()) AllowInterstitial(true);
+    AllowInterstitialUnlessAPopupShows();
 }
 
 void FrontScreen::HandlePopups() {

@@ -29,6 +29,7 @@ private:
     void OnApplicationPause(bool paused) override;
 
     engine::Routine triggerTween();
+    engine::Routine AllowInterstitialAfterTheScreenChange();
     void TweensHaveFinishedAnimating();
     static void HandlePopups();
 

@@ -17,6 +17,8 @@
 namespace dashmere {
 namespace {
 
+const engine::Setting POLICY_PAGE("privacy.policyUrl");
+
 // The height of one row.
 constexpr float SCALE_INCREASE = 62;
 constexpr int FIRST_API_LEVEL_WITH_OWN_SWITCH = 16;
@@ -137,7 +139,7 @@ void PrivacyPolicyPopUp::ClosePopup() {
 void PrivacyPolicyPopUp::ReadPrivacyPolicy() {
     Flurry::LogOkPressedOnPopup(UIScreens::GetFlurryPopUpWithOkAndCloseName(name()));
     object().Destroy();
-    const std::string page = engine::Config::Text("privacy.policyUrl");
+    const std::string page = engine::Config::Text(POLICY_PAGE);
     if (!page.empty()) engine::Device::Instance().OpenUrl(page);
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "app/Boot.h"
 #include "app/host/CommandLine.h"
 #include "app/host/DataFolder.h"
@@ -28,15 +30,32 @@ TEST(DataFolderTest, OneCopyOfTheGameHoldsItAtATime) {
                 ThrowsMessage<std::runtime_error>(HasSubstr("cannot be written")));
 }
 
+// The folder can be written, so it is not to blame.
+TEST(DataFolderTest, NamesALockThatCannotBeOpened) {
+    const playtest::TemporaryFolder folder;
+    std::filesystem::create_directory(folder.path() + "/.lock");
+    EXPECT_THAT([&] { DataFolder{folder.path()}; },
+                ThrowsMessage<std::runtime_error>(HasSubstr("/.lock cannot be opened: Is a directory")));
+}
+
 using BootTest = engine::EngineTest;
 
 // Nothing else is told first, since every part of the game needs the settings.
-TEST_F(BootTest, AMissingOrBrokenConfigIsToldAlone) {
-    for (const char* config : {"", "server: [\n  url: \"\"\n"}) {
+TEST_F(BootTest, AMissingBrokenOrIncompleteConfigIsToldAlone) {
+    std::string withoutSecret = engine::Content::Instance().Read("content/config.yaml");
+    const std::size_t secret = withoutSecret.find("  secret:");
+    withoutSecret.erase(secret, withoutSecret.find('\n', secret) - secret);
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "content/config.yaml: cannot be read"},
+        {"server: [\n  url: \"\"\n", "content/config.yaml:"},
+        {"# nothing yet\n", "content/config.yaml: the setting adverts.adColonyAppId is missing"},
+        {withoutSecret, "content/config.yaml: the setting server.secret is missing"},
+    };
+    for (const auto& [config, message] : cases) {
         const playtest::TemporaryFolder content;
-        if (*config) engine::DiskFileSystem().Write(content.path() + "/content/config.yaml", config);
+        if (!config.empty()) engine::DiskFileSystem().Write(content.path() + "/content/config.yaml", config);
         engine::ProvideNew<engine::Content>(content.path());
-        EXPECT_THAT([] { Boot({}); }, ThrowsMessage<engine::ContentError>(HasSubstr("content/config.yaml"))) << config;
+        EXPECT_THAT([] { Boot({}); }, ThrowsMessage<engine::ContentError>(HasSubstr(message))) << message;
     }
 }
 

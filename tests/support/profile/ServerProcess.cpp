@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/base/text/Numbers.h"
 #include "engine/base/text/Text.h"
@@ -28,10 +29,8 @@ std::string MakeTemporaryFolder() {
 
 ServerProcess::ServerProcess(const std::string& stateFolder)
     : _temporaryFolder(stateFolder.empty() ? MakeTemporaryFolder() : ""),
-      _output(popen(fmt::format("echo $$; exec '{}' --state '{}'", SERVER_PROGRAM,
-                                stateFolder.empty() ? _temporaryFolder : stateFolder)
-                        .c_str(),
-                    "r")),
+      _stateFolder(stateFolder.empty() ? _temporaryFolder : stateFolder),
+      _output(popen(fmt::format("echo $$; exec '{}' --state '{}'", SERVER_PROGRAM, _stateFolder).c_str(), "r")),
       _id(std::stoi(ReadLine())),
       _address(ReadLine()) {}
 
@@ -39,6 +38,19 @@ ServerProcess::~ServerProcess() {
     kill(_id, SIGTERM);
     pclose(_output);
     if (!_temporaryFolder.empty()) std::filesystem::remove_all(_temporaryFolder);
+}
+
+std::size_t ServerProcess::PeakMemory() const {
+    constexpr std::string_view FIELD = "VmHWM:", UNIT = "kB";
+    constexpr std::size_t BYTES_PER_KB = 1024;
+    std::ifstream status(fmt::format("/proc/{}/status", _id));
+    for (std::string line; std::getline(status, line);) {
+        if (!line.starts_with(FIELD) || !line.ends_with(UNIT)) continue;
+        const std::string_view kilobytes =
+            std::string_view(line).substr(FIELD.size(), line.size() - FIELD.size() - UNIT.size());
+        return static_cast<std::size_t>(engine::ParseInt64(engine::Trim(kilobytes)).value_or(0)) * BYTES_PER_KB;
+    }
+    throw std::runtime_error("the server's memory cannot be read");
 }
 
 ServerProcess::Pause::Pause(const ServerProcess& server) : _id(server._id) {
@@ -68,12 +80,13 @@ ServerProcess::Connection::~Connection() {
     close(_socket);
 }
 
-void ServerProcess::Connection::Send(std::string_view bytes) const {
+bool ServerProcess::Connection::Send(std::string_view bytes) const {
     while (!bytes.empty()) {
         const ssize_t sent = send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent <= 0) return;
+        if (sent <= 0) return false;
         bytes.remove_prefix(static_cast<std::size_t>(sent));
     }
+    return true;
 }
 
 int ServerProcess::Connection::Status() const {
@@ -89,8 +102,8 @@ int ServerProcess::Connection::Status() const {
     return statusLine.size() > 1 ? engine::ParseInt(statusLine[1]).value_or(0) : 0;
 }
 
-void ServerProcess::Connection::SendGet(const std::string& path) const {
-    Send(fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n", path));
+bool ServerProcess::Connection::SendGet(const std::string& path) const {
+    return Send(fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n", path));
 }
 
 int ServerProcess::Get(const std::string& path) const {

@@ -19,6 +19,10 @@ public:
     ~ServerProcess();
 
     const std::string& address() const { return _address; }
+    const std::string& stateFolder() const { return _stateFolder; }
+
+    // The most memory that it has held at once, in bytes.
+    std::size_t PeakMemory() const;
 
     // Keeps it from running for as long as this lives, as a machine too busy to give it a turn would.
     class Pause {
@@ -40,10 +44,11 @@ public:
         Connection& operator=(const Connection&) = delete;
         ~Connection();
 
-        void Send(std::string_view bytes) const;
+        // False once the server has closed the connection.
+        bool Send(std::string_view bytes) const;
 
-        // A whole request for that path, as the game makes one.
-        void SendGet(const std::string& path) const;
+        // The same with a whole request for that path, as the game makes one.
+        bool SendGet(const std::string& path) const;
 
         // The reply's status, or 0 when no whole reply came within some seconds.
         int Status() const;
@@ -60,6 +65,7 @@ private:
     std::string ReadLine();
 
     std::string _temporaryFolder;
+    std::string _stateFolder;
     std::FILE* _output;
     pid_t _id;
     std::string _address;

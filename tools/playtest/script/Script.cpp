@@ -6,14 +6,18 @@
 #include <istream>
 #include <stdexcept>
 
+#include "engine/base/text/Text.h"
 #include "playtest/Session.h"
 #include "playtest/script/Commands.h"
 
 namespace dashmere::playtest {
 namespace {
 
+constexpr std::string_view NUL("\0", 1);
+
 // False when the script ends with this line.
 bool RunLine(Session& session, const std::string& line, std::ostream& output) {
+    if (line.find(NUL) != std::string::npos) throw std::runtime_error("a NUL byte is no part of any command");
     Call call(session, line, output);
     if (call.isAtEnd()) return true;
     const std::string name = call.Word();
@@ -35,7 +39,8 @@ void RunScript(Session& session, std::istream& script, const std::string& source
         try {
             if (!RunLine(session, line, output)) return;
         } catch (const std::exception& failure) {
-            throw std::runtime_error(fmt::format("{}:{}: {}: {}", source, number, line, failure.what()));
+            const std::string shown = engine::ReplaceAll(line, NUL, "\\0");
+            throw std::runtime_error(fmt::format("{}:{}: {}: {}", source, number, shown, failure.what()));
         }
     }
 }

@@ -10,6 +10,8 @@ namespace {
 
 using engine::TimeSpan;
 
+const engine::Setting DAILY_WORD_SALT("server.dailyWordSalt");
+
 constexpr const char* WORDS_FILE = "content/server/daily_words.txt";
 
 // The game counts a streak by the day on which each word expires, going by its own clock. Words change well away from
@@ -41,7 +43,7 @@ std::string Answer(const Request& request) {
     const std::vector<std::string> tail = {to_string(now.month()),  to_string(now.day()),    to_string(now.hour()),
                                            to_string(now.minute()), to_string(now.second()), to_string(secondsLeft)};
     const std::string checksum = engine::Sha1Hex(engine::Join(head, "") + request.Field("key") +
-                                                 engine::Config::Text("server.dailyWordSalt") + engine::Join(tail, ""));
+                                                 engine::Config::Text(DAILY_WORD_SALT) + engine::Join(tail, ""));
     return engine::Join({engine::Join(head, ";"), checksum, engine::Join(tail, ";")}, ";");
 }
 

@@ -16,6 +16,9 @@ namespace {
 
 using engine::DateTime;
 
+const engine::Setting DUELS_OFFLINE_MESSAGE("localServer.duelsOfflineMessage");
+const engine::Setting OLDEST_DUELS_VERSION("localServer.oldestDuelsVersion");
+
 enum Code {
     SUCCESS,
     DUEL_CREATED,
@@ -43,14 +46,14 @@ std::string Reply(Code code, const StoredDuel& duel) {
 
 // While the setting holds a message, the duels are closed and every duel request is answered with it.
 std::optional<std::string> OfflineReply() {
-    const std::string message = engine::Config::Text("localServer.duelsOfflineMessage");
+    const std::string message = engine::Config::Text(DUELS_OFFLINE_MESSAGE);
     if (message.empty()) return std::nullopt;
     return Reply(SERVER_OFFLINE) + "[servermessage]" + message + '\n';
 }
 
 // A version that cannot be read is older than any.
 bool IsTooOld(const std::string& version) {
-    const std::string oldest = engine::Config::Text("localServer.oldestDuelsVersion");
+    const std::string oldest = engine::Config::Text(OLDEST_DUELS_VERSION);
     try {
         return !oldest.empty() && Utility::CompareVersions(version, oldest) < 0;
     } catch (const std::invalid_argument&) {

@@ -79,8 +79,16 @@ bool DiskFileSystem::Exists(const std::string& path) {
     return fs::is_regular_file(path, ignored);
 }
 
+bool DiskFileSystem::IsNameTaken(const std::string& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
 std::string DiskFileSystem::Read(const std::string& path) {
-    const OpenFile file(path, O_RDONLY);
+    // Opening a pipe would otherwise wait for a writer for ever. Reading one waits for its writer, if it has one, to
+    // finish, as a pipe from the shell needs; with none, it is empty.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    fcntl(file.descriptor(), F_SETFL, fcntl(file.descriptor(), F_GETFL) & ~O_NONBLOCK);
     std::string bytes;
     std::array<char, 16384> buffer{};
     while (const ssize_t count = read(file.descriptor(), buffer.data(), buffer.size())) {

@@ -29,6 +29,8 @@ public:
     static FileSystem& Instance();
 
     virtual bool Exists(const std::string& path) = 0;
+    // Whether anything has the name: a folder or a pipe too, which `Exists` does not count as a file.
+    virtual bool IsNameTaken(const std::string& path) { return Exists(path); }
     virtual std::string Read(const std::string& path) = 0;
 
     // Makes the folder if need be, and returns once the bytes are stored. A failure may leave the file cut short.
@@ -56,6 +58,7 @@ public:
 class DiskFileSystem final : public FileSystem {
 public:
     bool Exists(const std::string& path) override;
+    bool IsNameTaken(const std::string& path) override;
     std::string Read(const std::string& path) override;
     void Write(const std::string& path, std::string_view bytes) override;
     void Rename(const std::string& from, const std::string& to) override;

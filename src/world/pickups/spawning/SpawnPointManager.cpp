@@ -28,11 +28,7 @@ SpawnPointManager::PickupType::PickupType(engine::Ref<engine::Object> SpawnPoint
       spawnProbability(Upgrades::upgrades.at(row).spawnProbability),
       spawnDistanceMin(UnitsIn(static_cast<float>(Upgrades::upgrades.at(row).minimumMeters))) {}
 
-SpawnPointManager::SpawnPointManager() : randomGen(engine::Random::Generator().Next()) {
-    EnableMysteryPowerup();
-    SpecialEvents::Instance().OnEventStarted.Add(this, &SpawnPointManager::EnableMysteryPowerup);
-    SpecialEvents::Instance().OnEventFinished.Add(this, &SpawnPointManager::EnableMysteryPowerup);
-}
+SpawnPointManager::SpawnPointManager() : randomGen(engine::Random::Generator().Next()) {}
 
 SpawnPointManager& SpawnPointManager::Instance() {
     return engine::Service<SpawnPointManager>();
@@ -44,12 +40,14 @@ void SpawnPointManager::EnableMysteryPowerup() {
 }
 
 void SpawnPointManager::Restart() {
+    EnableMysteryPowerup();
     spawnZ = UnitsIn(Upgrades::UPGRADE_FIRST_SPAWN_METERS);
     spawnSpacing = UnitsIn(Upgrades::UPGRADE_SPAWN_SPACING_METERS);
     for (PickupType* kind : pickups) kind->spawnZ = std::numeric_limits<double>::lowest();
 }
 
 void SpawnPointManager::PerformSelection(const SpawnPoint& point, Selector::Objects& objectsToVisit) {
+    EnableMysteryPowerup();
     UpdateLetterWeight();
     const PickupType* chosen = Draw(point.object().precisePosition().z);
     for (const PickupType* kind : pickups) {

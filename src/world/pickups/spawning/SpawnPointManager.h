@@ -30,6 +30,7 @@ private:
         double spawnZ = 0;
     };
 
+    // The settings may make another kind of the event that runs, with nothing to announce, so each draw looks again.
     void EnableMysteryPowerup();
     void UpdateLetterWeight();
 

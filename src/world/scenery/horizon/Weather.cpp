@@ -1,3 +1,5 @@
+#include "world/scenery/horizon/Weather.h"
+
 #include <cmath>
 #include <memory>
 
@@ -85,41 +87,30 @@ private:
     std::shared_ptr<engine::Material> material;
 };
 
-// In the menus, follows which way the tilted device would have snow fall.
-class SnowEffect final : public engine::Component {
-public:
-    static void Describe(engine::Fields<SnowEffect>& fields) {
-        fields.Optional("particleAnimator", &SnowEffect::particleAnimator);
-        fields.Optional("particleRenderer", &SnowEffect::particleRenderer);
-    }
-
-private:
-    static constexpr float TURN_RATE = 100;
-
-    void OnStart() override {
-        Game::Instance().OnIntroRun.Add(this, [this] { SetEnabled(false); });
-        Game::Instance().OnStageMenuSequence.Add(this, [this] { SetEnabled(true); });
-    }
-
-    void Update() override {
-        const engine::Vec3 tilt = engine::Input::Acceleration();
-        const engine::Vec3 wanted(tilt.x, -1, tilt.z);
-        const float share = engine::Time::Delta() * TURN_RATE;
-        const engine::Quat turn(glm::normalize(currentAccel), glm::normalize(wanted));
-        const float strength = engine::Lerp(glm::length(currentAccel), glm::length(wanted), share);
-        currentAccel = engine::Slerp(engine::NO_ROTATION, turn, share) * glm::normalize(currentAccel) * strength;
-    }
-
-    engine::Ref<engine::ParticleSystem> particleAnimator;
-    engine::Ref<engine::ParticleSystem> particleRenderer;
-    engine::Vec3 currentAccel{0, -1, 0};
-};
-
 }  // namespace
 
 ENGINE_COMPONENT(Cloud);
 ENGINE_COMPONENT(Clouds);
 ENGINE_COMPONENT(JetPackCloud);
 ENGINE_COMPONENT(SnowEffect);
+
+void SnowEffect::Describe(engine::Fields<SnowEffect>& fields) {
+    fields.Optional("particleAnimator", &SnowEffect::particleAnimator);
+    fields.Optional("particleRenderer", &SnowEffect::particleRenderer);
+}
+
+void SnowEffect::OnStart() {
+    Game::Instance().OnIntroRun.Add(this, [this] { SetEnabled(false); });
+    Game::Instance().OnStageMenuSequence.Add(this, [this] { SetEnabled(true); });
+}
+
+void SnowEffect::Update() {
+    const engine::Vec3 tilt = engine::Input::Acceleration();
+    const engine::Vec3 wanted(tilt.x, -1, tilt.z);
+    const float share = engine::Time::Delta() * TURN_RATE;
+    const engine::Quat turn(glm::normalize(_currentAccel), glm::normalize(wanted));
+    const float strength = engine::Lerp(glm::length(_currentAccel), glm::length(wanted), share);
+    _currentAccel = engine::Slerp(engine::NO_ROTATION, turn, share) * glm::normalize(_currentAccel) * strength;
+}
 
 }  // namespace dashmere

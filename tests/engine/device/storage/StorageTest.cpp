@@ -1,4 +1,10 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "engine/device/storage/Preferences.h"
 #include "support/engine/EngineTest.h"
@@ -27,6 +33,31 @@ TEST_F(StorageTest, TheDiskReplacesFilesWholeAndKeepsTheirTimes) {
     EXPECT_THROW(disk.Replace(path, "lost"), FileError);
     EXPECT_EQ(disk.Read(path), bytes);
     EXPECT_THAT(disk.List(folder + "/new"), testing::ElementsAre("file"));
+    std::filesystem::remove_all(folder);
+}
+
+// A pipe left in a file's place has no writer, and is empty. One from the shell, as `--config <(...)` gives, is read
+// to its end however slowly it comes.
+TEST_F(StorageTest, TheDiskReadsAPipeAsFarAsItsWriterGoes) {
+    using namespace std::chrono_literals;
+    std::string folder = testing::TempDir() + "dashmere-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    const std::string path = folder + "/pipe";
+    ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0);
+    DiskFileSystem disk;
+    EXPECT_EQ(disk.Read(path), "");
+
+    // A reader of its own keeps what is written, should the writer be done before the disk reads.
+    const int keeper = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    const int writer = open(path.c_str(), O_WRONLY);
+    ASSERT_EQ(write(writer, "ear", 3), 3);
+    std::jthread slowly([writer] {
+        std::this_thread::sleep_for(500ms);
+        static_cast<void>(write(writer, "ly", 2));
+        close(writer);
+    });
+    EXPECT_EQ(disk.Read(path), "early");
+    close(keeper);
     std::filesystem::remove_all(folder);
 }
 

@@ -1,0 +1,154 @@
+#include <fmt/format.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <latch>
+#include <thread>
+
+#include "engine/device/storage/FileSystem.h"
+#include "monetisation/offerwall/W3iDataHandler.h"
+#include "support/profile/ProfileTest.h"
+#include "support/profile/ServerProcess.h"
+
+// What the server program does with clients that mean it harm, or that are merely broken.
+namespace dashmere::server {
+namespace {
+
+using namespace std::chrono_literals;
+using HostileClientsTest = ProfileTest;
+
+// As the program takes.
+constexpr std::size_t LARGEST_REQUEST = 1 << 20;
+
+// The body in chunks of the given size, or less for the last.
+int SendInChunks(const ServerProcess& server, std::string_view method, std::size_t size, std::size_t chunk) {
+    const ServerProcess::Connection connection(server);
+    connection.Send(fmt::format(
+        "{} /newonlinesettings.php HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n", method));
+    const std::string bytes(chunk, 't');
+    for (std::size_t sent = 0; sent < size; sent += chunk) {
+        const std::size_t part = std::min(chunk, size - sent);
+        if (!connection.Send(fmt::format("{:x}\r\n{}\r\n", part, std::string_view(bytes).substr(0, part)))) break;
+    }
+    connection.Send("0\r\n\r\n");
+    return connection.Status();
+}
+
+TEST_F(HostileClientsTest, EveryByteOfAChunkedBodyCountsTowardsTheLargestRequest) {
+    // Not a divisor of the largest request, so that the limit falls inside a chunk.
+    constexpr std::size_t CHUNK = 1000;
+    const ServerProcess server;
+    EXPECT_EQ(SendInChunks(server, "POST", LARGEST_REQUEST, CHUNK), 200);
+    EXPECT_EQ(SendInChunks(server, "POST", LARGEST_REQUEST + 1, CHUNK), 413);
+}
+
+// Whatever the method, as no script takes the others.
+TEST_F(HostileClientsTest, NoMoreOfAHugeBodyIsHeldThanTheLargestRequest) {
+    constexpr std::size_t HUGE_BODY = 64 << 20;
+    for (const char* method : {"POST", "PUT", "PATCH"}) {
+        const ServerProcess server;
+        const std::size_t before = server.PeakMemory();
+        SendInChunks(server, method, HUGE_BODY, 1 << 16);
+        EXPECT_LT(server.PeakMemory() - before, HUGE_BODY / 4) << method;
+    }
+}
+
+// Headers by the thousand take far more memory than their bytes, and a line that never ends grows while it comes.
+TEST_F(HostileClientsTest, TakesAHeadOfUpTo64KiB) {
+    const std::string header = fmt::format("X-Filler: {}\r\n", std::string(100, 'f'));
+    const std::pair<int, int> cases[] = {{500, 200}, {700, 400}};
+    const ServerProcess server;
+    for (const auto& [headers, status] : cases) {
+        const ServerProcess::Connection connection(server);
+        std::string head = "GET /newonlinesettings.php HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        for (int count = 0; count < headers; ++count) head += header;
+        connection.Send(head + "\r\n");
+        EXPECT_EQ(connection.Status(), status) << head.size() << " bytes";
+    }
+}
+
+// Half of them send a header a byte at a time, and half a body. They are more than the program serves at once.
+TEST_F(HostileClientsTest, NoNumberOfSlowSendersKeepsAnOrdinaryClientWaiting) {
+    constexpr int SLOW_SENDERS = 64;
+    constexpr int ATTEMPTS = 6;
+    constexpr auto PATIENCE_WITH_THE_DROPPING = 30s;
+    const std::string starts[] = {
+        "GET /newonlinesettings.php HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ",
+        "POST /register2.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000\r\n\r\n",
+    };
+    const ServerProcess server;
+    std::atomic<bool> isOver = false;
+    std::atomic<int> dropped = 0;
+    std::latch connected(SLOW_SENDERS);
+    const auto trickle = [&](const std::string& start) {
+        const ServerProcess::Connection connection(server);
+        bool isOpen = connection.Send(start);
+        connected.count_down();
+        while (isOpen && !isOver) {
+            std::this_thread::sleep_for(1s);
+            isOpen = connection.Send("t");
+        }
+        if (!isOpen) ++dropped;
+    };
+    std::vector<std::jthread> senders;
+    senders.reserve(SLOW_SENDERS);
+    for (int sender = 0; sender < SLOW_SENDERS; ++sender) senders.emplace_back(trickle, std::cref(starts[sender % 2]));
+    connected.wait();
+
+    // Each attempt waits some seconds for its answer, and comes after all of the slow ones.
+    int status = 0;
+    for (int attempt = 0; attempt < ATTEMPTS && status != 200; ++attempt) status = server.Get("/newonlinesettings.php");
+    EXPECT_EQ(status, 200);
+
+    const auto end = std::chrono::steady_clock::now() + PATIENCE_WITH_THE_DROPPING;
+    while (dropped < SLOW_SENDERS && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(100ms);
+    isOver = true;
+    senders.clear();
+    EXPECT_EQ(dropped, SLOW_SENDERS);
+}
+
+// Where a file has been made something else, by hand or by a tool gone wrong. A folder would fail every write, and a
+// pipe would wait for ever to be read.
+TEST_F(HostileClientsTest, AnythingButAFileInThePlaceOfAStateFileIsSetAsideAsADamagedFileIs) {
+    namespace fs = std::filesystem;
+    struct Stranger {
+        const char* what;
+        fs::file_type kind;
+        std::function<void(const std::string&)> make;
+    };
+    const Stranger strangers[] = {
+        {"folder", fs::file_type::directory, [](const std::string& path) { fs::create_directory(path); }},
+        {"pipe", fs::file_type::fifo, [](const std::string& path) { mkfifo(path.c_str(), S_IRUSR | S_IWUSR); }},
+    };
+    for (const Stranger& stranger : strangers) {
+        const ServerProcess server;
+        const std::string names[] = {"players.json", "duels.json", "offerwall.json"};
+        for (const std::string& name : names) stranger.make(server.stateFolder() + '/' + name);
+
+        const auto askEachFile = [&] {
+            EXPECT_EQ(server.Post("/register2.php?android", SignedForm({{"fbid", "robin"}, {"devicetoken", "t"}})), 200)
+                << stranger.what;
+            EXPECT_EQ(server.Post("/duelstatus.php?android", SignedForm({{"userid", "1"}, {"idlist", "2"}})), 200)
+                << stranger.what;
+            EXPECT_EQ(server.Post(W3iDataHandler::BALANCES_PATH, R"({"Session": {"SessionId": 5}})"), 200)
+                << stranger.what;
+        };
+        askEachFile();
+        askEachFile();
+
+        // What was set aside stays as it was when a damaged file follows.
+        for (const std::string& name : names) engine::DiskFileSystem().Write(server.stateFolder() + '/' + name, "{");
+        askEachFile();
+        for (const std::string& name : names) {
+            EXPECT_EQ(fs::status(server.stateFolder() + "/unreadable-1-" + name).type(), stranger.kind)
+                << stranger.what << ' ' << name;
+            EXPECT_TRUE(fs::is_regular_file(server.stateFolder() + "/unreadable-2-" + name))
+                << stranger.what << ' ' << name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dashmere::server
