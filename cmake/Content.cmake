@@ -1,7 +1,15 @@
 # The programs find their data at ../share/dashmere: content/ as it is written, and art/ as it is baked.
 set(DATA_DIR ${PROJECT_BINARY_DIR}/share/dashmere)
 file(MAKE_DIRECTORY ${DATA_DIR}/art)
-file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content ${DATA_DIR}/content SYMBOLIC)
+
+# The content link is made only when it is missing or points elsewhere: making it again would leave no content for a
+# moment, under the feet of tests that are running beside this build.
+if(IS_SYMLINK ${DATA_DIR}/content)
+    file(READ_SYMLINK ${DATA_DIR}/content CONTENT_LINK)
+endif()
+if(NOT "${CONTENT_LINK}" STREQUAL "${PROJECT_SOURCE_DIR}/content")
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content ${DATA_DIR}/content SYMBOLIC)
+endif()
 
 # The first python3 on the PATH is often a private one without the distribution's packages.
 function(python_can_bake result candidate)

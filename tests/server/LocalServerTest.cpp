@@ -1,6 +1,6 @@
 #include <unistd.h>
 
-#include <chrono>
+#include <deque>
 #include <thread>
 
 #include "engine/base/text/Text.h"
@@ -18,7 +18,6 @@
 namespace dashmere::server {
 namespace {
 
-using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -157,12 +156,17 @@ TEST_F(LocalServerTest, KeepsNoTextLongerThanItsMeaningAllows) {
 
 TEST_F(LocalServerTest, AClientThatIsSlowToSendHoldsUpNobody) {
     const ServerProcess server;
+    const std::string form = SignedForm({{"devicetoken", "slow"}});
     const ServerProcess::Connection slow(server);
-    slow.Send("POST /register2.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100\r\n\r\nhalf of it");
+    slow.Send(
+        fmt::format("POST /register2.php HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                    "Content-Length: {}\r\n\r\n{}",
+                    form.size(), form.substr(0, form.size() / 2)));
 
-    const auto start = std::chrono::steady_clock::now();
+    // Another is answered while the first is still sending, and the first once it has sent the rest.
     EXPECT_EQ(server.Get("/newonlinesettings.php"), 200);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    slow.Send(form.substr(form.size() / 2));
+    EXPECT_EQ(slow.Status(), 200);
 }
 
 // A player with thousands of friends on the social network sends a form of about a hundred kilobytes. One of more than
@@ -174,10 +178,11 @@ TEST_F(LocalServerTest, TakesAFormAsLargeAsAnyRequest) {
     EXPECT_EQ(server.Post(sandbox::INBOX_PATH, std::string((1 << 20) + 1, 't')), 413);
 }
 
-// Each request comes on a connection of its own, as the game's do. None may fail, or wait long.
+// Each request comes on a connection of its own, as the game's do. None may fail, not even those that come while the
+// server is too busy to take them in.
 TEST_F(LocalServerTest, ServesSixteenClientsAtOnce) {
     constexpr int CLIENTS = 16;
-    constexpr auto LOAD_TIME = 2s;
+    constexpr int TURNS = 6;
     const ServerProcess server;
     const std::string score = SignedForm({{"idlist", "1;2;3;4"}});
     std::vector<std::string> registrations;
@@ -186,26 +191,28 @@ TEST_F(LocalServerTest, ServesSixteenClientsAtOnce) {
         registrations.push_back(SignedForm({{"devicetoken", fmt::format("device{}", client)}, {"score", "10"}}));
     }
 
-    std::atomic<int> answered = 0, failed = 0, slow = 0;
-    const auto end = std::chrono::steady_clock::now() + LOAD_TIME;
+    // They all come while it is given no turn, and wait to be taken in.
+    std::deque<ServerProcess::Connection> waiting;
+    {
+        const ServerProcess::Pause busy(server);
+        for (int client = 0; client < CLIENTS; ++client) waiting.emplace_back(server).SendGet("/newonlinesettings.php");
+    }
+    for (const ServerProcess::Connection& connection : waiting) EXPECT_EQ(connection.Status(), 200);
+
+    std::atomic<int> failed = 0;
     const auto play = [&](const std::string& registration) {
-        for (int turn = 0; std::chrono::steady_clock::now() < end; ++turn) {
-            const auto start = std::chrono::steady_clock::now();
+        for (int turn = 0; turn < TURNS; ++turn) {
             const int status = turn % 3 == 0   ? server.Get("/newonlinesettings.php")
                                : turn % 3 == 1 ? server.Post("/register2.php?android", registration)
                                                : server.Post("/scores2.php?android", score);
-            ++(status == 200 ? answered : failed);
-            if (std::chrono::steady_clock::now() - start >= 1s) ++slow;
+            if (status != 200) ++failed;
         }
     };
     std::vector<std::jthread> clients;
     clients.reserve(CLIENTS);
     for (const std::string& registration : registrations) clients.emplace_back(play, std::cref(registration));
     clients.clear();
-
-    EXPECT_GT(answered, CLIENTS);
     EXPECT_EQ(failed, 0);
-    EXPECT_EQ(slow, 0);
 }
 
 }  // namespace

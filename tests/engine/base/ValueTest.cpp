@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <ctime>
 
 #include "engine/base/Value.h"
 
@@ -47,19 +48,26 @@ TEST(ValueTest, AListsItemsShareItsKey) {
     EXPECT_EQ(&list.items()[1].items()[0].key(), &list.key());
 }
 
+// The processor time that this thread has taken, to which a busy machine adds nothing.
+std::chrono::nanoseconds WorkDone() {
+    timespec taken{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &taken);
+    return std::chrono::seconds(taken.tv_sec) + std::chrono::nanoseconds(taken.tv_nsec);
+}
+
 // Comparing each key with those before it took minutes for this many; a look-up in a table takes a second or so.
 TEST(ValueTest, ALargeMapIsReadAndARepeatedKeyFoundInTimeThatGrowsWithItsSize) {
     constexpr int ENTRIES = 200'000;
     std::string yaml;
     for (int entry = 0; entry < ENTRIES; ++entry) yaml += fmt::format("key{}: {}\n", entry, entry);
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = WorkDone();
 
     const Value document = Value::Parse(yaml, "large.yaml");
     ASSERT_EQ(document.entries().size(), ENTRIES);
     EXPECT_EQ(document.entries().back().key(), fmt::format("key{}", ENTRIES - 1));
     EXPECT_THAT([&] { Value::Parse(yaml + "key0: again\n", "large.yaml"); },
                 ThrowsMessage<ContentError>(fmt::format("large.yaml:{}: key0: is given twice", ENTRIES + 1)));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::minutes(1));
+    EXPECT_LT(WorkDone() - start, std::chrono::minutes(1));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +39,20 @@ public:
     }
 };
 
+// The bytes of the picture in a PNG file. Each test runs in a process of its own, side by side with the others and with
+// other runs of the tests: each writes a file of its own.
+std::string PngOf(const Image& picture) {
+    const std::string path = testing::TempDir() + "picture-" + std::to_string(getpid()) + ".png";
+    picture.SavePng(path);
+    std::string bytes;
+    {
+        std::ifstream file(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(file), {});
+    }
+    std::filesystem::remove(path);
+    return bytes;
+}
+
 // The camera sees 2 units across for each unit ahead, on a blue ground.
 class DrawingTest : public EngineTest {
 protected:
@@ -52,10 +68,7 @@ protected:
 
     // A picture of one colour, one pixel unless asked for more, as art/textures/<name>.png.
     static std::shared_ptr<Texture> PictureFile(const std::string& name, Color color, int side = 1) {
-        const std::string file = testing::TempDir() + name + ".png";
-        Image(side, side, color).SavePng(file);
-        std::ifstream png(file, std::ios::binary);
-        Content::Instance().Override("art/textures/" + name + ".png", {std::istreambuf_iterator<char>(png), {}});
+        Content::Instance().Override("art/textures/" + name + ".png", PngOf(Image(side, side, color)));
         return Texture::Load(name);
     }
 
@@ -160,17 +173,7 @@ std::string StripedPng() {
     for (int y = 0; y < stripes.height; ++y) {
         for (int x = 0; x < stripes.width; ++x) stripes.At(x, y) = x / 4 % 2 ? GREEN : RED;
     }
-    // Each test runs in a process of its own, side by side with the others: each writes a file of its own.
-    const std::string path =
-        testing::TempDir() + "/Stripes-" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
-    stripes.SavePng(path);
-    std::string bytes;
-    {
-        std::ifstream file(path, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(file), {});
-    }
-    std::filesystem::remove(path);
-    return bytes;
+    return PngOf(stripes);
 }
 
 TEST_F(DrawingTest, AShrunkPictureShowsTheMeanOfItsPixelsWhereverItWasDecoded) {

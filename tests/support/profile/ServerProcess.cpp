@@ -53,6 +53,14 @@ std::size_t ServerProcess::PeakMemory() const {
     throw std::runtime_error("the server's memory cannot be read");
 }
 
+ServerProcess::Pause::Pause(const ServerProcess& server) : _id(server._id) {
+    kill(_id, SIGSTOP);
+}
+
+ServerProcess::Pause::~Pause() {
+    kill(_id, SIGCONT);
+}
+
 std::string ServerProcess::ReadLine() {
     char line[100] = "";
     return std::string(engine::Trim(std::fgets(line, sizeof(line), _output) ? line : ""));
@@ -94,9 +102,13 @@ int ServerProcess::Connection::Status() const {
     return statusLine.size() > 1 ? engine::ParseInt(statusLine[1]).value_or(0) : 0;
 }
 
+bool ServerProcess::Connection::SendGet(const std::string& path) const {
+    return Send(fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n", path));
+}
+
 int ServerProcess::Get(const std::string& path) const {
     const Connection connection(*this);
-    connection.Send(fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n", path));
+    connection.SendGet(path);
     return connection.Status();
 }
 

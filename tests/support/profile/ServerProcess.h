@@ -24,6 +24,18 @@ public:
     // The most memory that it has held at once, in bytes.
     std::size_t PeakMemory() const;
 
+    // Keeps it from running for as long as this lives, as a machine too busy to give it a turn would.
+    class Pause {
+    public:
+        explicit Pause(const ServerProcess& server);
+        Pause(const Pause&) = delete;
+        Pause& operator=(const Pause&) = delete;
+        ~Pause();
+
+    private:
+        pid_t _id;
+    };
+
     // A connection of its own, which sends what it is given and closes with this.
     class Connection {
     public:
@@ -34,6 +46,9 @@ public:
 
         // False once the server has closed the connection.
         bool Send(std::string_view bytes) const;
+
+        // The same with a whole request for that path, as the game makes one.
+        bool SendGet(const std::string& path) const;
 
         // The reply's status, or 0 when no whole reply came within some seconds.
         int Status() const;

@@ -78,10 +78,9 @@ TEST_F(FileWriterInAGameTest, WhatBecameOfTheWorkIsToldInALaterFrameOrAtAPauseOn
     Application::Current().SetPaused(false);
     FileWriter::Instance().Post(
         "fine", [] {}, tell);
-    for (int frame = 0; told.size() < 3 && frame < 1000; ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        Step();
-    }
+    FileWriter::Instance().WaitUntilStored();
+    EXPECT_EQ(told.size(), 2);
+    Step();
     EXPECT_EQ(told.size(), 3);
 }
 
