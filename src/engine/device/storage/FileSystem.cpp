@@ -22,9 +22,15 @@ constexpr std::int64_t NANOSECONDS_PER_TICK = 100;
 // Nothing that the game writes comes near this; a larger file is not worth the memory.
 constexpr std::size_t LARGEST_FILE = 64 << 20;
 
+bool IsTheMachines(int error) {
+    return error == EMFILE || error == ENFILE || error == ENOMEM || error == ENOBUFS || error == EAGAIN ||
+           error == EINTR;
+}
+
 [[noreturn]] void Fail(const std::string& path, int error = errno) {
     const std::string message = path + ": " + std::generic_category().message(error);
     if (error == ENOENT) throw FileNotFound(message);
+    if (IsTheMachines(error)) throw FileUnavailable(message);
     throw FileError(message);
 }
 

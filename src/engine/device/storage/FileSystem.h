@@ -20,6 +20,13 @@ public:
     using FileError::FileError;
 };
 
+// The machine's failure, not the file's: it ran out of descriptors or memory, or the call was interrupted. The file
+// may be whole, and a later try may well succeed.
+class FileUnavailable : public FileError {
+public:
+    using FileError::FileError;
+};
+
 // The files that the game writes. Bytes travel in strings, times are UTC, and whatever fails throws `FileError`.
 class FileSystem {
 public:
