@@ -1,6 +1,7 @@
 #include "profile/PlayerInfo.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/device/DeviceUtility.h"
 #include "engine/base/Log.h"
@@ -44,6 +45,10 @@ void PlayerInfo::InitNew() {
 }
 
 void PlayerInfo::Save() {
+    if (_saveHolds > 0) {
+        _isSaveHeld = true;
+        return;
+    }
     const int save = ++_savesBegun;
     try {
         if (_hasFilesToSetAside) FileUtil::SetAside(GetSavePath());
@@ -74,6 +79,10 @@ void PlayerInfo::NoteStoredSave(int save) {
     const std::vector<AwaitedSave> told(std::make_move_iterator(_awaitedSaves.begin()), std::make_move_iterator(later));
     _awaitedSaves.erase(_awaitedSaves.begin(), later);
     for (const AwaitedSave& awaited : told) awaited.onStored();
+}
+
+void PlayerInfo::EndSaveHold() {
+    if (--_saveHolds == 0 && std::exchange(_isSaveHeld, false)) Save();
 }
 
 void PlayerInfo::SaveIfDirty() {

@@ -56,6 +56,20 @@ public:
     // fails. A game that is killed first never calls it.
     void SaveThen(std::function<void()> onStored);
 
+    // Held by a step of play that earns several things, such as a game over, whose parts each save: the saves that
+    // they ask for wait, and become one when the last hold ends, so that a kill leaves none of the step or all of it.
+    // A hold lasts for one call on the main thread, never across frames.
+    class SaveHold {
+    public:
+        SaveHold() : _player(Instance()) { ++_player._saveHolds; }
+        ~SaveHold() { _player.EndSaveHold(); }
+        SaveHold(const SaveHold&) = delete;
+        SaveHold& operator=(const SaveHold&) = delete;
+
+    private:
+        PlayerInfo& _player;
+    };
+
     static std::string GetSavePath();
     static LoadPaths GetLoadPaths();
 
@@ -273,6 +287,7 @@ private:
 
     void NoteFailedSave(std::string_view failure);
     void NoteStoredSave(int save);
+    void EndSaveHold();
 
     void Load();
     void InitNew();
@@ -297,6 +312,9 @@ private:
     // Saves are numbered as they begin. One that is stored holds all that the earlier ones held.
     int _savesBegun = 0;
     std::vector<AwaitedSave> _awaitedSaves;
+
+    int _saveHolds = 0;
+    bool _isSaveHeld = false;
 };
 
 }  // namespace dashmere

@@ -216,8 +216,10 @@ engine::Routine UIScreenController::ShowMainMenuWhenLoaded() {
     ActivateScreen(UIScreens::FRONT_SCREEN);
 }
 
+// The run, its coins and best, and the missions and boxes that they finish, all land in the screen change's save.
 void UIScreenController::GameOverTriggered() {
     if (GetTopScreenName() == UIScreens::GAMEOVER_SCREEN) return;
+    const PlayerInfo::SaveHold oneSave;
     PlayerInfo::Instance().RunCompleted();
     MissionsManager::Instance().SetInRun(false);
     ActivateScreen(UIScreens::GAMEOVER_SCREEN);

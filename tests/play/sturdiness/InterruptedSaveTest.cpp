@@ -1,9 +1,13 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "engine/base/Services.h"
 #include "engine/device/storage/FileSystem.h"
@@ -72,6 +76,98 @@ protected:
         return WTERMSIG(status) == SIGKILL;
     }
 };
+
+// The profile's copies as they are, to be put back before each life, so that every kill is judged against the same
+// disk.
+class ProfileCopies {
+public:
+    explicit ProfileCopies(const std::string& folder) : _folder(folder) {
+        for (const auto& entry : std::filesystem::directory_iterator(_folder)) {
+            if (IsACopy(entry)) _copies.emplace(entry.path(), Copy{Read(entry.path()), entry.last_write_time()});
+        }
+    }
+
+    void PutBack() const {
+        for (const auto& entry : std::filesystem::directory_iterator(_folder)) {
+            if (IsACopy(entry)) std::filesystem::remove(entry.path());
+        }
+        for (const auto& [path, copy] : _copies) {
+            std::ofstream(path, std::ios::binary) << copy.bytes;
+            std::filesystem::last_write_time(path, copy.writeTime);
+        }
+    }
+
+private:
+    struct Copy {
+        std::string bytes;
+        std::filesystem::file_time_type writeTime;
+    };
+
+    static bool IsACopy(const std::filesystem::directory_entry& entry) {
+        return entry.path().filename().string().starts_with("playerdata");
+    }
+    static std::string Read(const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    std::filesystem::path _folder;
+    std::map<std::filesystem::path, Copy> _copies;
+};
+
+// A run that beats the best score, which finishes the last mission of a set that pays a super box.
+class InterruptedGameOverTest : public InterruptedGameTest {
+protected:
+    struct Earned {
+        int highScore;
+        int coins;
+        int missionSet;
+        std::vector<int> missionProgress;
+        std::vector<CelebrationRewardOrigin> pending;
+        bool operator==(const Earned&) const = default;
+
+        friend void PrintTo(const Earned& earned, std::ostream* out) {
+            *out << fmt::format("best {}, {} coins, set {} at {}, {} pending", earned.highScore, earned.coins,
+                                earned.missionSet, fmt::join(earned.missionProgress, ","), earned.pending.size());
+        }
+    };
+
+    InterruptedGameOverTest() {
+        options.framesPerSecond = 30;
+        options.profile = {"TutorialCompleted=True", "IsSaveMePopupEnabled=False", "CurrentMissionSet=61",
+                           "CurrentMissionSetProgress=6,12,0"};
+        Play("until FrontUI\nwait 1\npress Start\nautoplay 8");
+    }
+
+    static Earned Saved() {
+        ProfileRecord record = ProfileFormat::Read(FileUtil::Load(PlayerInfo::GetSavePath(), PlayerInfo::Secret()));
+        Earned earned{
+            record.highestScore, record.amountOfCoins, record.currentMissionSet, record.missionSetProgress, {}};
+        for (const CelebrationReward& reward : record.pendingRewards) earned.pending.push_back(reward.origin);
+        return earned;
+    }
+};
+
+TEST_F(InterruptedGameOverTest, KilledAtAnySaveTheGameOverIsWhollyThereOrNotAtAll) {
+    const Earned before = Saved();
+    const ProfileCopies disk(options.launch.dataFolder);
+    std::vector<Earned> killedAt;
+    for (int step = 0;; ++step) {
+        disk.PutBack();
+        const bool isKilled = IsKilledPlaying("until CelebrationPopup 60\nbackground", step);
+        if (!isKilled) break;
+        killedAt.push_back(Saved());
+    }
+    const Earned all = Saved();
+    ASSERT_GT(all.highScore, before.highScore);
+    EXPECT_EQ(all.missionSet, before.missionSet + 1);
+    EXPECT_THAT(all.pending,
+                testing::ElementsAre(CelebrationRewardOrigin::SuperMysteryBox, CelebrationRewardOrigin::NewHighScore));
+    EXPECT_GT(killedAt.size(), 3);
+    for (std::size_t step = 0; step < killedAt.size(); ++step) {
+        EXPECT_THAT(killedAt[step], testing::AnyOf(before, all)) << "at step " << step;
+    }
+}
 
 // The player stands in the shop, one tap from buying a hoverboard.
 class InterruptedSaveTest : public InterruptedGameTest {
