@@ -194,7 +194,9 @@ void MissionsManager::Complete(int mission, float completedFactor, bool sendEven
     if (IsCurrentSetComplete()) FinishSet();
 }
 
+// The box lands in one save with the next set, so that the finished set is never paid again.
 void MissionsManager::FinishSet() {
+    const PlayerInfo::SaveHold oneSave;
     const int completedSum = engine::SaturatingAdd(playerinfo.missionCompletedSum(), 1);
     Flurry::LogEventWithAParameter(Flurry::EVENT_MISSIONSET_COMPLETED, Flurry::EVENT_ARGKEY_MISSIONSET,
                                    std::to_string(completedSum));

@@ -90,7 +90,9 @@ PurchaseHandler& PurchaseHandler::Instance() {
     return engine::Service<PurchaseHandler>();
 }
 
+// Each purchase lands in one save: the payment, the goods, and the missions and celebrations that they bring.
 void PurchaseHandler::PurchaseCharacter(CharacterType characterType, int themeVersion, PurchaseSender& sender) {
+    const PlayerInfo::SaveHold oneSave;
     const Characters::Model& model = Characters::characterData.at(characterType);
     const auto outfit = CharacterThemes::GetThemeForCharacter(characterType, themeVersion);
     const int price = outfit ? outfit->price : model.Price;
@@ -119,6 +121,7 @@ void PurchaseHandler::PurchaseCharacter(CharacterType characterType, int themeVe
 }
 
 void PurchaseHandler::PurchaseHoverboardType(Hoverboards::BoardType boardType, PurchaseSender& sender) {
+    const PlayerInfo::SaveHold oneSave;
     Answer(sender, UnlockBoard(boardType));
 }
 
@@ -131,6 +134,7 @@ void PurchaseHandler::PurchaseUpgrade(PowerupType type, PurchaseSender& sender) 
 }
 
 void PurchaseHandler::PurchaseItem(PowerupType type, const std::string& itemName, PurchaseSender& sender) {
+    const PlayerInfo::SaveHold oneSave;
     const Upgrade& upgrade = Upgrades::upgrades.at(type);
     const int price =
         upgrade.getPrice(upgrade.numberOfTiers == 0 ? 0 : PlayerInfo::Instance().GetCurrentTier(type) + 1);

@@ -51,8 +51,9 @@ void PlayerInfo::PickedupLetter(char letter) {
     if (isDailyWordComplete() && !dailyWordPayedOut()) PayForDailyWord();
 }
 
-// The word counts as paid before the reward is given, since giving it may save the profile.
+// The word, the missions that it finishes and its reward land in one save.
 void PlayerInfo::PayForDailyWord() {
+    const SaveHold oneSave;
     Store(_saved.dailyWordPayedOut, true);
     // No screen need have noticed that a day was missed.
     CheckIfWeShouldRemoveProgressForDailyQuestInRow();

@@ -59,21 +59,25 @@ private:
 class InterruptedGameTest : public PlayTest {
 protected:
     // False if it never gets there. The copy has none of this process's threads, so the file writer must have nothing
-    // in hand when it is made; and the script should leave the game before it ends, so that the writer finishes.
-    bool IsKilledPlaying(const std::string& script, int fatalStep) {
+    // in hand when it is made; and the play should leave the game before it ends, so that the writer finishes.
+    bool IsKilledDoing(const std::function<void()>& play, int fatalStep) {
         engine::FileWriter::Instance().Finish();
         const pid_t copy = fork();
         if (copy == 0) {
             engine::ProvideNew<engine::FileSystem, InterruptedDisk>([&] {
                 if (fatalStep-- == 0) raise(SIGKILL);
             });
-            [&]() noexcept { Play(script); }();
+            [&]() noexcept { play(); }();
             _exit(0);
         }
         int status = 0;
         EXPECT_EQ(waitpid(copy, &status, 0), copy);
         EXPECT_TRUE(status == 0 || WTERMSIG(status) == SIGKILL) << status;
         return WTERMSIG(status) == SIGKILL;
+    }
+
+    bool IsKilledPlaying(const std::string& script, int fatalStep) {
+        return IsKilledDoing([&] { Play(script); }, fatalStep);
     }
 };
 
@@ -115,58 +119,103 @@ private:
     std::map<std::filesystem::path, Copy> _copies;
 };
 
-// A run that beats the best score, which finishes the last mission of a set that pays a super box.
-class InterruptedGameOverTest : public InterruptedGameTest {
+// A step of play that earns several things, each of which once saved the profile by itself.
+class InterruptedStepTest : public InterruptedGameTest {
 protected:
+    // What a player would miss or find twice.
     struct Earned {
         int highScore;
         int coins;
+        int hoverboards;
         int missionSet;
         std::vector<int> missionProgress;
         std::vector<CelebrationRewardOrigin> pending;
         bool operator==(const Earned&) const = default;
 
         friend void PrintTo(const Earned& earned, std::ostream* out) {
-            *out << fmt::format("best {}, {} coins, set {} at {}, {} pending", earned.highScore, earned.coins,
-                                earned.missionSet, fmt::join(earned.missionProgress, ","), earned.pending.size());
+            *out << fmt::format("best {}, {} coins, {} boards, set {} at {}, {} pending", earned.highScore,
+                                earned.coins, earned.hoverboards, earned.missionSet,
+                                fmt::join(earned.missionProgress, ","), earned.pending.size());
         }
     };
 
-    InterruptedGameOverTest() {
+    InterruptedStepTest() {
         options.framesPerSecond = 30;
-        options.profile = {"TutorialCompleted=True", "IsSaveMePopupEnabled=False", "CurrentMissionSet=61",
-                           "CurrentMissionSetProgress=6,12,0"};
-        Play("until FrontUI\nwait 1\npress Start\nautoplay 8");
+        options.profile = {"TutorialCompleted=True", "IsSaveMePopupEnabled=False"};
     }
 
     static Earned Saved() {
         ProfileRecord record = ProfileFormat::Read(FileUtil::Load(PlayerInfo::GetSavePath(), PlayerInfo::Secret()));
         Earned earned{
-            record.highestScore, record.amountOfCoins, record.currentMissionSet, record.missionSetProgress, {}};
+            record.highestScore,      record.amountOfCoins,      record.upgradeAmounts[PowerupType::hoverboard],
+            record.currentMissionSet, record.missionSetProgress, {}};
         for (const CelebrationReward& reward : record.pendingRewards) earned.pending.push_back(reward.origin);
         return earned;
     }
+
+    // Plays the step to its end, on the disk as it is now, after a life killed at each step of its work on the disk in
+    // turn: each found either none of it or all of it. Gives all of it.
+    Earned ExpectKilledAtAnyStepWhollyThereOrNotAtAll(const std::function<void()>& play) {
+        const Earned before = Saved();
+        const ProfileCopies disk(options.launch.dataFolder);
+        std::vector<Earned> killedAt;
+        for (bool isKilled = true; isKilled;) {
+            disk.PutBack();
+            isKilled = IsKilledDoing(play, static_cast<int>(killedAt.size()));
+            if (isKilled) killedAt.push_back(Saved());
+        }
+        const Earned all = Saved();
+        EXPECT_NE(all, before);
+        EXPECT_GT(killedAt.size(), 3);
+        for (std::size_t step = 0; step < killedAt.size(); ++step) {
+            EXPECT_THAT(killedAt[step], testing::AnyOf(before, all)) << "at step " << step;
+        }
+        return all;
+    }
 };
 
-TEST_F(InterruptedGameOverTest, KilledAtAnySaveTheGameOverIsWhollyThereOrNotAtAll) {
-    const Earned before = Saved();
-    const ProfileCopies disk(options.launch.dataFolder);
-    std::vector<Earned> killedAt;
-    for (int step = 0;; ++step) {
-        disk.PutBack();
-        const bool isKilled = IsKilledPlaying("until CelebrationPopup 60\nbackground", step);
-        if (!isKilled) break;
-        killedAt.push_back(Saved());
-    }
-    const Earned all = Saved();
-    ASSERT_GT(all.highScore, before.highScore);
-    EXPECT_EQ(all.missionSet, before.missionSet + 1);
+// A run that beats the best score, which finishes the last mission of a set that pays a super box.
+TEST_F(InterruptedStepTest, KilledAtAnyStepTheGameOverIsWhollyThereOrNotAtAll) {
+    options.profile.insert(options.profile.end(), {"CurrentMissionSet=61", "CurrentMissionSetProgress=6,12,0"});
+    Play("until FrontUI\nwait 1\npress Start\nautoplay 8");
+    const Earned all =
+        ExpectKilledAtAnyStepWhollyThereOrNotAtAll([this] { Play("until CelebrationPopup 60\nbackground"); });
+    EXPECT_GT(all.highScore, 0);
+    EXPECT_EQ(all.missionSet, 62);
     EXPECT_THAT(all.pending,
                 testing::ElementsAre(CelebrationRewardOrigin::SuperMysteryBox, CelebrationRewardOrigin::NewHighScore));
-    EXPECT_GT(killedAt.size(), 3);
-    for (std::size_t step = 0; step < killedAt.size(); ++step) {
-        EXPECT_THAT(killedAt[step], testing::AnyOf(before, all)) << "at step " << step;
-    }
+}
+
+// Spending on a hoverboard finishes the set.
+TEST_F(InterruptedStepTest, KilledAtAnyStepAPurchaseThatFinishesAMissionSetIsWhollyThereOrNotAtAll) {
+    options.profile.insert(options.profile.end(), {"AmountOfCoins=1000", "hoverboard=3", "CurrentMissionSet=58",
+                                                   "CurrentMissionSetProgress=5,10,11900"});
+    Play("until FrontUI\nwait 2\npress Shop\nwait 0.5\npress 003\nwait 0.5");
+    const Earned all =
+        ExpectKilledAtAnyStepWhollyThereOrNotAtAll([this] { Play("press BuyItem\nwait 0.2\nbackground"); });
+    EXPECT_EQ(all.coins, 700);
+    EXPECT_EQ(all.hoverboards, 4);
+    EXPECT_EQ(all.missionSet, 59);
+    EXPECT_THAT(all.pending, testing::ElementsAre(CelebrationRewardOrigin::SuperMysteryBox));
+}
+
+// The last letter of the word is the last mission of the set, and the word pays coins.
+TEST_F(InterruptedStepTest, KilledAtAnyStepTheDailyWordsPayoutIsWhollyThereOrNotAtAll) {
+    options.profile.insert(options.profile.end(),
+                           {"MissionsVersionLastUpdate=1", "CurrentMissionSet=63", "CurrentMissionSetProgress=10,2,2"});
+    Play("until FrontUI\nwait 2");
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.InitDailyWord("DASH", 3600);
+    while (player.dailyWordUnlockedMask() < 0b111) player.PickedupLetter(player.GetNewDailyLetter());
+    Play("background\nforeground");
+
+    const Earned all = ExpectKilledAtAnyStepWhollyThereOrNotAtAll([&] {
+        player.PickedupLetter(player.GetNewDailyLetter());
+        Play("wait 0.2\nbackground");
+    });
+    EXPECT_EQ(all.missionSet, 64);
+    EXPECT_EQ(all.coins, 500);
+    EXPECT_THAT(all.pending, testing::ElementsAre(CelebrationRewardOrigin::SuperMysteryBox));
 }
 
 // The player stands in the shop, one tap from buying a hoverboard.
