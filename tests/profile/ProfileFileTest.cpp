@@ -1,4 +1,5 @@
 #include "engine/base/Log.h"
+#include "engine/device/storage/FileWriter.h"
 #include "profile/player/ProfileFormat.h"
 #include "profile/storage/FileUtil.h"
 #include "support/profile/ProfileTest.h"
@@ -221,6 +222,33 @@ TEST_F(ProfileFileTest, CuttingOrFlippingTheNewestCopyAnywhereFallsBackToAGoodOn
         ASSERT_TRUE(coins == 1 || (coins == 2 && place >= 24 && place < 28)) << "flipped at " << place;
     }
     TakeErrors();
+}
+
+// However deep the holds go, what a step asked to save is stored once its outermost one ends, and only then.
+TEST_F(ProfileFileTest, TheSavesOfAHeldStepBecomeOneAtItsEnd) {
+    SaveCoins(1);
+    const auto stored = [] {
+        return ProfileFormat::Read(FileUtil::Load(PlayerInfo::GetSavePath(), PlayerInfo::Secret()));
+    };
+    int timesTold = 0;
+    {
+        const PlayerInfo::SaveHold step;
+        SaveCoins(2);
+        {
+            const PlayerInfo::SaveHold part;
+            player().SetAmountOfKeys(9);
+            player().SaveThen([&] { ++timesTold; });
+        }
+        engine::FileWriter::Instance().Finish();
+        EXPECT_EQ(stored().amountOfCoins, 1);
+        EXPECT_EQ(timesTold, 0);
+        EXPECT_TRUE(player().dirty());
+    }
+    engine::FileWriter::Instance().Finish();
+    EXPECT_EQ(stored().amountOfCoins, 2);
+    EXPECT_EQ(stored().amountOfKeys, 9);
+    EXPECT_EQ(timesTold, 1);
+    EXPECT_FALSE(player().dirty());
 }
 
 TEST_F(ProfileFileTest, CopiesThatDoNotLoadAreSetAsideBeforeAnythingOverwritesThem) {

@@ -18,13 +18,15 @@
 namespace dashmere {
 namespace {
 
-// Every item but a coin, which has a sound of its own.
+// Every item but a coin, which has a sound of its own. What an item gives lands in one save with the missions that
+// it counts for.
 class Item : public ItemPickup {
     virtual bool CanBeTaken() const { return true; }
     virtual void Give(Game& game, GameStats& stats) = 0;
 
     bool Grant(CharacterPickupParticles& particles) final {
         if (!CanBeTaken()) return false;
+        const PlayerInfo::SaveHold oneSave;
         Give(Game::Instance(), GameStats::Instance());
         particles.PickedUpPowerUp();
         return true;

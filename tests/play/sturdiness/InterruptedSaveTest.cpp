@@ -9,13 +9,17 @@
 #include <fstream>
 #include <map>
 
+#include "core/character/Character.h"
 #include "engine/base/Services.h"
 #include "engine/device/storage/FileSystem.h"
 #include "engine/device/storage/FileWriter.h"
+#include "engine/scene/content/Prefabs.h"
+#include "missions/sets/MissionsManager.h"
 #include "profile/PlayerInfo.h"
 #include "profile/player/ProfileFormat.h"
 #include "profile/storage/FileUtil.h"
 #include "support/app/PlayTest.h"
+#include "world/track/TrackObject.h"
 
 namespace dashmere {
 namespace {
@@ -156,6 +160,7 @@ protected:
     // Plays the step to its end, on the disk as it is now, after a life killed at each step of its work on the disk in
     // turn: each found either none of it or all of it. Gives all of it.
     Earned ExpectKilledAtAnyStepWhollyThereOrNotAtAll(const std::function<void()>& play) {
+        engine::FileWriter::Instance().Finish();
         const Earned before = Saved();
         const ProfileCopies disk(options.launch.dataFolder);
         std::vector<Earned> killedAt;
@@ -195,6 +200,34 @@ TEST_F(InterruptedStepTest, KilledAtAnyStepAPurchaseThatFinishesAMissionSetIsWho
         ExpectKilledAtAnyStepWhollyThereOrNotAtAll([this] { Play("press BuyItem\nwait 0.2\nbackground"); });
     EXPECT_EQ(all.coins, 700);
     EXPECT_EQ(all.hoverboards, 4);
+    EXPECT_EQ(all.missionSet, 59);
+    EXPECT_THAT(all.pending, testing::ElementsAre(CelebrationRewardOrigin::SuperMysteryBox));
+}
+
+// The box is the last of those that the set asks for.
+TEST_F(InterruptedStepTest, KilledAtAnyStepABoxPickedUpInARunIsWhollyThereOrNotAtAll) {
+    options.profile.insert(options.profile.end(),
+                           {"MissionsVersionLastUpdate=1", "CurrentMissionSet=63", "CurrentMissionSetProgress=9,2,3"});
+    Play("until FrontUI\nwait 2\npress Start\nwait 2.3");
+    const Earned all = ExpectKilledAtAnyStepWhollyThereOrNotAtAll([this] {
+        const engine::Ref<engine::Object> box = engine::Prefabs::Load("Pickups/MysteryBox")->Instantiate();
+        box->SetPrecisePosition(Character::Instance().object().precisePosition() + engine::PreciseVec3(0, 0, 8));
+        TrackObject::Of(*box).Activate();
+        Play("wait 0.15\nbackground");
+    });
+    EXPECT_EQ(all.missionSet, 64);
+    EXPECT_THAT(all.pending,
+                testing::ElementsAre(CelebrationRewardOrigin::MysteryBox, CelebrationRewardOrigin::SuperMysteryBox));
+}
+
+// As when a pickup in a run finishes the set, with nothing around that saves.
+TEST_F(InterruptedStepTest, KilledAtAnyStepAFinishedMissionSetIsWhollyThereOrNotAtAll) {
+    options.profile.insert(options.profile.end(), {"CurrentMissionSet=58", "CurrentMissionSetProgress=5,10,11900"});
+    Play("until FrontUI\nwait 2");
+    const Earned all = ExpectKilledAtAnyStepWhollyThereOrNotAtAll([this] {
+        MissionsManager::Instance().PlayerDidThis(MissionTarget::SpendCoin, 100);
+        Play("wait 0.2\nbackground");
+    });
     EXPECT_EQ(all.missionSet, 59);
     EXPECT_THAT(all.pending, testing::ElementsAre(CelebrationRewardOrigin::SuperMysteryBox));
 }
