@@ -136,8 +136,8 @@ void GameOverScreen::Unsubscribe() {
     InAppManager::Instance().onPurchaseSuccess.RemoveAll(this);
 }
 
-// Everything that the run earned is saved here, before any celebration, so that a game that is closed or killed during
-// the celebration or the count-up loses none of it. The count-up only shows it.
+// Everything that the run earned is saved with the game over, before any celebration, so that a game that is closed or
+// killed during the celebration or the count-up loses none of it. The count-up only shows it.
 void GameOverScreen::RecordRun() {
     if (IsDuelRun()) QueueDuelResult();
     PlayerInfo& player = PlayerInfo::Instance();

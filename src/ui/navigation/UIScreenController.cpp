@@ -216,7 +216,7 @@ engine::Routine UIScreenController::ShowMainMenuWhenLoaded() {
     ActivateScreen(UIScreens::FRONT_SCREEN);
 }
 
-// The run, its coins and best, and the missions and boxes that they finish, all land in the screen change's save.
+// The run, its coins and best, and the missions and boxes that they finish all land in one save, once the screen shows.
 void UIScreenController::GameOverTriggered() {
     if (GetTopScreenName() == UIScreens::GAMEOVER_SCREEN) return;
     const PlayerInfo::SaveHold oneSave;

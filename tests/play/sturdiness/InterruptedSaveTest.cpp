@@ -169,7 +169,7 @@ protected:
             isKilled = IsKilledDoing(play, static_cast<int>(killedAt.size()));
             if (isKilled) killedAt.push_back(Saved());
         }
-        const Earned all = Saved();
+        Earned all = Saved();
         EXPECT_NE(all, before);
         EXPECT_GT(killedAt.size(), 3);
         for (std::size_t step = 0; step < killedAt.size(); ++step) {
