@@ -326,7 +326,9 @@ void ActivateItemButton::StartPurchase() {
     }
 }
 
+// The trial and its one celebration land in one save.
 void ActivateItemButton::StartTrial() {
+    const PlayerInfo::SaveHold oneSave;
     PlayerInfo& player = PlayerInfo::Instance();
     SetPreviousBoard();
     player.SetShouldRestoreAfterEvent(true);

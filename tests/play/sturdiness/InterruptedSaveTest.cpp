@@ -10,11 +10,13 @@
 #include <map>
 
 #include "core/character/Character.h"
+#include "engine/assets/Content.h"
 #include "engine/base/Services.h"
 #include "engine/device/storage/FileSystem.h"
 #include "engine/device/storage/FileWriter.h"
 #include "engine/scene/content/Prefabs.h"
 #include "missions/sets/MissionsManager.h"
+#include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
 #include "profile/player/ProfileFormat.h"
 #include "profile/storage/FileUtil.h"
@@ -134,12 +136,13 @@ protected:
         int missionSet;
         std::vector<int> missionProgress;
         std::vector<CelebrationRewardOrigin> pending;
+        std::int64_t eventTried;
         bool operator==(const Earned&) const = default;
 
         friend void PrintTo(const Earned& earned, std::ostream* out) {
-            *out << fmt::format("best {}, {} coins, {} boards, set {} at {}, {} pending", earned.highScore,
-                                earned.coins, earned.hoverboards, earned.missionSet,
-                                fmt::join(earned.missionProgress, ","), earned.pending.size());
+            *out << fmt::format("best {}, {} coins, {} boards, set {} at {}, {} pending, event tried at {}",
+                                earned.highScore, earned.coins, earned.hoverboards, earned.missionSet,
+                                fmt::join(earned.missionProgress, ","), earned.pending.size(), earned.eventTried);
         }
     };
 
@@ -150,9 +153,13 @@ protected:
 
     static Earned Saved() {
         ProfileRecord record = ProfileFormat::Read(FileUtil::Load(PlayerInfo::GetSavePath(), PlayerInfo::Secret()));
-        Earned earned{
-            record.highestScore,      record.amountOfCoins,      record.upgradeAmounts[PowerupType::hoverboard],
-            record.currentMissionSet, record.missionSetProgress, {}};
+        Earned earned{record.highestScore,
+                      record.amountOfCoins,
+                      record.upgradeAmounts[PowerupType::hoverboard],
+                      record.currentMissionSet,
+                      record.missionSetProgress,
+                      {},
+                      record.lastTimeAnEventHasBeenTried};
         for (const CelebrationReward& reward : record.pendingRewards) earned.pending.push_back(reward.origin);
         return earned;
     }
@@ -230,6 +237,22 @@ TEST_F(InterruptedStepTest, KilledAtAnyStepAFinishedMissionSetIsWhollyThereOrNot
     });
     EXPECT_EQ(all.missionSet, 59);
     EXPECT_THAT(all.pending, testing::ElementsAre(CelebrationRewardOrigin::SuperMysteryBox));
+}
+
+// The first ride of an event's board is celebrated, and only the first.
+TEST_F(InterruptedStepTest, KilledAtAnyStepATrialOfAnEventsBoardIsWhollyThereOrNotAtAll) {
+    options.onlineSettingsFile = options.launch.dataFolder + "/event.txt";
+    std::ofstream(options.onlineSettingsFile).flush();
+    Play("until FrontUI\nwait 2");
+    const std::int64_t now = engine::DateTime::UtcNow().unixSeconds();
+    std::ofstream(options.onlineSettingsFile)
+        << engine::Content::Instance().Read("content/server/events/board.txt") << "[event_start] " << now - 1
+        << "\n[event_end] " << now + 600 << "\n[event_value] BOARD07\n";
+    OnlineSettings::Instance().DownloadNow();
+    Play("wait 0.2\nbackground\nforeground\nwait 0.5\npress GoTo\nuntil BoardScreen\nwait 1");
+    const Earned all = ExpectKilledAtAnyStepWhollyThereOrNotAtAll([this] { Play("press Action\nbackground"); });
+    EXPECT_GT(all.eventTried, 0);
+    EXPECT_THAT(all.pending, testing::ElementsAre(CelebrationRewardOrigin::BoardUnlock));
 }
 
 // The last letter of the word is the last mission of the set, and the word pays coins.
