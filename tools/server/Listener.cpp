@@ -44,7 +44,8 @@ std::optional<std::size_t> ChunkSize(std::string_view line) {
     constexpr std::string_view AFTER_THE_DIGITS = "; \t\r\n";
     std::size_t size = 0;
     const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), size, 16);
-    if (error != std::errc() || end == line.data() + line.size() || AFTER_THE_DIGITS.find(*end) == line.npos) {
+    if (error != std::errc() || end == line.data() + line.size() ||
+        AFTER_THE_DIGITS.find(*end) == std::string_view::npos) {
         return std::nullopt;
     }
     return size;
@@ -76,13 +77,13 @@ public:
                 continue;
             }
             const std::size_t newline = bytes.find('\n');
-            const std::string_view line = bytes.substr(0, newline == bytes.npos ? newline : newline + 1);
+            const std::string_view line = bytes.substr(0, newline == std::string_view::npos ? newline : newline + 1);
             _lineBytes += line.size();
             if (_lineBytes > LARGEST_HEAD) return false;
             bytes.remove_prefix(line.size());
             if (!_isChunkToCome) continue;
             _chunkLine += line;
-            if (newline != bytes.npos && !EndChunkLine()) return false;
+            if (newline != std::string_view::npos && !EndChunkLine()) return false;
         }
         return true;
     }
