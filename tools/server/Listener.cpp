@@ -9,6 +9,9 @@
 #include <charconv>
 #include <chrono>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/base/BorrowedServices.h"
 #include "engine/base/Services.h"
