@@ -59,7 +59,8 @@ std::optional<std::size_t> ChunkSize(std::string_view line) {
 // followed to tell their bytes from their lines.
 class RequestLines {
 public:
-    // The library has read the head. Bodies that are not chunked are bytes alone.
+    // The library has read the head, a byte at a time, so none of the body has gone by. Bodies that are not chunked
+    // are bytes alone.
     void BeginBody(bool isChunked) {
         _isHead = false;
         _lineBytes = 0;
