@@ -55,58 +55,106 @@ TEST_F(HostileClientsTest, NoMoreOfAHugeBodyIsHeldThanTheLargestRequest) {
     }
 }
 
-// Headers by the thousand take far more memory than their bytes, and a line that never ends grows while it comes.
+// Headers by the thousand take far more memory than their bytes, and a line that never ends grows while it comes. A
+// client that is still sending when it is refused hears why all the same.
 TEST_F(HostileClientsTest, TakesAHeadOfUpTo64KiB) {
-    const std::string header = fmt::format("X-Filler: {}\r\n", std::string(100, 'f'));
-    const std::pair<int, int> cases[] = {{500, 200}, {700, 400}};
-    const ServerProcess server;
-    for (const auto& [headers, status] : cases) {
-        const ServerProcess::Connection connection(server);
+    const auto withHeaders = [](int count) {
         std::string head = "GET /newonlinesettings.php HTTP/1.1\r\nHost: 127.0.0.1\r\n";
-        for (int count = 0; count < headers; ++count) head += header;
+        for (int header = 0; header < count; ++header) head += fmt::format("X-Filler: {}\r\n", std::string(100, 'f'));
+        return head;
+    };
+    const auto withTarget = [](std::size_t size) {
+        return fmt::format("GET /{} HTTP/1.1\r\nHost: 127.0.0.1\r\n", std::string(size, 't'));
+    };
+    const std::pair<std::string, int> cases[] = {
+        {withHeaders(500), 200},    {withHeaders(700), 400},       {withTarget(70'000), 400},
+        {withTarget(200'000), 400}, {withTarget(10'000'000), 400},
+    };
+    const ServerProcess server;
+    for (const auto& [head, status] : cases) {
+        const ServerProcess::Connection connection(server);
         connection.Send(head + "\r\n");
         EXPECT_EQ(connection.Status(), status) << head.size() << " bytes";
     }
 }
 
-// Half of them send a header a byte at a time, and half a body. They are more than the program serves at once.
-TEST_F(HostileClientsTest, NoNumberOfSlowSendersKeepsAnOrdinaryClientWaiting) {
-    constexpr int SLOW_SENDERS = 64;
-    constexpr int ATTEMPTS = 6;
+// Opens connections that each send what `start` gives for it, and then what `more` gives, again and again, until the
+// server closes them. Returns how many it has closed within some seconds, once `meanwhile` has run.
+int CountDropped(const ServerProcess& server, int count, const std::function<std::string(int)>& start,
+                 const std::function<std::string()>& more, const std::function<void()>& meanwhile) {
     constexpr auto PATIENCE_WITH_THE_DROPPING = 30s;
+    std::atomic<bool> isOver = false;
+    std::atomic<int> dropped = 0;
+    std::latch connected(count);
+    const auto send = [&](int sender) {
+        const ServerProcess::Connection connection(server);
+        bool isOpen = connection.Send(start(sender));
+        connected.count_down();
+        while (isOpen && !isOver) isOpen = connection.Send(more());
+        if (!isOpen) ++dropped;
+    };
+    std::vector<std::jthread> senders;
+    senders.reserve(count);
+    for (int sender = 0; sender < count; ++sender) senders.emplace_back(send, sender);
+    connected.wait();
+    meanwhile();
+
+    const auto end = std::chrono::steady_clock::now() + PATIENCE_WITH_THE_DROPPING;
+    while (dropped < count && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(100ms);
+    isOver = true;
+    senders.clear();
+    return dropped;
+}
+
+// Half of them send a header a byte at a time, and half a body. They are four times as many as the program serves at
+// once, so that the ordinary client, which comes after them all, would wait for each four in turn, and far longer than
+// it waits for an answer, if their time in the queue did not count.
+TEST_F(HostileClientsTest, NoNumberOfSlowSendersKeepsAnOrdinaryClientWaiting) {
+    constexpr int SLOW_SENDERS = 128;
     const std::string starts[] = {
         "GET /newonlinesettings.php HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ",
         "POST /register2.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000\r\n\r\n",
     };
     const ServerProcess server;
-    std::atomic<bool> isOver = false;
-    std::atomic<int> dropped = 0;
-    std::latch connected(SLOW_SENDERS);
-    const auto trickle = [&](const std::string& start) {
-        const ServerProcess::Connection connection(server);
-        bool isOpen = connection.Send(start);
-        connected.count_down();
-        while (isOpen && !isOver) {
-            std::this_thread::sleep_for(1s);
-            isOpen = connection.Send("t");
-        }
-        if (!isOpen) ++dropped;
+    const auto start = [&](int sender) { return starts[sender % 2]; };
+    const auto trickle = [] {
+        std::this_thread::sleep_for(1s);
+        return std::string("t");
     };
-    std::vector<std::jthread> senders;
-    senders.reserve(SLOW_SENDERS);
-    for (int sender = 0; sender < SLOW_SENDERS; ++sender) senders.emplace_back(trickle, std::cref(starts[sender % 2]));
-    connected.wait();
+    const auto ordinary = [&] { EXPECT_EQ(server.Get("/newonlinesettings.php"), 200); };
+    EXPECT_EQ(CountDropped(server, SLOW_SENDERS, start, trickle, ordinary), SLOW_SENDERS);
+}
 
-    // Each attempt waits some seconds for its answer, and comes after all of the slow ones.
-    int status = 0;
-    for (int attempt = 0; attempt < ATTEMPTS && status != 200; ++attempt) status = server.Get("/newonlinesettings.php");
-    EXPECT_EQ(status, 200);
-
-    const auto end = std::chrono::steady_clock::now() + PATIENCE_WITH_THE_DROPPING;
-    while (dropped < SLOW_SENDERS && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(100ms);
-    isOver = true;
-    senders.clear();
-    EXPECT_EQ(dropped, SLOW_SENDERS);
+// They send as fast as they can and never stop: a chunk's size without end, or chunks of a byte each. They are as many
+// as the program serves at once.
+TEST_F(HostileClientsTest, AClientThatNeverStopsSendingIsClosedWhenItsTimeIsUp) {
+    constexpr int SENDERS = 32;
+    std::string byteChunks;
+    for (int chunk = 0; chunk < 1000; ++chunk) byteChunks += "1\r\nt\r\n";
+    // Each may have a line of 64 KiB held, or a body as large as any request. Texts that grow, and the sanitizers'
+    // bookkeeping, take some times as much.
+    struct Sender {
+        const char* what;
+        std::string start;
+        std::string bytes;
+        std::size_t mostHeld;
+    };
+    const Sender endlessly[] = {
+        {"a size", "5", std::string(1 << 12, '0'), SENDERS * 2 * LARGEST_REQUEST},
+        {"chunks of a byte", "", byteChunks, SENDERS * 8 * LARGEST_REQUEST},
+    };
+    for (const Sender& sending : endlessly) {
+        const ServerProcess server;
+        const std::size_t before = server.PeakMemory();
+        const auto start = [&](int /*sender*/) {
+            return "POST /newonlinesettings.php HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                   sending.start;
+        };
+        const auto more = [&] { return sending.bytes; };
+        const auto ordinary = [&] { EXPECT_EQ(server.Get("/newonlinesettings.php"), 200) << sending.what; };
+        EXPECT_EQ(CountDropped(server, SENDERS, start, more, ordinary), SENDERS) << sending.what;
+        EXPECT_LT(server.PeakMemory() - before, sending.mostHeld) << sending.what;
+    }
 }
 
 // Where a file has been made something else, by hand or by a tool gone wrong. A folder would fail every write, and a
