@@ -87,10 +87,13 @@ TEST_F(SpecialEventsTest, TheStartAndTheEndAreEachAnnouncedOnceAndWhenTheyAreTru
     EXPECT_THAT(seen, ElementsAre(DZEventType::SuperMysteryBox, DZEventType::None));
 }
 
-TEST_F(SpecialEventsTest, AnEndThatPassesInTheBackgroundIsAnnouncedOnTheReturn) {
+// The timers that the return replaces are gone only at the frame's end, and they too see that the moment has come.
+TEST_F(SpecialEventsTest, AStartAndAnEndThatPassInTheBackgroundAreEachAnnouncedOnceOnTheReturn) {
+    int starts = 0;
     int ends = 0;
+    SpecialEvents::Instance().OnEventStarted.Add([&] { ++starts; });
     SpecialEvents::Instance().OnEventFinished.Add([&] { ++ends; });
-    Announce("MysteryPowerup", "", -60, 5);
+    Announce("MysteryPowerup", "", 5, 10);
     Events::Instance().StartEventTimer();
     Run(1);
 
@@ -98,10 +101,12 @@ TEST_F(SpecialEventsTest, AnEndThatPassesInTheBackgroundIsAnnouncedOnTheReturn) 
     clock().Skip(engine::TimeSpan::FromSeconds(30));
     Events::Instance().StartEventTimer();
     Run(1);
+    EXPECT_EQ(starts, 1);
     EXPECT_EQ(ends, 1);
 
     Events::Instance().StartEventTimer();
     Run(10);
+    EXPECT_EQ(starts, 1);
     EXPECT_EQ(ends, 1);
 }
 
