@@ -29,6 +29,7 @@ PlayerInfo::PlayerInfo() {
     } catch (const engine::FileError& failure) {
         engine::Log::Warning("Error loading player info: {}", failure.what());
         InitNew();
+        _isStoredProfileUnread = dynamic_cast<const engine::FileUnavailable*>(&failure) != nullptr;
     }
 }
 
@@ -44,6 +45,7 @@ void PlayerInfo::InitNew() {
 }
 
 void PlayerInfo::Save() {
+    if (_isStoredProfileUnread) return;
     const int save = ++_savesBegun;
     try {
         if (_hasFilesToSetAside) FileUtil::SetAside(GetSavePath());
