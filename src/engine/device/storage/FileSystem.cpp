@@ -1,6 +1,7 @@
 #include "engine/device/storage/FileSystem.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,8 +9,6 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
-
-#include <fmt/format.h>
 
 #include "engine/base/Log.h"
 #include "engine/base/Services.h"
