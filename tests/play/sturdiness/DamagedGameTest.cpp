@@ -173,7 +173,9 @@ TEST_F(DamagedGameTest, EmptyFiles) {
     EXPECT_THAT(errors, Contains("Could not load data: File is corrupt along with all redundant files").Times(2));
     Quit();
     Play("until FrontUI\nwait 1");
-    for (const std::string& name : names) EXPECT_TRUE(std::filesystem::exists(folder + "unreadable-1-" + name)) << name;
+    for (const std::string& name : names) {
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder) / ("unreadable-1-" + name))) << name;
+    }
 }
 
 TEST_F(DamagedGameTest, TheServersReplies) {
