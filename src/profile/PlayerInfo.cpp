@@ -30,6 +30,7 @@ PlayerInfo::PlayerInfo() {
     } catch (const engine::FileError& failure) {
         engine::Log::Warning("Error loading player info: {}", failure.what());
         InitNew();
+        _isStoredProfileUnread = dynamic_cast<const engine::FileUnavailable*>(&failure) != nullptr;
     }
 }
 
@@ -45,6 +46,7 @@ void PlayerInfo::InitNew() {
 }
 
 void PlayerInfo::Save() {
+    if (_isStoredProfileUnread) return;
     if (_saveHolds > 0) {
         _isSaveHeld = true;
         return;

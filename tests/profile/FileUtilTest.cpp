@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <condition_variable>
+#include <filesystem>
 #include <limits>
 #include <mutex>
 
@@ -14,6 +17,7 @@ namespace {
 
 using namespace std::string_literals;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 using Path = const std::string&;
 
@@ -160,6 +164,65 @@ TEST_F(FileUtilTest, ASingleCopySurvivesAFailedWrite) {
     EXPECT_THROW(FileUtil::Save({"/data/f"}, "salt", "new"), engine::FileError);
     EXPECT_EQ(Load(), "old");
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("Error saving file: /data/f: ")));
+}
+
+TEST_F(FileUtilTest, CopiesThatCanNeverLoadAreSetAsideByTheLoadThatFindsThem) {
+    files().Write("/data/single", "");
+    FileUtil::Save({"/data/f", 1, 5}, "another salt", "foreign");
+    EXPECT_THAT(Load, testing::ThrowsMessage<engine::FileError>("File is corrupt along with all redundant files"));
+    EXPECT_THROW(FileUtil::Load("/data/single", "salt"), engine::FileError);
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(3));
+
+    EXPECT_THROW(Load(), engine::FileNotFound);
+    EXPECT_THROW(FileUtil::Load("/data/single", "salt"), engine::FileNotFound);
+    for (const char* aside : {"/data/unreadable-1-single", "/data/unreadable-1-f.0", "/data/unreadable-1-f.1"}) {
+        EXPECT_TRUE(files().Exists(aside)) << aside;
+    }
+}
+
+// As when the game has run out of descriptors: the copy may be whole, and is newer than the one after it.
+TEST_F(FileUtilTest, ACopyThatTheMachineFailedToReadIsNeitherPassedOverNorTakenForDamaged) {
+    Save("older");
+    Save("newer");
+    files().shouldFail = [](std::string_view operation, const std::string& path) -> bool {
+        if (operation == "Read" && path == "/data/f.3") throw engine::FileUnavailable(path + ": Too many open files");
+        return false;
+    };
+    EXPECT_THROW(Load(), engine::FileUnavailable);
+    EXPECT_EQ(FileUtil::TryLoadFile("/data/f.3", "salt"), std::nullopt);
+    EXPECT_THAT(TakeErrors(), ElementsAre("FileUtil.TryLoadFile: /data/f.3: Too many open files"));
+
+    files().shouldFail = nullptr;
+    EXPECT_EQ(Load(), "newer");
+    EXPECT_THAT(Copies(), testing::SizeIs(4));
+}
+
+// Made by hand or by a tool gone wrong: a folder fails every rename onto it, and a pipe makes the draft's writer wait
+// for ever.
+TEST_F(FileUtilTest, AnythingButAFileWhereACopyGoesIsSetAsideOnceAndTheCopyLandsThere) {
+    namespace fs = std::filesystem;
+    std::string folder = testing::TempDir() + "dashmere-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    engine::ProvideNew<engine::FileSystem, engine::DiskFileSystem>();
+    const FileUtil::Destination slots{folder + "/f", 1, 5};
+    FileUtil::Save(slots, "salt", "first");
+
+    // The next save goes to the slots after the first two, and then to the two after those.
+    fs::create_directories(folder + "/f.2/inside");
+    ASSERT_EQ(mkfifo((folder + "/f.3.tmp").c_str(), S_IRUSR | S_IWUSR), 0);
+    fs::create_directory(folder + "/f.4");
+    fs::create_directory(folder + "/single");
+    for (const char* payload : {"second", "third"}) FileUtil::Save(slots, "salt", payload);
+    FileUtil::Save({folder + "/single"}, "salt", "one");
+
+    EXPECT_EQ(FileUtil::Load(folder + "/f", "salt"), "third");
+    EXPECT_EQ(FileUtil::Load(folder + "/single", "salt"), "one");
+    EXPECT_THAT(FileUtil::GetFilesForPath(folder + "/f", false), testing::SizeIs(5));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("/f.2 is not a file"), HasSubstr("/f.3.tmp is not a file"),
+                                            HasSubstr("/f.4 is not a file"), HasSubstr("/single is not a file")));
+    EXPECT_TRUE(fs::is_directory(folder + "/unreadable-1-f.2/inside"));
+    EXPECT_TRUE(fs::is_fifo(folder + "/unreadable-1-f.3.tmp"));
+    fs::remove_all(folder);
 }
 
 TEST_F(FileUtilTest, LengthsAndCountsAreBoundedByTheBytesLeft) {

@@ -270,5 +270,26 @@ TEST_F(ProfileFileTest, CopiesThatDoNotLoadAreSetAsideBeforeAnythingOverwritesTh
     EXPECT_EQ(CoinsAtNextLaunch(), 4);
 }
 
+// As when the game has run out of descriptors at its start: the copies may well be whole.
+TEST_F(ProfileFileTest, AProfileThatTheMachineFailedToReadIsNeitherSetAsideNorSavedOver) {
+    SaveCoins(1000);
+    TakeWarnings();
+    files().shouldFail = [](std::string_view operation, const std::string& path) -> bool {
+        if (operation == "Read" && path.find("playerdata") != std::string::npos) {
+            throw engine::FileUnavailable(path + ": Too many open files");
+        }
+        return false;
+    };
+    Relaunch();
+    SaveCoins(5);
+    player().Save();
+    EXPECT_TRUE(player().dirty());
+    EXPECT_THAT(TakeWarnings(), ElementsAre("Error loading player info: /data/playerdata.1: Too many open files"));
+
+    files().shouldFail = nullptr;
+    EXPECT_EQ(CoinsAtNextLaunch(), 1000);
+    EXPECT_THAT(files().files, SizeIs(2));
+}
+
 }  // namespace
 }  // namespace dashmere

@@ -106,6 +106,15 @@ TEST_F(SocialFilesTest, ALogOutLeavesNoNameOfTheNetworksInAnyCopy) {
     }
 }
 
+TEST_F(SocialFilesTest, ACacheThatCannotBeReadIsToldOfOnceAndOfferedNoMore) {
+    LogIn();
+    for (const std::string& copy : FileUtil::GetFilesForPath("/data/leaderboard", false)) files().Write(copy, "");
+    EXPECT_THAT(CachedLeaderboard::Load(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), Contains("Error loading leaderboard: File is corrupt along with all redundant files"));
+    EXPECT_FALSE(CachedLeaderboard::IsAvailable());
+    EXPECT_THAT(CachedLeaderboard::Load(), IsEmpty());
+}
+
 TEST_F(SocialFilesTest, ACacheThatCouldNotBeWrittenIsNotStamped) {
     LogIn();
     CachedLeaderboard::DeleteFile();

@@ -27,11 +27,11 @@ struct Copy {
     DateTime writeTime;
 };
 
-// Takes a line for the error log. A save on the writer's thread keeps them for the main thread.
-using Complain = std::function<void(std::string line)>;
+// Takes a line for the log. A save on the writer's thread keeps them for the main thread.
+using Complain = std::function<void(engine::LogLevel level, std::string line)>;
 
-void LogError(std::string line) {
-    Log::Error(line);
+void LogLine(engine::LogLevel level, std::string line) {
+    Log::Write(level, line);
 }
 
 // With its closing slash.
@@ -76,7 +76,7 @@ void MoveOutOfTheFuture(FileSystem& files, std::vector<Copy>& copies, DateTime n
             copy->writeTime = copy->writeTime - shift;
         }
     } catch (const FileError& failure) {
-        complain(fmt::format("Error repairing file times: {}", failure.what()));
+        complain(engine::LogLevel::Error, fmt::format("Error repairing file times: {}", failure.what()));
     }
 }
 
@@ -125,6 +125,38 @@ std::string_view ReadBlock(BinaryReader& reader) {
     return reader.ReadBytes(std::min(static_cast<std::size_t>(length), reader.remaining()));
 }
 
+void LogUnreadable(const FileError& failure) {
+    Log::Error("FileUtil.TryLoadFile: {}", failure.what());
+}
+
+// The payload, or nothing when the digest is wrong. Throws what reading the copy throws.
+std::optional<std::string> PayloadOf(const std::string& path, std::string_view secret) {
+    const std::string bytes = FileSystem::Instance().Read(path);
+    BinaryReader reader(bytes);
+    const std::string_view digest = ReadBlock(reader);
+    const std::string_view payload = ReadBlock(reader);
+    if (digest == Digest(secret, payload)) return std::string(payload);
+
+    if (!FolderOf(path).empty()) {
+        Flurry::LogEventWithAParameter(Flurry::EVENT_FILEUTIL_LOAD_CORRUPTED, Flurry::EVENT_ARGKEY_FILENAME,
+                                       NameOf(path));
+    }
+    Log::Error("FileUtil.TryLoadFile: File data is corrupted: {}", path);
+    return std::nullopt;
+}
+
+// Nothing, with an error in the log, for a damaged copy. One that the machine failed to read may be whole, and throws.
+std::optional<std::string> LoadCopy(const std::string& path, std::string_view secret) {
+    try {
+        return PayloadOf(path, secret);
+    } catch (const engine::FileUnavailable&) {
+        throw;
+    } catch (const FileError& failure) {
+        LogUnreadable(failure);
+        return std::nullopt;
+    }
+}
+
 std::string SavingError(const std::string& path, const FileError& failure) {
     return fmt::format("Error saving file: {}: {}", path, failure.what());
 }
@@ -134,7 +166,7 @@ std::vector<Copy> PlannedCopies(FileSystem& files, const FileUtil::Destination& 
     try {
         return PlanCopies(files, destination, now, complain);
     } catch (const FileError& failure) {
-        complain(SavingError(destination.path, failure));
+        complain(engine::LogLevel::Error, SavingError(destination.path, failure));
         return {};
     }
 }
@@ -142,13 +174,15 @@ std::vector<Copy> PlannedCopies(FileSystem& files, const FileUtil::Destination& 
 // Returns how many copies were written. Touches nothing but the files, so that it can run on the writer's thread.
 int WriteCopies(FileSystem& files, const FileUtil::Destination& destination, DateTime now, std::string_view frame,
                 const Complain& complain) {
+    const auto warn = [&](std::string line) { complain(engine::LogLevel::Warning, std::move(line)); };
     int written = 0;
     for (const Copy& copy : PlannedCopies(files, destination, now, complain)) {
         try {
+            files.MakeRoomFor(copy.path, warn);
             files.Replace(copy.path, frame, copy.writeTime);
             ++written;
         } catch (const FileError& failure) {
-            complain(SavingError(copy.path, failure));
+            complain(engine::LogLevel::Error, SavingError(copy.path, failure));
         }
     }
     return written;
@@ -176,8 +210,8 @@ void FileUtil::Save(const Destination& destination, std::string_view secret, std
                     const std::optional<Destination>& alternate) {
     const std::string frame = Frame(secret, data);
     const DateTime now = DateTime::UtcNow();
-    int written = WriteCopies(FileSystem::Instance(), destination, now, frame, LogError);
-    if (alternate) written += WriteCopies(FileSystem::Instance(), *alternate, now, frame, LogError);
+    int written = WriteCopies(FileSystem::Instance(), destination, now, frame, LogLine);
+    if (alternate) written += WriteCopies(FileSystem::Instance(), *alternate, now, frame, LogLine);
     if (written == 0) throw FileError(std::string(ALL_WRITES_FAILED));
 }
 
@@ -187,17 +221,19 @@ void FileUtil::SaveInBackground(const Destination& destination, std::string_view
         Destination destination;
         DateTime now;
         std::string frame;
-        std::vector<std::string> errors;
+        std::vector<std::pair<engine::LogLevel, std::string>> lines;
     };
     auto saving = std::make_shared<Saving>(Saving{destination, DateTime::UtcNow(), Frame(secret, data), {}});
     const auto write = [saving](FileSystem& files) {
-        const auto keep = [&](std::string line) { saving->errors.push_back(std::move(line)); };
+        const auto keep = [&](engine::LogLevel level, std::string line) {
+            saving->lines.emplace_back(level, std::move(line));
+        };
         if (WriteCopies(files, saving->destination, saving->now, saving->frame, keep) == 0) {
             throw FileError(std::string(ALL_WRITES_FAILED));
         }
     };
     const auto tell = [saving, done = std::move(done)](const std::optional<std::string>& failure) {
-        for (std::string& line : saving->errors) LogError(std::move(line));
+        for (auto& [level, line] : saving->lines) LogLine(level, std::move(line));
         if (done) done(failure);
     };
     engine::FileWriter::Instance().Post(destination.path, FileSystem::Instance(), write, tell);
@@ -207,49 +243,30 @@ std::string FileUtil::Load(const std::string& path, std::string_view secret,
                            const std::optional<std::string>& alternatePath, bool useLastModifiedPathIfNoSlots) {
     const auto candidates = LoadCandidates(path, alternatePath, alternatePath && useLastModifiedPathIfNoSlots);
     if (candidates.empty()) throw engine::FileNotFound("There is no such file yet");
+    // A copy that the machine could not read stops the search, as it may be newer than every good one after it.
     for (const Copy& copy : candidates) {
-        if (std::optional<std::string> payload = TryLoadFile(copy.path, secret)) return std::move(*payload);
+        if (std::optional<std::string> payload = LoadCopy(copy.path, secret)) return std::move(*payload);
     }
+    // They can never load, and are told of once: the next start finds none of them.
+    SetAside(path);
+    if (alternatePath) SetAside(*alternatePath);
     throw FileError("File is corrupt along with all redundant files");
 }
 
 std::optional<std::string> FileUtil::TryLoadFile(const std::string& path, std::string_view secret) {
     try {
-        const std::string bytes = FileSystem::Instance().Read(path);
-        BinaryReader reader(bytes);
-        const std::string_view digest = ReadBlock(reader);
-        const std::string_view payload = ReadBlock(reader);
-        if (digest == Digest(secret, payload)) return std::string(payload);
-
-        if (!FolderOf(path).empty()) {
-            Flurry::LogEventWithAParameter(Flurry::EVENT_FILEUTIL_LOAD_CORRUPTED, Flurry::EVENT_ARGKEY_FILENAME,
-                                           NameOf(path));
-        }
-        Log::Error("FileUtil.TryLoadFile: File data is corrupted: {}", path);
-    } catch (const FileError& failure) {
-        Log::Error("FileUtil.TryLoadFile: {}", failure.what());
+        return LoadCopy(path, secret);
+    } catch (const engine::FileUnavailable& failure) {
+        LogUnreadable(failure);
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
 void FileUtil::SetAside(const std::string& path) {
-    FileSystem& files = FileSystem::Instance();
     std::vector<std::string> copies = GetFilesForPath(path, false);
     // A folder or a pipe in the file's place is no copy, and would stand in the way of every save.
     if (std::ranges::find(copies, path) == copies.end()) copies.push_back(path);
-    for (const std::string& copy : copies) {
-        const auto asideName = [&](int number) {
-            return fmt::format("{}unreadable-{}-{}", FolderOf(copy), number, NameOf(copy));
-        };
-        int number = 1;
-        // One set aside before may be a folder, which a file cannot take the place of.
-        while (files.IsNameTaken(asideName(number))) ++number;
-        try {
-            files.Rename(copy, asideName(number));
-        } catch (const engine::FileNotFound&) {
-            // There was nothing in the file's place.
-        }
-    }
+    for (const std::string& copy : copies) FileSystem::Instance().SetAside(copy);
 }
 
 std::vector<std::string> FileUtil::GetFilesForPath(const std::string& path, bool slotsOnly) {
@@ -265,7 +282,7 @@ int FileUtil::GetSlotForPath(std::string_view path) {
 
 int FileUtil::GetMostRecentSlot(const std::string& path, bool fixTimestamps) {
     std::vector<Copy> copies = CopiesOf(FileSystem::Instance(), path, false);
-    if (fixTimestamps) MoveOutOfTheFuture(FileSystem::Instance(), copies, DateTime::UtcNow(), LogError);
+    if (fixTimestamps) MoveOutOfTheFuture(FileSystem::Instance(), copies, DateTime::UtcNow(), LogLine);
     return NewestSlot(copies);
 }
 

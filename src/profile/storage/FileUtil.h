@@ -34,8 +34,9 @@ public:
     static void SaveInBackground(const Destination& destination, std::string_view secret, std::string_view data,
                                  engine::FileWriter::Done done);
 
-    // The payload of the newest good copy. Throws `engine::FileNotFound` when there is no copy at all, and
-    // `engine::FileError` when none is good.
+    // The payload of the newest good copy. Throws `engine::FileNotFound` when there is no copy at all,
+    // `engine::FileUnavailable` when the machine failed to read one before any good one was found, and
+    // `engine::FileError` when none is good, after setting them all aside.
     static std::string Load(const std::string& path, std::string_view secret,
                             const std::optional<std::string>& alternatePath = {},
                             bool useLastModifiedPathIfNoSlots = false);

@@ -24,6 +24,7 @@ const char* StatusOf(const Ledger::Order& order) {
 
 Ledger::Ledger(std::string path) : _path(std::move(path)) {
     engine::FileSystem& files = engine::FileSystem::Instance();
+    files.MakeRoomFor(_path);
     if (!files.Exists(_path)) return;
 
     for (const std::string& line : engine::Split(files.Read(_path), '\n')) {

@@ -112,6 +112,8 @@ Friends CachedLeaderboard::Load() {
         }
     } catch (const FileError& failure) {
         Log::Error("Error loading leaderboard: {}", failure.what());
+        // What cannot be read has been set aside, or is damaged for good: there is no cache to offer any more.
+        if (!dynamic_cast<const engine::FileUnavailable*>(&failure)) Preferences::DeleteKey(STAMP_KEY);
     }
     return friends;
 }

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "duels/service/PendingResults.h"
 #include "engine/assets/Content.h"
 #include "engine/base/text/Text.h"
@@ -127,6 +130,51 @@ TEST_F(DamagedGameTest, SavedFilesAndPreferences) {
         options.localServer = launch > 0;
         Play("wait 2");
         ExpectAWorkingGame();
+    }
+}
+
+// Made by hand or by a tool gone wrong: no file can take the place of a folder.
+TEST_F(DamagedGameTest, FoldersWhereTheGameKeepsItsFiles) {
+    namespace fs = std::filesystem;
+    Play("until FrontUI\nwait 1");
+    Quit();
+    const std::string folder = options.launch.dataFolder + "/sandbox/";
+    {
+        const engine::Application application;
+        // Every save goes to two of them.
+        const std::vector<std::string> copies = FileUtil::GetFilesForPath(folder + "playerdata", false);
+        for (const std::string& copy : std::vector(copies.begin() + 1, copies.end())) {
+            fs::remove(copy);
+            fs::create_directory(copy);
+        }
+    }
+    fs::remove(folder + "preferences.json");
+    fs::create_directories(folder + "preferences.json/inside");
+
+    Play("until FrontUI\nwait 1\npress Hoverboards\nwait 2\npress Buy\nwait 2");
+    EXPECT_EQ(State().profile.coins, 4700);
+    Quit();
+    Play("until FrontUI\nwait 1");
+    EXPECT_EQ(State().profile.coins, 4700);
+    EXPECT_TRUE(fs::is_directory(folder + "unreadable-1-preferences.json/inside"));
+}
+
+// A file with no good copy is set aside at the start that finds it, so that the next start is clean.
+TEST_F(DamagedGameTest, EmptyFiles) {
+    LogIn();
+    Quit();
+    const std::string folder = options.launch.dataFolder + "/sandbox/";
+    const std::string names[] = {"dueldata", "socialdata", "onlinesettings"};
+    for (const std::string& name : names) std::ofstream(folder + name, std::ios::trunc);
+
+    Play("until FrontUI\nwait 1");
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, Contains("FileUtil.TryLoadFile: The data ends too early").Times(3));
+    EXPECT_THAT(errors, Contains("Could not load data: File is corrupt along with all redundant files").Times(2));
+    Quit();
+    Play("until FrontUI\nwait 1");
+    for (const std::string& name : names) {
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder) / ("unreadable-1-" + name))) << name;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/device/storage/FileSystem.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "engine/base/Log.h"
 #include "engine/base/Services.h"
 #include "engine/base/text/Numbers.h"
 
@@ -57,6 +59,10 @@ void SyncFolderOf(const std::string& path) {
     close(folder);
 }
 
+std::string DraftOf(const std::string& path) {
+    return path + ".tmp";
+}
+
 }  // namespace
 
 FileSystem& FileSystem::Instance() {
@@ -65,7 +71,7 @@ FileSystem& FileSystem::Instance() {
 }
 
 void FileSystem::Replace(const std::string& path, std::string_view bytes, std::optional<DateTime> writeTime) {
-    const std::string draft = path + ".tmp";
+    const std::string draft = DraftOf(path);
     try {
         Write(draft, bytes);
         if (writeTime) SetWriteTime(draft, *writeTime);
@@ -77,6 +83,32 @@ void FileSystem::Replace(const std::string& path, std::string_view bytes, std::o
             // The first failure is the one to report, and the next attempt overwrites the draft.
         }
         throw;
+    }
+}
+
+std::optional<std::string> FileSystem::SetAside(const std::string& path) {
+    const fs::path name(path);
+    const auto asideName = [&](int number) {
+        return (name.parent_path() / fmt::format("unreadable-{}-{}", number, name.filename().string())).string();
+    };
+    int number = 1;
+    // One set aside before may be a folder, which a file cannot take the place of.
+    while (IsNameTaken(asideName(number))) ++number;
+    try {
+        Rename(path, asideName(number));
+        return asideName(number);
+    } catch (const FileNotFound&) {
+        return std::nullopt;
+    }
+}
+
+void FileSystem::MakeRoomFor(const std::string& path, const std::function<void(std::string line)>& warn) {
+    for (const std::string& name : {path, DraftOf(path)}) {
+        if (Exists(name) || !IsNameTaken(name)) continue;
+        if (const std::optional<std::string> aside = SetAside(name)) {
+            const std::string line = fmt::format("{} is not a file, and is set aside as {}", name, *aside);
+            warn ? warn(line) : Log::Warning(line);
+        }
     }
 }
 
@@ -119,7 +151,8 @@ void DiskFileSystem::Write(const std::string& path, std::string_view bytes) {
 }
 
 void DiskFileSystem::Rename(const std::string& from, const std::string& to) {
-    if (rename(from.c_str(), to.c_str()) != 0) Fail(from);
+    // A folder at `to` is what stands in the way, not the file that was to take its place.
+    if (rename(from.c_str(), to.c_str()) != 0) Fail(errno == EISDIR || errno == ENOTEMPTY ? to : from);
     SyncFolderOf(to);
 }
 

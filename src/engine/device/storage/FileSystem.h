@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -60,6 +61,14 @@ public:
 
     // Writes a file so that, whatever goes wrong and whenever, it holds either all its old bytes or all the new.
     void Replace(const std::string& path, std::string_view bytes, std::optional<DateTime> writeTime = {});
+
+    // Renames whatever has the name to "unreadable-1-" and the name, or the first number that is free, so that nothing
+    // written later overwrites what a person might still recover. Returns the new name; nothing when nothing had it.
+    std::optional<std::string> SetAside(const std::string& path);
+
+    // Sets aside a folder, a pipe or anything else but a file that stands at the path or at its draft, where `Replace`
+    // could never put the file. Each is a warning in the log, or told to `warn`, which may keep it for the main thread.
+    void MakeRoomFor(const std::string& path, const std::function<void(std::string line)>& warn = {});
 };
 
 class DiskFileSystem final : public FileSystem {

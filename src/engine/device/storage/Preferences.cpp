@@ -15,8 +15,10 @@ using Json = nlohmann::json;
 class PreferenceFile {
 public:
     PreferenceFile() {
+        FileSystem& files = FileSystem::Instance();
         try {
-            if (FileSystem::Instance().Exists(_path)) Json::parse(FileSystem::Instance().Read(_path)).get_to(_values);
+            files.MakeRoomFor(_path);
+            if (files.Exists(_path)) Json::parse(files.Read(_path)).get_to(_values);
         } catch (const std::exception& failure) {
             Log::Error("The preferences could not be read: {}", failure.what());
         }

@@ -33,6 +33,11 @@ TEST_F(StorageTest, TheDiskReplacesFilesWholeAndKeepsTheirTimes) {
     EXPECT_THROW(disk.Replace(path, "lost"), FileError);
     EXPECT_EQ(disk.Read(path), bytes);
     EXPECT_THAT(disk.List(folder + "/new"), testing::ElementsAre("file"));
+
+    // A rename names the folder that stands in its way, not the file that was to take its place.
+    std::filesystem::create_directories(folder + "/new/folder/inside");
+    EXPECT_THAT([&] { disk.Rename(path, folder + "/new/folder"); },
+                testing::ThrowsMessage<FileError>(testing::StartsWith(folder + "/new/folder: ")));
     std::filesystem::remove_all(folder);
 }
 
