@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/device/storage/FileSystem.h"
 #include "support/engine/EngineTest.h"
@@ -11,12 +12,23 @@
 namespace engine {
 namespace {
 
+// As the disk keeps.
+constexpr std::size_t LARGEST_FILE = 64 << 20;
+
 class DiskLimitsTest : public EngineTest {
 public:
     DiskLimitsTest() { EXPECT_TRUE(mkdtemp(folder.data())); }
     ~DiskLimitsTest() override { std::filesystem::remove_all(folder); }
 
 protected:
+    // A file of that many bytes, made at once: it has no blocks of its own.
+    std::string SparseFile(std::size_t size) const {
+        std::string path = folder + "/sparse";
+        std::ofstream(path).close();
+        std::filesystem::resize_file(path, size);
+        return path;
+    }
+
     std::string folder = testing::TempDir() + "dashmere-XXXXXX";
     DiskFileSystem disk;
 };
@@ -58,6 +70,19 @@ TEST_F(DiskLimitsTest, AMachineWithNoDescriptorsLeftIsNoFaultOfTheFile) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the read, 2: the write";
     EXPECT_EQ(disk.Read(path), "whole");
+}
+
+TEST_F(DiskLimitsTest, TheDiskWritesNoFileThatItWouldNotRead) {
+    EXPECT_EQ(disk.Read(SparseFile(LARGEST_FILE)).size(), LARGEST_FILE);
+    EXPECT_THROW(disk.Read(SparseFile(LARGEST_FILE + 1)), FileTooLarge);
+
+    const std::string path = folder + "/file";
+    std::string bytes(LARGEST_FILE, 'b');
+    disk.Replace(path, bytes);
+    bytes += 'b';
+    EXPECT_THROW(disk.Replace(path, bytes), FileTooLarge);
+    EXPECT_EQ(disk.Read(path).size(), LARGEST_FILE);
+    EXPECT_THAT(disk.List(folder), testing::ElementsAre("file", "sparse"));
 }
 
 }  // namespace
