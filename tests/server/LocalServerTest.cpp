@@ -190,6 +190,32 @@ TEST_F(LocalServerTest, KeepsNoTextLongerThanItsMeaningAllows) {
     EXPECT_EQ(files().Read("/data/server/players.json").size(), size);
 }
 
+// A file in the server's own format, in which one player's device token fills it to a little less than the disk reads.
+TEST_F(LocalServerTest, NoRequestTakesAStateFilePastWhatTheDiskReads) {
+    constexpr std::size_t LARGEST_FILE = 64 << 20;  // as the disk reads
+    constexpr std::size_t ROOM_LEFT = 1000;
+    std::string folder = testing::TempDir() + "dashmere-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    engine::FileSystem& disk = engine::ProvideNew<engine::FileSystem, engine::DiskFileSystem>();
+    const std::string path = folder + "/players.json";
+    LocalServer server{{folder}};
+    const auto registerDevice = [&](const std::string& token) {
+        return server.Handle({"/register2.php", SignedForm({{"devicetoken", token}})}).status;
+    };
+    const std::string mark = "filler";
+    ASSERT_EQ(registerDevice(mark), 200);
+    std::string stored = disk.Read(path);
+    const std::size_t room = LARGEST_FILE - ROOM_LEFT - stored.size();
+    stored.replace(stored.find(mark), mark.size(), std::string(mark.size() + room, 't'));
+    disk.Replace(path, stored);
+
+    EXPECT_EQ(registerDevice(std::string(LONGEST_DEVICE_TOKEN, 't')), 507);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("players.json")));
+    EXPECT_EQ(disk.Read(path), stored);
+    EXPECT_FALSE(disk.IsNameTaken(folder + "/unreadable-1-players.json"));
+    std::filesystem::remove_all(folder);
+}
+
 // A pipe that another process holds open for writing would keep its reader, and every script after it, waiting.
 TEST_F(LocalServerTest, APipeWithAWriterInThePlaceOfAStateFileHoldsUpNobody) {
     const ServerProcess server;

@@ -20,6 +20,7 @@ constexpr int FORBIDDEN = 403;
 constexpr int NOT_FOUND = 404;
 constexpr int SERVER_ERROR = 500;
 constexpr int SERVICE_UNAVAILABLE = 503;
+constexpr int INSUFFICIENT_STORAGE = 507;
 
 // A shortage of descriptors or memory that lets up for this long has ended, and the next one is logged again.
 constexpr double SECONDS_OF_RESPITE = 60;
@@ -102,6 +103,9 @@ HttpResponse LocalServer::Handle(const engine::HttpRequest& request) {
         }
         _lastShortage = now;
         return {"The server is short of resources; try again", SERVICE_UNAVAILABLE};
+    } catch (const engine::FileTooLarge& failure) {
+        engine::Log::Error("The local server's {} would keep more than it reads: {}", path, failure.what());
+        return {"The server has no room to keep this", INSUFFICIENT_STORAGE};
     } catch (const std::exception& failure) {
         engine::Log::Error("The local server's {} failed: {}", path, failure.what());
         return {"The script failed", SERVER_ERROR};

@@ -59,7 +59,8 @@ public:
     void ServeSigned(const std::string& path, Script script);
 
     // Takes a whole address or only its path and query. A script that throws is logged and answers with status 500.
-    // One that the machine stops from reaching its files answers 503, and leaves the state as it was.
+    // One that the machine stops from reaching its files answers 503, and one that would keep a file larger than the
+    // disk reads answers 507; either leaves the state as it was.
     engine::HttpResponse Handle(const engine::HttpRequest& request);
 
     // What the scripts keep between runs, as files of the state folder. A name is never to come from a request.
