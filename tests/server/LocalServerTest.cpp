@@ -1,10 +1,14 @@
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <deque>
+#include <filesystem>
 #include <thread>
 
 #include "engine/base/text/Text.h"
 #include "engine/device/Config.h"
+#include "engine/device/storage/FileSystem.h"
 #include "engine/net/CurlHttp.h"
 #include "monetisation/offerwall/W3iDataHandler.h"
 #include "profile/OnlineSettings.h"
@@ -115,16 +119,48 @@ TEST_F(LocalServerTest, SetsADamagedStateFileAsideOnceAndStartsItAfresh) {
     EXPECT_EQ(Players(server).ByNetworkId("robin")->deviceToken, "t");
 }
 
-// As the game does with its own files, one that the disk does not give back counts as damaged.
-TEST_F(LocalServerTest, SetsAsideAStateFileThatCannotBeRead) {
-    LocalServer server{{"/data/server"}};
-    files().Write("/data/server/duels.json", "{}");
-    files().shouldFail = [](std::string_view operation, const std::string& path) {
-        return operation == "Read" && path == "/data/server/duels.json";
+// Only the request fails, and a burst of failures for the machine's sake is logged once, whatever comes between.
+TEST_F(LocalServerTest, AStateFileThatTheDiskFailsToGiveIsKept) {
+    struct Failure {
+        const char* operation;
+        std::function<void(const std::string& path)> fail;
+        int status;
+        std::size_t warnings, errors;
     };
-    EXPECT_EQ(server.Handle({"/duelstatus.php", SignedForm({{"userid", "1"}, {"idlist", "2"}})}).status, 200);
-    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("duels.json")));
-    EXPECT_TRUE(files().Exists("/data/server/unreadable-1-duels.json"));
+    const auto shortOfDescriptors = [](const std::string& path) {
+        throw engine::FileUnavailable(path + ": Too many open files");
+    };
+    const Failure failures[] = {
+        {"Read", shortOfDescriptors, 503, 1, 0},
+        {"Write", shortOfDescriptors, 503, 1, 0},
+        {"Read", [](const std::string& path) { throw engine::FileError(path + ": Input/output error"); }, 500, 0, 3},
+    };
+    constexpr int REQUESTS = 3;
+    const std::string path = "/data/server/players.json";
+    LocalServer server{{"/data/server"}};
+    const auto registerDevice = [&](const std::string& token) {
+        return server.Handle({"/register2.php", SignedForm({{"devicetoken", token}})}).status;
+    };
+    ASSERT_EQ(registerDevice("kept"), 200);
+    for (const Failure& failure : failures) {
+        const std::string stored = files().Read(path);
+        files().shouldFail = [&](std::string_view operation, const std::string& failing) {
+            if (operation == failure.operation && failing.starts_with(path)) failure.fail(failing);
+            return false;
+        };
+        for (int request = 0; request < REQUESTS; ++request) {
+            EXPECT_EQ(registerDevice("lost"), failure.status) << failure.operation;
+            EXPECT_EQ(server.Handle({"/newonlinesettings.php"}).status, 200);
+        }
+        files().shouldFail = nullptr;
+        EXPECT_EQ(files().Read(path), stored) << failure.operation;
+        EXPECT_THAT(TakeWarnings(), testing::SizeIs(failure.warnings)) << failure.operation;
+        EXPECT_THAT(TakeErrors(), testing::SizeIs(failure.errors)) << failure.operation;
+        EXPECT_EQ(registerDevice("later"), 200) << failure.operation;
+        clock().Skip(engine::TimeSpan::FromMinutes(2));
+    }
+    EXPECT_FALSE(files().IsNameTaken("/data/server/unreadable-1-players.json"));
+    EXPECT_NE(Players(server).ByDeviceToken("kept"), nullptr);
 }
 
 // In the program and inside the game alike, as it could answer nothing.
@@ -152,6 +188,47 @@ TEST_F(LocalServerTest, KeepsNoTextLongerThanItsMeaningAllows) {
         EXPECT_EQ(server.Handle({script, SignedForm(form)}).status, 400) << script;
     }
     EXPECT_EQ(files().Read("/data/server/players.json").size(), size);
+}
+
+// A file in the server's own format, in which one player's device token fills it to a little less than the disk reads.
+TEST_F(LocalServerTest, NoRequestTakesAStateFilePastWhatTheDiskReads) {
+    constexpr std::size_t LARGEST_FILE = 64 << 20;  // as the disk reads
+    constexpr std::size_t ROOM_LEFT = 1000;
+    std::string folder = testing::TempDir() + "dashmere-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    engine::FileSystem& disk = engine::ProvideNew<engine::FileSystem, engine::DiskFileSystem>();
+    const std::string path = folder + "/players.json";
+    LocalServer server{{folder}};
+    const auto registerDevice = [&](const std::string& token) {
+        return server.Handle({"/register2.php", SignedForm({{"devicetoken", token}})}).status;
+    };
+    const std::string mark = "filler";
+    ASSERT_EQ(registerDevice(mark), 200);
+    std::string stored = disk.Read(path);
+    const std::size_t room = LARGEST_FILE - ROOM_LEFT - stored.size();
+    stored.replace(stored.find(mark), mark.size(), std::string(mark.size() + room, 't'));
+    disk.Replace(path, stored);
+
+    EXPECT_EQ(registerDevice(std::string(LONGEST_DEVICE_TOKEN, 't')), 507);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("players.json")));
+    EXPECT_EQ(disk.Read(path), stored);
+    EXPECT_FALSE(disk.IsNameTaken(folder + "/unreadable-1-players.json"));
+    std::filesystem::remove_all(folder);
+}
+
+// A pipe that another process holds open for writing would keep its reader, and every script after it, waiting.
+TEST_F(LocalServerTest, APipeWithAWriterInThePlaceOfAStateFileHoldsUpNobody) {
+    const ServerProcess server;
+    const std::string path = server.stateFolder() + "/players.json";
+    ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0);
+    // Both ends, so that opening it waits for no reader.
+    const int writer = open(path.c_str(), O_RDWR);
+    EXPECT_EQ(server.Post("/register2.php?android", SignedForm({{"devicetoken", "t"}})), 200);
+    EXPECT_EQ(server.Get("/newonlinesettings.php"), 200);
+    EXPECT_EQ(server.Get("/dm_dailyquests.php"), 200);
+    close(writer);
+    EXPECT_EQ(std::filesystem::status(server.stateFolder() + "/unreadable-1-players.json").type(),
+              std::filesystem::file_type::fifo);
 }
 
 TEST_F(LocalServerTest, AClientThatIsSlowToSendHoldsUpNobody) {

@@ -19,6 +19,11 @@ constexpr int BAD_REQUEST = 400;
 constexpr int FORBIDDEN = 403;
 constexpr int NOT_FOUND = 404;
 constexpr int SERVER_ERROR = 500;
+constexpr int SERVICE_UNAVAILABLE = 503;
+constexpr int INSUFFICIENT_STORAGE = 507;
+
+// A shortage of descriptors or memory that lets up for this long has ended, and the next one is logged again.
+constexpr double SECONDS_OF_RESPITE = 60;
 
 std::string_view WithoutHost(std::string_view url) {
     if (!engine::IsWebAddress(url)) return url;
@@ -91,17 +96,30 @@ HttpResponse LocalServer::Handle(const engine::HttpRequest& request) {
         return route->second({body, engine::DecodeForm(body), engine::DecodeForm(query), origin});
     } catch (const RefusedRequest& refusal) {
         return {refusal.what(), BAD_REQUEST};
+    } catch (const engine::FileUnavailable& failure) {
+        const engine::DateTime now = engine::DateTime::UtcNow();
+        if (!_lastShortage || now - *_lastShortage > engine::TimeSpan::FromSeconds(SECONDS_OF_RESPITE)) {
+            engine::Log::Warning("The local server answers 503 while the machine is short: {}", failure.what());
+        }
+        _lastShortage = now;
+        return {"The server is short of resources; try again", SERVICE_UNAVAILABLE};
+    } catch (const engine::FileTooLarge& failure) {
+        engine::Log::Error("The local server's {} would keep more than it reads: {}", path, failure.what());
+        return {"The server has no room to keep this", INSUFFICIENT_STORAGE};
     } catch (const std::exception& failure) {
         engine::Log::Error("The local server's {} failed: {}", path, failure.what());
         return {"The script failed", SERVER_ERROR};
     }
 }
 
-// Only a file that is not there is none. A folder or a pipe in its place fails to be read, and so is set aside, as it
-// would fail every write.
+// Only a file that is not there is none. Nothing else in its place is read: a pipe with a writer would keep this
+// script, and every one waiting for its turn, from ending.
 std::optional<std::string> LocalServer::ReadState(const std::string& name) const {
+    engine::FileSystem& files = engine::FileSystem::Instance();
+    const std::string path = _options.stateFolder + '/' + name;
+    if (files.IsNameTaken(path) && !files.Exists(path)) throw std::runtime_error(path + ": not a file");
     try {
-        return engine::FileSystem::Instance().Read(_options.stateFolder + '/' + name);
+        return files.Read(path);
     } catch (const engine::FileNotFound&) {
         return std::nullopt;
     }
@@ -113,6 +131,9 @@ bool LocalServer::ReadState(const std::string& name, const std::function<void(co
         if (!stored) return false;
         read(*stored);
         return true;
+    } catch (const engine::FileError&) {
+        // Descriptors, memory or the disk itself failed, and the file may well be whole.
+        throw;
     } catch (const std::exception& failure) {
         engine::Log::Warning("The local server sets its {} aside and starts it afresh: {}", name, failure.what());
         FileUtil::SetAside(_options.stateFolder + '/' + name);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/base/time/DateTime.h"
 #include "engine/net/Http.h"
 
 namespace dashmere::server {
@@ -58,14 +59,18 @@ public:
     void ServeSigned(const std::string& path, Script script);
 
     // Takes a whole address or only its path and query. A script that throws is logged and answers with status 500.
+    // One that the machine stops from reaching its files answers 503, and one that would keep a file larger than the
+    // disk reads answers 507; either leaves the state as it was.
     engine::HttpResponse Handle(const engine::HttpRequest& request);
 
     // What the scripts keep between runs, as files of the state folder. A name is never to come from a request.
+    // Anything but a file in the place of one throws unread.
     std::optional<std::string> ReadState(const std::string& name) const;
     void WriteState(const std::string& name, std::string_view bytes) const;
 
-    // Hands a state file to `read`, and says whether there was one that it could read. One that cannot be read, or on
-    // which `read` throws, is set aside with a warning, so that the script starts it afresh.
+    // Hands a state file to `read`, and says whether there was one that it could read. One on which `read` throws, or
+    // anything but a file in its place, is set aside with a warning, so that the script starts it afresh. A file that
+    // the disk fails to give back is kept, and the failure goes on to the request.
     bool ReadState(const std::string& name, const std::function<void(const std::string& bytes)>& read) const;
 
     const Options& options() const { return _options; }
@@ -74,6 +79,10 @@ private:
     void TryStateFolder() const;
 
     Options _options;
+
+    // When a request last failed for the machine's sake. Such failures come in bursts, of which only the first is
+    // logged.
+    std::optional<engine::DateTime> _lastShortage;
     std::map<std::string, std::function<engine::HttpResponse(const Request&)>, std::less<>> _routes;
 };
 

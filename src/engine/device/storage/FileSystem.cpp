@@ -33,6 +33,7 @@ bool IsTheMachines(int error) {
     const std::string message = path + ": " + std::generic_category().message(error);
     if (error == ENOENT) throw FileNotFound(message);
     if (IsTheMachines(error)) throw FileUnavailable(message);
+    if (error == EFBIG) throw FileTooLarge(message);
     throw FileError(message);
 }
 
@@ -138,6 +139,7 @@ std::string DiskFileSystem::Read(const std::string& path) {
 }
 
 void DiskFileSystem::Write(const std::string& path, std::string_view bytes) {
+    if (bytes.size() > LARGEST_FILE) Fail(path, EFBIG);
     std::error_code reportedByOpening;
     fs::create_directories(fs::path(path).parent_path(), reportedByOpening);
 

@@ -28,6 +28,12 @@ public:
     using FileError::FileError;
 };
 
+// A file larger than the disk keeps: it is neither read nor written, so that nothing is stored that cannot be loaded.
+class FileTooLarge : public FileError {
+public:
+    using FileError::FileError;
+};
+
 // The files that the game writes. Bytes travel in strings, times are UTC, and whatever fails throws `FileError`.
 class FileSystem {
 public:
