@@ -274,8 +274,10 @@ void InAppManager::PurchaseStateCanceled(const std::string& answer) {
 }
 
 // The store hears that the order has been seen to only once the save that holds its goods is stored, so that an order
-// which the game did not live to save comes again. The history then keeps it from being granted twice.
+// which the game did not live to save comes again. The history then keeps it from being granted twice. The goods, the
+// order's history and the celebration that the waiting button queues land in one save.
 void InAppManager::PurchaseStatePurchased(const std::string& answer) {
+    const PlayerInfo::SaveHold oneSave;
     if (const auto order = Order::Parse(answer)) {
         Grant(*order);
         PlayerInfo::Instance().SaveThen([id = order->id] { Billing::Instance().Acknowledge(id); });

@@ -137,12 +137,14 @@ protected:
         std::vector<int> missionProgress;
         std::vector<CelebrationRewardOrigin> pending;
         std::int64_t eventTried;
+        int inAppPurchases;
         bool operator==(const Earned&) const = default;
 
         friend void PrintTo(const Earned& earned, std::ostream* out) {
-            *out << fmt::format("best {}, {} coins, {} boards, set {} at {}, {} pending, event tried at {}",
+            *out << fmt::format("best {}, {} coins, {} boards, set {} at {}, {} pending, event tried at {}, {} bought",
                                 earned.highScore, earned.coins, earned.hoverboards, earned.missionSet,
-                                fmt::join(earned.missionProgress, ","), earned.pending.size(), earned.eventTried);
+                                fmt::join(earned.missionProgress, ","), earned.pending.size(), earned.eventTried,
+                                earned.inAppPurchases);
         }
     };
 
@@ -159,7 +161,8 @@ protected:
                       record.currentMissionSet,
                       record.missionSetProgress,
                       {},
-                      record.lastTimeAnEventHasBeenTried};
+                      record.lastTimeAnEventHasBeenTried,
+                      record.inAppPurchaseCount};
         for (const CelebrationReward& reward : record.pendingRewards) earned.pending.push_back(reward.origin);
         return earned;
     }
@@ -272,6 +275,21 @@ TEST_F(InterruptedStepTest, KilledAtAnyStepTheDailyWordsPayoutIsWhollyThereOrNot
     EXPECT_EQ(all.missionSet, 64);
     EXPECT_EQ(all.coins, 500);
     EXPECT_THAT(all.pending, testing::ElementsAre(CelebrationRewardOrigin::SuperMysteryBox));
+}
+
+// An event's runner bought from the store is celebrated by the button that asked for it, while the order is granted.
+TEST_F(InterruptedStepTest, KilledAtAnyStepARunnerBoughtFromTheStoreIsWhollyThereOrNotAtAll) {
+    options.launch.sandbox = true;
+    options.localServer = true;
+    options.onlineSettingsFile = options.launch.dataFolder + "/settings.txt";
+    std::ofstream(options.onlineSettingsFile) << "[event_start] {today unix}\n[event_end] {today+2 unix}\n"
+                                                 "[event_type] ExpiredLimitedCharacter\n[event_value] runner23\n";
+    Play("until FrontUI\nwait 2.2");
+    if (State().popup.empty()) Play("press Event\nwait 0.4");
+    Play("press GoTo\nwait 1.5\npress Action\nwait 0.4");
+    const Earned all = ExpectKilledAtAnyStepWhollyThereOrNotAtAll([this] { Play("press Pay\nwait 0.5\nbackground"); });
+    EXPECT_EQ(all.inAppPurchases, 1);
+    EXPECT_THAT(all.pending, testing::ElementsAre(CelebrationRewardOrigin::CharacterUnlock));
 }
 
 // The player stands in the shop, one tap from buying a hoverboard.
