@@ -24,7 +24,9 @@ int RewardManager::rewardsToUnlockCount() {
     return static_cast<int>(Pending().size());
 }
 
+// The queue is saved once the best is last again, so that a restart celebrates in the same order.
 void RewardManager::AddRewardToUnlock(CelebrationRewardOrigin origin) {
+    const PlayerInfo::SaveHold oneSave;
     if (const auto box = MysteryBox::TypeOf(origin)) {
         CelebrationReward reward = MysteryBox::Roll(*box);
         reward.origin = origin;
@@ -36,6 +38,7 @@ void RewardManager::AddRewardToUnlock(CelebrationRewardOrigin origin) {
 }
 
 void RewardManager::AddRewardToUnlock(CelebrationReward reward) {
+    const PlayerInfo::SaveHold oneSave;
     if (reward.origin != Origin::Notset && reward.rewardType != CelebrationRewardType::_notset) {
         AddMysteryBoxToUnlock(reward);
     } else {

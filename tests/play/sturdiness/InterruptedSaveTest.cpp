@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numeric>
 
 #include "core/character/Character.h"
 #include "engine/assets/Content.h"
@@ -18,9 +19,12 @@
 #include "missions/sets/MissionsManager.h"
 #include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
+#include "profile/catalogues/Characters.h"
 #include "profile/player/ProfileFormat.h"
 #include "profile/storage/FileUtil.h"
+#include "runui/rewards/RewardManager.h"
 #include "support/app/PlayTest.h"
+#include "ui/navigation/UIScreenController.h"
 #include "world/track/TrackObject.h"
 
 namespace dashmere {
@@ -29,10 +33,13 @@ namespace {
 using engine::DateTime;
 using Path = const std::string&;
 
-// The real disk, with a hook before each change to it and in the middle of each write.
+// The real disk, with a hook before each change to it and in the middle of each write. It is written at once, on the
+// main thread, so that no save takes the place of one that is still waiting: every save asked for can be killed at.
 class InterruptedDisk final : public engine::FileSystem {
 public:
     explicit InterruptedDisk(std::function<void()> interrupt) : _interrupt(std::move(interrupt)) {}
+
+    bool WaitsForADevice() const override { return false; }
 
     bool Exists(Path path) override { return _disk.Exists(path); }
     std::string Read(Path path) override { return _disk.Read(path); }
@@ -133,6 +140,7 @@ protected:
         int highScore;
         int coins;
         int hoverboards;
+        int tokens;
         int missionSet;
         std::vector<int> missionProgress;
         std::vector<CelebrationRewardOrigin> pending;
@@ -141,10 +149,13 @@ protected:
         bool operator==(const Earned&) const = default;
 
         friend void PrintTo(const Earned& earned, std::ostream* out) {
-            *out << fmt::format("best {}, {} coins, {} boards, set {} at {}, {} pending, event tried at {}, {} bought",
-                                earned.highScore, earned.coins, earned.hoverboards, earned.missionSet,
-                                fmt::join(earned.missionProgress, ","), earned.pending.size(), earned.eventTried,
-                                earned.inAppPurchases);
+            std::vector<std::string_view> pending;
+            for (const CelebrationRewardOrigin origin : earned.pending) pending.push_back(engine::NameOf(origin));
+            *out << fmt::format(
+                "best {}, {} coins, {} boards, {} tokens, set {} at {}, pending [{}], event tried at {}, {} bought",
+                earned.highScore, earned.coins, earned.hoverboards, earned.tokens, earned.missionSet,
+                fmt::join(earned.missionProgress, ","), fmt::join(pending, ","), earned.eventTried,
+                earned.inAppPurchases);
         }
     };
 
@@ -158,6 +169,7 @@ protected:
         Earned earned{record.highestScore,
                       record.amountOfCoins,
                       record.upgradeAmounts[PowerupType::hoverboard],
+                      std::accumulate(record.collectedTokens.begin(), record.collectedTokens.end(), 0),
                       record.currentMissionSet,
                       record.missionSetProgress,
                       {},
@@ -240,6 +252,22 @@ TEST_F(InterruptedStepTest, KilledAtAnyStepAFinishedMissionSetIsWhollyThereOrNot
     });
     EXPECT_EQ(all.missionSet, 59);
     EXPECT_THAT(all.pending, testing::ElementsAre(CelebrationRewardOrigin::SuperMysteryBox));
+}
+
+// The box's tokens complete a runner, whose celebration is queued before the best's, which waits behind it.
+TEST_F(InterruptedStepTest, KilledAtAnyStepABoxThatCompletesARunnerIsWhollyThereOrNotAtAll) {
+    const int price = Characters::characterData.at(Characters::CharacterType::runner01).Price;
+    options.profile.push_back(
+        fmt::format("PendingRewards=MysteryBox,token,{},runner01,0,board00,diamond,_notset,7", price));
+    Play("until FrontUI\nwait 2");
+    RewardManager::AddRewardToUnlock(
+        {.origin = CelebrationRewardOrigin::NewHighScore, .rewardType = CelebrationRewardType::highscore});
+    UIScreenController::Instance().QueueMysteryBox();
+    Play("wait 0.5");
+    const Earned all = ExpectKilledAtAnyStepWhollyThereOrNotAtAll([this] { Play("tap 0.5 0.5\nwait 6\nbackground"); });
+    EXPECT_EQ(all.tokens, price);
+    EXPECT_THAT(all.pending,
+                testing::ElementsAre(CelebrationRewardOrigin::CharacterUnlock, CelebrationRewardOrigin::NewHighScore));
 }
 
 // The first ride of an event's board is celebrated, and only the first.
