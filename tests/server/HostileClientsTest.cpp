@@ -49,13 +49,19 @@ TEST_F(HostileClientsTest, EveryByteOfAChunkedBodyCountsTowardsTheLargestRequest
     EXPECT_EQ(SendInChunks(server, "POST", LARGEST_REQUEST + 1, CHUNK), 413);
 }
 
-// A chunk's size line is held while it comes, as a head is, and is bounded as a head is, extensions and all.
-TEST_F(HostileClientsTest, TakesTheLineOfAChunksSizeOfUpTo64KiB) {
+// A chunk's size line is held while it comes, as a head is, and is bounded as a head is, extensions and all. A size
+// that is not plain hexadecimal could be read as another size than the one the body is cut by.
+TEST_F(HostileClientsTest, TakesAChunksSizeInPlainHexadecimalOnALineOfUpTo64KiB) {
+    const std::pair<std::string, int> cases[] = {
+        {"5;e=" + std::string(60'000, 'e'), 200},
+        {"5;e=" + std::string(70'000, 'e'), 400},
+        {"0x5", 400},
+    };
     const ServerProcess server;
-    for (const auto& [extension, status] : {std::pair{60'000, 200}, std::pair{70'000, 400}}) {
+    for (const auto& [size, status] : cases) {
         const ServerProcess::Connection connection(server);
-        connection.Send(ChunkedHead() + fmt::format("5;e={}\r\nttttt\r\n0\r\n\r\n", std::string(extension, 'e')));
-        EXPECT_EQ(connection.Status(), status) << extension << " bytes";
+        connection.Send(ChunkedHead() + size + "\r\nttttt\r\n0\r\n\r\n");
+        EXPECT_EQ(connection.Status(), status) << size.substr(0, 8) << ", " << size.size() << " bytes";
     }
 }
 
