@@ -22,11 +22,16 @@ using HostileClientsTest = ProfileTest;
 // As the program takes.
 constexpr std::size_t LARGEST_REQUEST = 1 << 20;
 
+// The head of a request whose body comes in chunks.
+std::string ChunkedHead(std::string_view method = "POST") {
+    return fmt::format("{} /newonlinesettings.php HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n",
+                       method);
+}
+
 // The body in chunks of the given size, or less for the last.
 int SendInChunks(const ServerProcess& server, std::string_view method, std::size_t size, std::size_t chunk) {
     const ServerProcess::Connection connection(server);
-    connection.Send(fmt::format(
-        "{} /newonlinesettings.php HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n", method));
+    connection.Send(ChunkedHead(method));
     const std::string bytes(chunk, 't');
     for (std::size_t sent = 0; sent < size; sent += chunk) {
         const std::size_t part = std::min(chunk, size - sent);
@@ -42,6 +47,22 @@ TEST_F(HostileClientsTest, EveryByteOfAChunkedBodyCountsTowardsTheLargestRequest
     const ServerProcess server;
     EXPECT_EQ(SendInChunks(server, "POST", LARGEST_REQUEST, CHUNK), 200);
     EXPECT_EQ(SendInChunks(server, "POST", LARGEST_REQUEST + 1, CHUNK), 413);
+}
+
+// A chunk's size line is held while it comes, as a head is, and is bounded as a head is, extensions and all. A size
+// that is not plain hexadecimal could be read as another size than the one the body is cut by.
+TEST_F(HostileClientsTest, TakesAChunksSizeInPlainHexadecimalOnALineOfUpTo64KiB) {
+    const std::pair<std::string, int> cases[] = {
+        {"5;e=" + std::string(60'000, 'e'), 200},
+        {"5;e=" + std::string(70'000, 'e'), 400},
+        {"0x5", 400},
+    };
+    const ServerProcess server;
+    for (const auto& [size, status] : cases) {
+        const ServerProcess::Connection connection(server);
+        connection.Send(ChunkedHead() + size + "\r\nttttt\r\n0\r\n\r\n");
+        EXPECT_EQ(connection.Status(), status) << size.substr(0, 8) << ", " << size.size() << " bytes";
+    }
 }
 
 // Whatever the method, as no script takes the others.
@@ -146,10 +167,7 @@ TEST_F(HostileClientsTest, AClientThatNeverStopsSendingIsClosedWhenItsTimeIsUp) 
     for (const Sender& sending : endlessly) {
         const ServerProcess server;
         const std::size_t before = server.PeakMemory();
-        const auto start = [&](int /*sender*/) {
-            return "POST /newonlinesettings.php HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n" +
-                   sending.start;
-        };
+        const auto start = [&](int /*sender*/) { return ChunkedHead() + sending.start; };
         const auto more = [&] { return sending.bytes; };
         const auto ordinary = [&] { EXPECT_EQ(server.Get("/newonlinesettings.php"), 200) << sending.what; };
         EXPECT_EQ(CountDropped(server, SENDERS, start, more, ordinary), SENDERS) << sending.what;
