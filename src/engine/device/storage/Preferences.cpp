@@ -1,6 +1,7 @@
 #include "engine/device/storage/Preferences.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
@@ -48,9 +49,10 @@ private:
             if (files.Exists(_path)) _values.merge(Json::parse(files.Read(_path)).get<Json::object_t>());
             _isUnread = false;
         } catch (const std::exception& failure) {
-            Log::Error("The preferences could not be read: {}", failure.what());
-            // A damaged file is lost for good, and the next change stores over it.
-            _isUnread = dynamic_cast<const FileUnavailable*>(&failure) != nullptr;
+            // Told once, not at every change that tries again. A damaged file is lost for good, and the next change
+            // stores over it.
+            const bool wasUnread = std::exchange(_isUnread, dynamic_cast<const FileUnavailable*>(&failure) != nullptr);
+            if (!wasUnread) Log::Error("The preferences could not be read: {}", failure.what());
         }
     }
 

@@ -90,9 +90,10 @@ TEST_F(StorageTest, PreferencesThatTheMachineFailedToReadAreNotStoredOver) {
     FailReadsOf("preferences.json");
     Relaunch();
     Preferences::SetString("name", "Pip");
+    Preferences::SetFloat("volume", 0.5f);
     EXPECT_EQ(Preferences::GetString("name"), "Pip");
-    const std::string unread = "The preferences could not be read: /data/preferences.json: Too many open files";
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(unread, unread));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre("The preferences could not be read: /data/preferences.json: Too many open files"));
 
     files().shouldFail = nullptr;
     Preferences::SetInt("sound", 1);
