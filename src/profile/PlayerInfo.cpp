@@ -29,8 +29,8 @@ PlayerInfo::PlayerInfo() {
         Load();
     } catch (const engine::FileError& failure) {
         engine::Log::Warning("Error loading player info: {}", failure.what());
+        // Copies that the machine failed to read are kept from every save of this session, which then fails.
         InitNew();
-        _isStoredProfileUnread = dynamic_cast<const engine::FileUnavailable*>(&failure) != nullptr;
     }
 }
 
@@ -46,7 +46,6 @@ void PlayerInfo::InitNew() {
 }
 
 void PlayerInfo::Save() {
-    if (_isStoredProfileUnread) return;
     if (_saveHolds > 0) {
         _isSaveHeld = true;
         return;

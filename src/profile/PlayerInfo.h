@@ -308,9 +308,6 @@ private:
 
     // There may be files that did not load, which a save must not overwrite.
     bool _hasFilesToSetAside = false;
-    // The machine failed to read copies that may well be whole, so nothing of this session takes their place. The
-    // profile stays dirty, and the next start reads them.
-    bool _isStoredProfileUnread = false;
 
     // Saves are numbered as they begin. One that is stored holds all that the earlier ones held.
     int _savesBegun = 0;

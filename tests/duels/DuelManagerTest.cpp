@@ -206,6 +206,26 @@ TEST_F(DuelManagerTest, TheFileKeepsItsLayoutAndRefusesAnotherVersion) {
     EXPECT_THAT(TakeErrors(), ElementsAre("Could not load data: DuelManager.ReadFrom: Unsupported file version"));
 }
 
+// As when the game has run out of descriptors at its start: the file may well be whole.
+TEST_F(DuelManagerTest, AFileThatTheMachineFailedToReadIsNotSavedOver) {
+    duels().SetResult(1, 100, "Robin");
+    duels().SaveIfDirty();
+    FailReadsOf("dueldata");
+    Restart();
+    duels().SetResult(2, 200, "Robin");
+    duels().SaveIfDirty();
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Could not load data: /data/dueldata: Too many open files",
+                            "Error saving duel data: FileUnavailable: /data/dueldata: It could not be read, so it is "
+                            "not saved over"));
+
+    files().shouldFail = nullptr;
+    Restart();
+    PendingResults results;
+    results.Load();
+    EXPECT_THAT(results.entries(), ElementsAre(testing::Key(1u)));
+}
+
 TEST_F(DuelManagerTest, ARunnerOrOutfitThatTheGameLacksBecomesTheFirst) {
     using enum Characters::CharacterType;
     const std::tuple<int, int, Duellist> cases[] = {

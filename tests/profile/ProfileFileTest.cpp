@@ -274,17 +274,15 @@ TEST_F(ProfileFileTest, CopiesThatDoNotLoadAreSetAsideBeforeAnythingOverwritesTh
 TEST_F(ProfileFileTest, AProfileThatTheMachineFailedToReadIsNeitherSetAsideNorSavedOver) {
     SaveCoins(1000);
     TakeWarnings();
-    files().shouldFail = [](std::string_view operation, const std::string& path) -> bool {
-        if (operation == "Read" && path.find("playerdata") != std::string::npos) {
-            throw engine::FileUnavailable(path + ": Too many open files");
-        }
-        return false;
-    };
+    FailReadsOf("playerdata");
     Relaunch();
     SaveCoins(5);
     player().Save();
     EXPECT_TRUE(player().dirty());
     EXPECT_THAT(TakeWarnings(), ElementsAre("Error loading player info: /data/playerdata.1: Too many open files"));
+    const std::string kept =
+        "Error saving player info: /data/playerdata: It could not be read, so it is not saved over";
+    EXPECT_THAT(TakeErrors(), ElementsAre(kept, kept));
 
     files().shouldFail = nullptr;
     EXPECT_EQ(CoinsAtNextLaunch(), 1000);

@@ -33,6 +33,28 @@ TEST_F(SocialFilesTest, CashInsAndPokeClocksSurviveARestart) {
     EXPECT_FALSE(social().FindFriend(3)->shouldBeDuelPoked()) << "their clock was never started";
 }
 
+// As when the game has run out of descriptors at its start: the file may well be whole.
+TEST_F(SocialFilesTest, AFileThatTheMachineFailedToReadIsNotSavedOver) {
+    LogIn();
+    social().FindFriend(1)->games = 80;
+    social().CollectFriendReward(*social().FindFriend(1));
+    application().SetPaused(true);
+    FailReadsOf("socialdata");
+    RestartSocial();
+    LogIn();
+    application().SetPaused(true);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Could not load data: /data/socialdata: Too many open files",
+                            "Error saving social data: FileUnavailable: /data/socialdata: It could not be read, so it "
+                            "is not saved over"));
+
+    files().shouldFail = nullptr;
+    RestartSocial();
+    replies["friends2"] = Signed({{"friendslist", "(1;;a;1;1;83)"}});
+    LogIn();
+    EXPECT_EQ(social().FindFriend(1)->gamesToCashIn(), 3);
+}
+
 TEST_F(SocialFilesTest, AnOldFileLoadsUpToItsDamageAndANewerOneNotAtAll) {
     const auto restartWith = [&](char version) {
         BinaryWriter file;

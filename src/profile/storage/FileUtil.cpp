@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "common/analytics/Flurry.h"
 #include "engine/base/Log.h"
+#include "engine/base/Services.h"
 #include "engine/base/Sha1.h"
 #include "engine/base/text/Numbers.h"
 #include "engine/base/text/Text.h"
@@ -190,6 +192,32 @@ int WriteCopies(FileSystem& files, const FileUtil::Destination& destination, Dat
 
 constexpr std::string_view ALL_WRITES_FAILED = "All attempts to write failed";
 
+// The files whose last load the machine cut short. They may well be whole, so nothing is written over them or sets them
+// aside until a load reads them: what the game holds of them meanwhile is not what they hold.
+struct UnreadFiles {
+    std::set<std::string> paths;
+};
+
+void NoteUnread(const std::string& path, const std::optional<std::string>& alternatePath) {
+    std::set<std::string>& unread = engine::Service<UnreadFiles>().paths;
+    unread.insert(path);
+    if (alternatePath) unread.insert(*alternatePath);
+}
+
+void NoteRead(const std::string& path, const std::optional<std::string>& alternatePath) {
+    if (UnreadFiles* unread = engine::FindService<UnreadFiles>()) {
+        unread->paths.erase(path);
+        if (alternatePath) unread->paths.erase(*alternatePath);
+    }
+}
+
+void KeepIfUnread(const std::string& path) {
+    const UnreadFiles* unread = engine::FindService<UnreadFiles>();
+    if (unread && unread->paths.contains(path)) {
+        throw engine::FileUnavailable(path + ": It could not be read, so it is not saved over");
+    }
+}
+
 std::vector<Copy> LoadCandidates(const std::string& path, const std::optional<std::string>& alternatePath,
                                  bool baseFilesLast) {
     FileSystem& files = FileSystem::Instance();
@@ -204,10 +232,21 @@ std::vector<Copy> LoadCandidates(const std::string& path, const std::optional<st
     return candidates;
 }
 
+// Nothing when no copy is good. A copy that the machine could not read stops the search, as it may be newer than
+// every good one after it.
+std::optional<std::string> NewestGoodPayload(const std::vector<Copy>& candidates, std::string_view secret) {
+    for (const Copy& copy : candidates) {
+        if (std::optional<std::string> payload = LoadCopy(copy.path, secret)) return payload;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void FileUtil::Save(const Destination& destination, std::string_view secret, std::string_view data,
                     const std::optional<Destination>& alternate) {
+    KeepIfUnread(destination.path);
+    if (alternate) KeepIfUnread(alternate->path);
     const std::string frame = Frame(secret, data);
     const DateTime now = DateTime::UtcNow();
     int written = WriteCopies(FileSystem::Instance(), destination, now, frame, LogLine);
@@ -217,6 +256,7 @@ void FileUtil::Save(const Destination& destination, std::string_view secret, std
 
 void FileUtil::SaveInBackground(const Destination& destination, std::string_view secret, std::string_view data,
                                 engine::FileWriter::Done done) {
+    KeepIfUnread(destination.path);
     struct Saving {
         Destination destination;
         DateTime now;
@@ -241,12 +281,18 @@ void FileUtil::SaveInBackground(const Destination& destination, std::string_view
 
 std::string FileUtil::Load(const std::string& path, std::string_view secret,
                            const std::optional<std::string>& alternatePath, bool useLastModifiedPathIfNoSlots) {
-    const auto candidates = LoadCandidates(path, alternatePath, alternatePath && useLastModifiedPathIfNoSlots);
-    if (candidates.empty()) throw engine::FileNotFound("There is no such file yet");
-    // A copy that the machine could not read stops the search, as it may be newer than every good one after it.
-    for (const Copy& copy : candidates) {
-        if (std::optional<std::string> payload = LoadCopy(copy.path, secret)) return std::move(*payload);
+    std::vector<Copy> candidates;
+    std::optional<std::string> payload;
+    try {
+        candidates = LoadCandidates(path, alternatePath, alternatePath && useLastModifiedPathIfNoSlots);
+        payload = NewestGoodPayload(candidates, secret);
+    } catch (const engine::FileUnavailable&) {
+        NoteUnread(path, alternatePath);
+        throw;
     }
+    NoteRead(path, alternatePath);
+    if (payload) return std::move(*payload);
+    if (candidates.empty()) throw engine::FileNotFound("There is no such file yet");
     // They can never load, and are told of once: the next start finds none of them.
     SetAside(path);
     if (alternatePath) SetAside(*alternatePath);
@@ -263,6 +309,7 @@ std::optional<std::string> FileUtil::TryLoadFile(const std::string& path, std::s
 }
 
 void FileUtil::SetAside(const std::string& path) {
+    KeepIfUnread(path);
     std::vector<std::string> copies = GetFilesForPath(path, false);
     // A folder or a pipe in the file's place is no copy, and would stand in the way of every save.
     if (std::ranges::find(copies, path) == copies.end()) copies.push_back(path);

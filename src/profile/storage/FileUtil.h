@@ -24,7 +24,9 @@ public:
         int slots = 0;
     };
 
-    // A copy that fails is logged and leaves its slot as it was. Throws `engine::FileError` when all of them do.
+    // A copy that fails is logged and leaves its slot as it was. Throws `engine::FileError` when all of them do, and
+    // `engine::FileUnavailable`, writing nothing, while the machine's failure to read the file at its last load has
+    // left what it holds unknown.
     static void Save(const Destination& destination, std::string_view secret, std::string_view data,
                      const std::optional<Destination>& alternate = {});
 
@@ -35,8 +37,9 @@ public:
                                  engine::FileWriter::Done done);
 
     // The payload of the newest good copy. Throws `engine::FileNotFound` when there is no copy at all,
-    // `engine::FileUnavailable` when the machine failed to read one before any good one was found, and
-    // `engine::FileError` when none is good, after setting them all aside.
+    // `engine::FileUnavailable` when the machine failed to read one before any good one was found, which keeps the
+    // file from every save until a load reads it, and `engine::FileError` when none is good, after setting them all
+    // aside.
     static std::string Load(const std::string& path, std::string_view secret,
                             const std::optional<std::string>& alternatePath = {},
                             bool useLastModifiedPathIfNoSlots = false);
@@ -45,7 +48,7 @@ public:
     static std::optional<std::string> TryLoadFile(const std::string& path, std::string_view secret);
 
     // Renames every copy, and whatever else is in the file's place, so that no later save overwrites what a person
-    // might still recover.
+    // might still recover. A file that a save would keep, as above, is kept here too.
     static void SetAside(const std::string& path);
 
     // The copies of a path, newest first.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Log.h"
 #include "engine/base/text/Text.h"
 #include "engine/base/time/DateTime.h"
 #include "engine/device/storage/FileSystem.h"
@@ -23,19 +24,30 @@ const char* StatusOf(const Ledger::Order& order) {
 }  // namespace
 
 Ledger::Ledger(std::string path) : _path(std::move(path)) {
-    engine::FileSystem& files = engine::FileSystem::Instance();
-    files.MakeRoomFor(_path);
-    if (!files.Exists(_path)) return;
+    try {
+        Read();
+    } catch (const engine::FileError& failure) {
+        engine::Log::Error("Sandbox store: the ledger could not be read: {}", failure.what());
+    }
+}
 
-    for (const std::string& line : engine::Split(files.Read(_path), '\n')) {
+void Ledger::Read() {
+    engine::FileSystem& files = engine::FileSystem::Instance();
+    _isUnread = true;
+    files.MakeRoomFor(_path);
+    const std::string text = files.Exists(_path) ? files.Read(_path) : "";
+    _orders.clear();
+    for (const std::string& line : engine::Split(text, '\n')) {
         const std::vector<std::string> fields = engine::Split(line, ',');
         if (fields.size() == 3)
             _orders.push_back({fields[0], fields[1], fields[2] == REFUNDED, fields[2] != UNACKNOWLEDGED});
     }
+    _isUnread = false;
 }
 
 // The time keeps an id apart from those of a ledger that has been deleted, which the profile still knows.
 Ledger::Order Ledger::Add(const std::string& productId) {
+    if (_isUnread) Read();
     std::vector<Order> orders = _orders;
     orders.push_back({.id = fmt::format("sandbox.{}.{}", engine::DateTime::UtcNow().unixSeconds(), orders.size() + 1),
                       .productId = productId,
@@ -53,6 +65,7 @@ void Ledger::MarkRefunded(const std::string& orderId) {
 }
 
 void Ledger::Change(const std::string& orderId, const std::function<void(Order&)>& change) {
+    if (_isUnread) Read();
     std::vector<Order> orders = _orders;
     for (Order& order : orders) {
         if (order.id == orderId) change(order);

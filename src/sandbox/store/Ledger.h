@@ -27,17 +27,19 @@ public:
     const std::vector<Order>& orders() const { return _orders; }
 
     // These throw `FileError` when the change cannot be stored, and then leave the ledger as it was. A new order is
-    // not yet acknowledged.
+    // not yet acknowledged. A ledger that could not be read is read again first, and never stored over unread.
     Order Add(const std::string& productId);
     void MarkAcknowledged(const std::string& orderId);
     void MarkRefunded(const std::string& orderId);
 
 private:
+    void Read();
     void Change(const std::string& orderId, const std::function<void(Order&)>& change);
     void Store(std::vector<Order> orders);
 
     std::string _path;
     std::vector<Order> _orders;
+    bool _isUnread = true;
 };
 
 }  // namespace dashmere

@@ -32,6 +32,15 @@ void EngineTest::Relaunch() {
     });
 }
 
+void EngineTest::FailReadsOf(std::string name) {
+    _files->shouldFail = [name = std::move(name)](std::string_view operation, const std::string& path) -> bool {
+        if (operation == "Read" && path.find(name) != std::string::npos) {
+            throw FileUnavailable(path + ": Too many open files");
+        }
+        return false;
+    };
+}
+
 void EngineTest::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) _application->Step(FRAME_SECONDS);
 }

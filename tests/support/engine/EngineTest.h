@@ -35,6 +35,10 @@ protected:
     // Ends the application and begins another, as the next launch would. The files stay and the clock goes on.
     void Relaunch();
 
+    // As when the game has run out of descriptors: every read of a file whose path holds `name` fails, though the
+    // file is whole. Clear `files().shouldFail` to end it.
+    void FailReadsOf(std::string name);
+
     void Step(int frames = 1);
     void Run(double seconds);
 

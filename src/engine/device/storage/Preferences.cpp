@@ -1,6 +1,7 @@
 #include "engine/device/storage/Preferences.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
@@ -14,15 +15,7 @@ using Json = nlohmann::json;
 
 class PreferenceFile {
 public:
-    PreferenceFile() {
-        FileSystem& files = FileSystem::Instance();
-        try {
-            files.MakeRoomFor(_path);
-            if (files.Exists(_path)) Json::parse(files.Read(_path)).get_to(_values);
-        } catch (const std::exception& failure) {
-            Log::Error("The preferences could not be read: {}", failure.what());
-        }
-    }
+    PreferenceFile() { Read(); }
 
     // Null for a missing key.
     Json Get(std::string_view key) const {
@@ -43,11 +36,31 @@ public:
 
     void Clear() {
         _values.clear();
+        _isUnread = false;
         Store();
     }
 
 private:
-    void Store() const {
+    // Values set since a read failed take precedence over those that are read.
+    void Read() {
+        FileSystem& files = FileSystem::Instance();
+        try {
+            files.MakeRoomFor(_path);
+            if (files.Exists(_path)) _values.merge(Json::parse(files.Read(_path)).get<Json::object_t>());
+            _isUnread = false;
+        } catch (const std::exception& failure) {
+            // Told once, not at every change that tries again. A damaged file is lost for good, and the next change
+            // stores over it.
+            const bool wasUnread = std::exchange(_isUnread, dynamic_cast<const FileUnavailable*>(&failure) != nullptr);
+            if (!wasUnread) Log::Error("The preferences could not be read: {}", failure.what());
+        }
+    }
+
+    // A file that the machine failed to read may well be whole. It is read again at each change, and stored over
+    // only once it has been.
+    void Store() {
+        if (_isUnread) Read();
+        if (_isUnread) return;
         const auto store = [path = _path, text = Json(_values).dump(2, ' ', false, Json::error_handler_t::replace)](
                                FileSystem& files) { files.Replace(path, text); };
         FileWriter::Instance().Post(_path, FileSystem::Instance(), store,
@@ -58,6 +71,7 @@ private:
 
     std::string _path = Device::Instance().dataFolder + "/preferences.json";
     Json::object_t _values;
+    bool _isUnread = false;
 };
 
 PreferenceFile& File() {

@@ -83,5 +83,25 @@ TEST_F(StorageTest, PreferencesOutlastTheApplicationAndSurviveADamagedFile) {
     EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
 }
 
+// As when the game has run out of descriptors at its start: the file may well be whole. Each change reads it again,
+// and the first that can stores it with what was set meanwhile.
+TEST_F(StorageTest, PreferencesThatTheMachineFailedToReadAreNotStoredOver) {
+    Preferences::SetInt("count", 3);
+    FailReadsOf("preferences.json");
+    Relaunch();
+    Preferences::SetString("name", "Pip");
+    Preferences::SetFloat("volume", 0.5f);
+    EXPECT_EQ(Preferences::GetString("name"), "Pip");
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre("The preferences could not be read: /data/preferences.json: Too many open files"));
+
+    files().shouldFail = nullptr;
+    Preferences::SetInt("sound", 1);
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("count"), 3);
+    EXPECT_EQ(Preferences::GetString("name"), "Pip");
+    EXPECT_EQ(Preferences::GetInt("sound"), 1);
+}
+
 }  // namespace
 }  // namespace engine
