@@ -99,23 +99,27 @@ TEST_F(DuelScriptsTest, TheDuelsCanBeClosedAndAnOldVersionAskedToUpdate) {
 // A result changes the duel and the inbox of the player who is told of it. A request that cannot store both stores
 // neither, so that the result can be sent again.
 TEST_F(DuelScriptsTest, AResultThatCannotBeStoredWholeIsNotStoredAtAll) {
-    const std::pair<std::function<void(const std::string& path)>, int> failures[] = {
+    struct Failure {
+        std::function<void(const std::string& path)> fail;
+        int status;
+    };
+    const Failure failures[] = {
         {[](const std::string& path) { throw engine::FileTooLarge(path + ": File too large"); }, 507},
         {[](const std::string& path) { throw engine::FileUnavailable(path + ": Too many open files"); }, 503},
     };
     Start("1", "2");
     const std::string duels = files().Read("/data/server/duels.json");
     const std::string players = files().Read("/data/server/players.json");
-    for (const auto& [fail, status] : failures) {
+    for (const Failure& failure : failures) {
         files().shouldFail = [&](std::string_view operation, const std::string& path) {
-            if (operation == "Write" && path.starts_with("/data/server/players.json")) fail(path);
+            if (operation == "Write" && path.starts_with("/data/server/players.json")) failure.fail(path);
             return false;
         };
         const engine::Form result = {{"duelid", "1"}, {"attacker", "1"}, {"result", "300"}};
-        EXPECT_EQ(server.Handle({.url = "/duel.php", .body = SignedForm(result)}).status, status);
+        EXPECT_EQ(server.Handle({.url = "/duel.php", .body = SignedForm(result)}).status, failure.status);
         files().shouldFail = nullptr;
-        EXPECT_EQ(files().Read("/data/server/duels.json"), duels) << status;
-        EXPECT_EQ(files().Read("/data/server/players.json"), players) << status;
+        EXPECT_EQ(files().Read("/data/server/duels.json"), duels) << failure.status;
+        EXPECT_EQ(files().Read("/data/server/players.json"), players) << failure.status;
     }
     EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
     EXPECT_THAT(TakeWarnings(), testing::SizeIs(1));
