@@ -98,8 +98,9 @@ HttpResponse LocalServer::Handle(const engine::HttpRequest& request) {
     const auto route = _routes.find(path);
     if (route == _routes.end()) return {"There is no such script", NOT_FOUND};
     const auto shortOf = [&](std::string_view what) -> HttpResponse {
-        if (_shortage.Begins())
+        if (_shortage.Begins()) {
             engine::Log::Warning("The local server answers 503 while the machine is short: {}", what);
+        }
         return {"The server is short of resources; try again", SERVICE_UNAVAILABLE};
     };
     try {

@@ -87,7 +87,7 @@ public:
 
     // The same for several files, all written whole beside their places before any takes its place, so that a write
     // that fails, such as one too large or one on a machine short of descriptors, leaves every file as it was. Only a
-    // failed rename, which takes no room, can leave some of them new and the others old.
+    // rename that fails, which takes no room, or a kill between two renames can leave some of them new and others old.
     void Replace(std::span<const Replacement> files);
 
     // Renames whatever has the name to "unreadable-1-" and the name, or the first number that is free, so that nothing
