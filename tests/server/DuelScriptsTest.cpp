@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "engine/device/Config.h"
+#include "engine/device/storage/FileSystem.h"
 #include "engine/net/Url.h"
 #include "profile/online/GameServer.h"
 #include "server/LocalServer.h"
@@ -91,6 +94,36 @@ TEST_F(DuelScriptsTest, TheDuelsCanBeClosedAndAnOldVersionAskedToUpdate) {
         EXPECT_EQ(reply.at("resultcode"), "6") << script;
         EXPECT_EQ(reply.at("servermessage"), "Back at noon") << script;
     }
+}
+
+// A result changes the duel and the inbox of the player who is told of it. A request that cannot store both stores
+// neither, so that the result can be sent again.
+TEST_F(DuelScriptsTest, AResultThatCannotBeStoredWholeIsNotStoredAtAll) {
+    struct Failure {
+        std::function<void(const std::string& path)> fail;
+        int status;
+    };
+    const Failure failures[] = {
+        {[](const std::string& path) { throw engine::FileTooLarge(path + ": File too large"); }, 507},
+        {[](const std::string& path) { throw engine::FileUnavailable(path + ": Too many open files"); }, 503},
+    };
+    Start("1", "2");
+    const std::string duels = files().Read("/data/server/duels.json");
+    const std::string players = files().Read("/data/server/players.json");
+    for (const Failure& failure : failures) {
+        files().shouldFail = [&](std::string_view operation, const std::string& path) {
+            if (operation == "Write" && path.starts_with("/data/server/players.json")) failure.fail(path);
+            return false;
+        };
+        const engine::Form result = {{"duelid", "1"}, {"attacker", "1"}, {"result", "300"}};
+        EXPECT_EQ(server.Handle({.url = "/duel.php", .body = SignedForm(result)}).status, failure.status);
+        files().shouldFail = nullptr;
+        EXPECT_EQ(files().Read("/data/server/duels.json"), duels) << failure.status;
+        EXPECT_EQ(files().Read("/data/server/players.json"), players) << failure.status;
+    }
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+    EXPECT_THAT(TakeWarnings(), testing::SizeIs(1));
+    EXPECT_EQ(Send("attacker", "1", "300").at("resultcode"), "3");
 }
 
 TEST_F(DuelScriptsTest, TheInventedTakeAMomentToAnswer) {

@@ -133,6 +133,7 @@ TEST_F(LocalServerTest, AStateFileThatTheDiskFailsToGiveIsKept) {
     const Failure failures[] = {
         {"Read", shortOfDescriptors, 503, 1, 0},
         {"Write", shortOfDescriptors, 503, 1, 0},
+        {"Read", [](const std::string&) { throw std::bad_alloc(); }, 503, 1, 0},
         {"Read", [](const std::string& path) { throw engine::FileError(path + ": Input/output error"); }, 500, 0, 3},
     };
     constexpr int REQUESTS = 3;
@@ -191,6 +192,7 @@ TEST_F(LocalServerTest, KeepsNoTextLongerThanItsMeaningAllows) {
 }
 
 // A file in the server's own format, in which one player's device token fills it to a little less than the disk reads.
+// The refusals come with every request until the file shrinks, and are logged once.
 TEST_F(LocalServerTest, NoRequestTakesAStateFilePastWhatTheDiskReads) {
     constexpr std::size_t LARGEST_FILE = 64 << 20;  // as the disk reads
     constexpr std::size_t ROOM_LEFT = 1000;
@@ -209,26 +211,35 @@ TEST_F(LocalServerTest, NoRequestTakesAStateFilePastWhatTheDiskReads) {
     stored.replace(stored.find(mark), mark.size(), std::string(mark.size() + room, 't'));
     disk.Replace(path, stored);
 
-    EXPECT_EQ(registerDevice(std::string(LONGEST_DEVICE_TOKEN, 't')), 507);
+    for (int request = 0; request < 3; ++request) {
+        EXPECT_EQ(registerDevice(std::string(LONGEST_DEVICE_TOKEN, 't')), 507);
+    }
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("players.json")));
     EXPECT_EQ(disk.Read(path), stored);
     EXPECT_FALSE(disk.IsNameTaken(folder + "/unreadable-1-players.json"));
     std::filesystem::remove_all(folder);
 }
 
-// A pipe that another process holds open for writing would keep its reader, and every script after it, waiting.
-TEST_F(LocalServerTest, APipeWithAWriterInThePlaceOfAStateFileHoldsUpNobody) {
-    const ServerProcess server;
-    const std::string path = server.stateFolder() + "/players.json";
-    ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0);
-    // Both ends, so that opening it waits for no reader.
-    const int writer = open(path.c_str(), O_RDWR);
-    EXPECT_EQ(server.Post("/register2.php?android", SignedForm({{"devicetoken", "t"}})), 200);
-    EXPECT_EQ(server.Get("/newonlinesettings.php"), 200);
-    EXPECT_EQ(server.Get("/dm_dailyquests.php"), 200);
-    close(writer);
-    EXPECT_EQ(std::filesystem::status(server.stateFolder() + "/unreadable-1-players.json").type(),
-              std::filesystem::file_type::fifo);
+// A pipe that another process holds open for writing would keep its reader, and every script after it, waiting: one in
+// the place of a state file, and one given as the online settings, which are read for every request.
+TEST_F(LocalServerTest, APipeWithAWriterInThePlaceOfAFileThatAScriptReadsHoldsUpNobody) {
+    std::string folder = testing::TempDir() + "dashmere-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    const std::string settings = folder + "/settings.txt", players = folder + "/players.json";
+    ASSERT_EQ(mkfifo(settings.c_str(), S_IRUSR | S_IWUSR), 0);
+    {
+        const ServerProcess server(folder, settings);
+        ASSERT_EQ(mkfifo(players.c_str(), S_IRUSR | S_IWUSR), 0);
+        // Both ends, so that opening them waits for no reader.
+        const int writers[] = {open(settings.c_str(), O_RDWR), open(players.c_str(), O_RDWR)};
+        EXPECT_EQ(server.Post("/register2.php?android", SignedForm({{"devicetoken", "t"}})), 200);
+        EXPECT_EQ(server.Get("/newonlinesettings.php"), 500);
+        EXPECT_EQ(server.Get("/dm_dailyquests.php"), 200);
+        for (const int writer : writers) close(writer);
+    }
+    EXPECT_EQ(std::filesystem::status(folder + "/unreadable-1-players.json").type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(std::filesystem::status(settings).type(), std::filesystem::file_type::fifo);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(LocalServerTest, AClientThatIsSlowToSendHoldsUpNobody) {

@@ -35,7 +35,7 @@ void StoredDuel::SetResult(int userid, int result) {
 }
 
 // Nothing is taken from a file that cannot be read whole.
-DuelBook::DuelBook(const LocalServer& server) : _server(server) {
+DuelBook::DuelBook(const LocalServer& server) {
     server.ReadState(STATE_FILE, [this](const std::string& stored) {
         const nlohmann::json state = nlohmann::json::parse(stored);
         std::tie(_lastId, duels, avatars, lastChallenged) =
@@ -48,10 +48,10 @@ DuelBook::DuelBook(const LocalServer& server) : _server(server) {
     });
 }
 
-void DuelBook::Save() const {
+StateFile DuelBook::ToFile() const {
     const nlohmann::json state = {
         {"lastId", _lastId}, {"duels", duels}, {"avatars", avatars}, {"lastChallenged", lastChallenged}};
-    _server.WriteState(STATE_FILE, state.dump(2));
+    return {STATE_FILE, state.dump(2)};
 }
 
 StoredDuel* DuelBook::ById(std::uint32_t id) {

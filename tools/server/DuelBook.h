@@ -10,6 +10,7 @@
 namespace dashmere::server {
 
 class LocalServer;
+struct StateFile;
 
 struct StoredDuel {
     static constexpr int NOT_RUN = -1;
@@ -48,7 +49,9 @@ struct Avatar {
 class DuelBook {
 public:
     explicit DuelBook(const LocalServer& server);
-    void Save() const;
+
+    // The file that keeps it, for a script to store together with the others that it changes.
+    StateFile ToFile() const;
 
     // Null when there is none. `Start` spoils what these gave.
     StoredDuel* ById(std::uint32_t id);
@@ -64,7 +67,6 @@ public:
     std::map<int, engine::DateTime> lastChallenged;
 
 private:
-    const LocalServer& _server;
     std::uint32_t _lastId = 0;
 };
 

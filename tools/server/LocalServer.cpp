@@ -22,7 +22,7 @@ constexpr int SERVER_ERROR = 500;
 constexpr int SERVICE_UNAVAILABLE = 503;
 constexpr int INSUFFICIENT_STORAGE = 507;
 
-// A shortage of descriptors or memory that lets up for this long has ended, and the next one is logged again.
+// A burst of failures that lets up for this long has ended, and the next one is logged again.
 constexpr double SECONDS_OF_RESPITE = 60;
 
 std::string_view WithoutHost(std::string_view url) {
@@ -84,12 +84,25 @@ void LocalServer::ServeSigned(const std::string& path, Script script) {
     };
 }
 
+bool LocalServer::Burst::Begins() {
+    const engine::DateTime now = engine::DateTime::UtcNow();
+    const bool begins = !last || now - *last > engine::TimeSpan::FromSeconds(SECONDS_OF_RESPITE);
+    last = now;
+    return begins;
+}
+
 HttpResponse LocalServer::Handle(const engine::HttpRequest& request) {
     const std::string_view target = WithoutHost(request.url);
     const std::string_view path = target.substr(0, target.find('?'));
     const std::string_view query = target.substr(std::min(path.size() + 1, target.size()));
     const auto route = _routes.find(path);
     if (route == _routes.end()) return {"There is no such script", NOT_FOUND};
+    const auto shortOf = [&](std::string_view what) -> HttpResponse {
+        if (_shortage.Begins()) {
+            engine::Log::Warning("The local server answers 503 while the machine is short: {}", what);
+        }
+        return {"The server is short of resources; try again", SERVICE_UNAVAILABLE};
+    };
     try {
         const std::string body = request.body.value_or("");
         const std::string origin = request.url.substr(0, request.url.size() - target.size());
@@ -97,14 +110,13 @@ HttpResponse LocalServer::Handle(const engine::HttpRequest& request) {
     } catch (const RefusedRequest& refusal) {
         return {refusal.what(), BAD_REQUEST};
     } catch (const engine::FileUnavailable& failure) {
-        const engine::DateTime now = engine::DateTime::UtcNow();
-        if (!_lastShortage || now - *_lastShortage > engine::TimeSpan::FromSeconds(SECONDS_OF_RESPITE)) {
-            engine::Log::Warning("The local server answers 503 while the machine is short: {}", failure.what());
-        }
-        _lastShortage = now;
-        return {"The server is short of resources; try again", SERVICE_UNAVAILABLE};
+        return shortOf(failure.what());
+    } catch (const std::bad_alloc&) {
+        return shortOf("memory");
     } catch (const engine::FileTooLarge& failure) {
-        engine::Log::Error("The local server's {} would keep more than it reads: {}", path, failure.what());
+        if (_overflow.Begins()) {
+            engine::Log::Error("The local server's {} would keep more than it reads: {}", path, failure.what());
+        }
         return {"The server has no room to keep this", INSUFFICIENT_STORAGE};
     } catch (const std::exception& failure) {
         engine::Log::Error("The local server's {} failed: {}", path, failure.what());
@@ -115,34 +127,44 @@ HttpResponse LocalServer::Handle(const engine::HttpRequest& request) {
 // Only a file that is not there is none. Nothing else in its place is read: a pipe with a writer would keep this
 // script, and every one waiting for its turn, from ending.
 std::optional<std::string> LocalServer::ReadState(const std::string& name) const {
-    engine::FileSystem& files = engine::FileSystem::Instance();
-    const std::string path = _options.stateFolder + '/' + name;
-    if (files.IsNameTaken(path) && !files.Exists(path)) throw std::runtime_error(path + ": not a file");
     try {
-        return files.Read(path);
+        return engine::FileSystem::Instance().ReadFile(PathOf(name));
     } catch (const engine::FileNotFound&) {
         return std::nullopt;
     }
 }
 
 bool LocalServer::ReadState(const std::string& name, const std::function<void(const std::string&)>& read) const {
+    const auto setAside = [&](const std::exception& failure) {
+        engine::Log::Warning("The local server sets its {} aside and starts it afresh: {}", name, failure.what());
+        FileUtil::SetAside(PathOf(name));
+        return false;
+    };
+    std::optional<std::string> stored;
     try {
-        const std::optional<std::string> stored = ReadState(name);
-        if (!stored) return false;
+        stored = ReadState(name);
+    } catch (const engine::NotAFile& failure) {
+        return setAside(failure);
+    }
+    if (!stored) return false;
+    try {
         read(*stored);
         return true;
-    } catch (const engine::FileError&) {
-        // Descriptors, memory or the disk itself failed, and the file may well be whole.
+    } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& failure) {
-        engine::Log::Warning("The local server sets its {} aside and starts it afresh: {}", name, failure.what());
-        FileUtil::SetAside(_options.stateFolder + '/' + name);
-        return false;
+        return setAside(failure);
     }
 }
 
 void LocalServer::WriteState(const std::string& name, std::string_view bytes) const {
-    engine::FileSystem::Instance().Replace(_options.stateFolder + '/' + name, bytes);
+    engine::FileSystem::Instance().Replace(PathOf(name), bytes);
+}
+
+void LocalServer::WriteState(std::initializer_list<StateFile> files) const {
+    std::vector<engine::FileSystem::Replacement> replacements;
+    for (const StateFile& file : files) replacements.push_back({PathOf(file.name), file.bytes});
+    engine::FileSystem::Instance().Replace(replacements);
 }
 
 }  // namespace dashmere::server

@@ -33,6 +33,12 @@ struct Request {
     std::string origin;
 };
 
+// A state file's name and the bytes that it is to hold.
+struct StateFile {
+    std::string name;
+    std::string bytes;
+};
+
 // A stand-in for the game server that speaks its protocol. It knows nothing of sockets, and takes its clock, files
 // and secret from the running services, so it serves in a program of its own as well as inside a simulated game.
 class LocalServer {
@@ -40,7 +46,7 @@ public:
     struct Options {
         std::string stateFolder;
 
-        // Empty for content/server/online_settings.txt.
+        // Empty for content/server/online_settings.txt. It is read for every request, and only while it is a file.
         std::string onlineSettingsFile;
     };
 
@@ -59,8 +65,8 @@ public:
     void ServeSigned(const std::string& path, Script script);
 
     // Takes a whole address or only its path and query. A script that throws is logged and answers with status 500.
-    // One that the machine stops from reaching its files answers 503, and one that would keep a file larger than the
-    // disk reads answers 507; either leaves the state as it was.
+    // One that the machine stops for want of descriptors or memory answers 503, and one that would keep a file larger
+    // than the disk reads answers 507; either leaves the state as it was, and is logged once for a burst.
     engine::HttpResponse Handle(const engine::HttpRequest& request);
 
     // What the scripts keep between runs, as files of the state folder. A name is never to come from a request.
@@ -68,21 +74,31 @@ public:
     std::optional<std::string> ReadState(const std::string& name) const;
     void WriteState(const std::string& name, std::string_view bytes) const;
 
-    // Hands a state file to `read`, and says whether there was one that it could read. One on which `read` throws, or
-    // anything but a file in its place, is set aside with a warning, so that the script starts it afresh. A file that
-    // the disk fails to give back is kept, and the failure goes on to the request.
+    // Writes them all or, when one cannot be written, none.
+    void WriteState(std::initializer_list<StateFile> files) const;
+
+    // Hands a state file to `read`, and says whether there was one that it could read. One that was read whole and on
+    // which `read` throws, or anything but a file in its place, is set aside with a warning, so that the script starts
+    // it afresh. A file that the disk fails to give back, or that the machine has no memory to read, is kept, and the
+    // failure goes on to the request.
     bool ReadState(const std::string& name, const std::function<void(const std::string& bytes)>& read) const;
 
     const Options& options() const { return _options; }
 
 private:
     void TryStateFolder() const;
+    std::string PathOf(const std::string& name) const { return _options.stateFolder + '/' + name; }
+
+    // A failure that comes back with every request until it lets up.
+    struct Burst {
+        // Whether this one begins a burst, as the first of them or after a respite.
+        bool Begins();
+
+        std::optional<engine::DateTime> last;
+    };
 
     Options _options;
-
-    // When a request last failed for the machine's sake. Such failures come in bursts, of which only the first is
-    // logged.
-    std::optional<engine::DateTime> _lastShortage;
+    Burst _shortage, _overflow;
     std::map<std::string, std::function<engine::HttpResponse(const Request&)>, std::less<>> _routes;
 };
 

@@ -66,8 +66,12 @@ void Players::PlayForTheInvented() {
 }
 
 void Players::Save() const {
+    _server.WriteState({ToFile()});
+}
+
+StateFile Players::ToFile() const {
     const nlohmann::json state = {{"opened", _opened}, {"players", _players}};
-    _server.WriteState(STATE_FILE, state.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+    return {STATE_FILE, state.dump(2, ' ', false, nlohmann::json::error_handler_t::replace)};
 }
 
 Player* Players::ById(int userid) {

@@ -8,6 +8,7 @@
 namespace dashmere::server {
 
 class LocalServer;
+struct StateFile;
 
 // The longest texts that the server keeps, in bytes: far more than any real one needs. A name is also an id on the
 // social network.
@@ -44,6 +45,9 @@ public:
     explicit Players(const LocalServer& server);
 
     void Save() const;
+
+    // What `Save` writes, for a script that stores it together with other files.
+    StateFile ToFile() const;
 
     // Null when there is none, and for an empty text. `Add` spoils what these gave.
     Player* ById(int userid);

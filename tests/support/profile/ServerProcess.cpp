@@ -27,10 +27,13 @@ std::string MakeTemporaryFolder() {
 
 }  // namespace
 
-ServerProcess::ServerProcess(const std::string& stateFolder)
+ServerProcess::ServerProcess(const std::string& stateFolder, const std::string& onlineSettings)
     : _temporaryFolder(stateFolder.empty() ? MakeTemporaryFolder() : ""),
       _stateFolder(stateFolder.empty() ? _temporaryFolder : stateFolder),
-      _output(popen(fmt::format("echo $$; exec '{}' --state '{}'", SERVER_PROGRAM, _stateFolder).c_str(), "r")),
+      _output(popen(fmt::format("echo $$; exec '{}' --state '{}'{}", SERVER_PROGRAM, _stateFolder,
+                                onlineSettings.empty() ? "" : fmt::format(" --online-settings '{}'", onlineSettings))
+                        .c_str(),
+                    "r")),
       _id(std::stoi(ReadLine())),
       _address(ReadLine()) {}
 

@@ -12,8 +12,9 @@ namespace dashmere {
 // The real server program on a free port, for as long as this lives.
 class ServerProcess {
 public:
-    // With no folder it keeps its state in a fresh one, which goes with it.
-    explicit ServerProcess(const std::string& stateFolder = {});
+    // With no folder it keeps its state in a fresh one, which goes with it. With no online settings it gives the
+    // game's.
+    explicit ServerProcess(const std::string& stateFolder = {}, const std::string& onlineSettings = {});
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     ~ServerProcess();

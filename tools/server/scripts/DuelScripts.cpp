@@ -81,14 +81,12 @@ struct Tally {
 class DuelScripts {
 public:
     DuelScripts(const LocalServer& server, const Request& request)
-        : _request(request), _book(server), _players(server) {
+        : _server(server), _request(request), _book(server), _players(server) {
         _invented.CatchUp();
     }
 
-    void Save() const {
-        _book.Save();
-        _players.Save();
-    }
+    // Both or neither, so that a request that fails leaves no duel without the messages that tell of it.
+    void Save() const { _server.WriteState({_book.ToFile(), _players.ToFile()}); }
 
     std::string Status() {
         const int userid = Number("userid");
@@ -193,6 +191,7 @@ private:
                            againstAsker.draws, avatar.character, avatar.outfit, total.wins, total.losses, total.draws);
     }
 
+    const LocalServer& _server;
     const Request& _request;
     DuelBook _book;
     Players _players;

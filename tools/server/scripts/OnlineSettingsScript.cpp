@@ -34,11 +34,12 @@ std::string WithDates(std::string text) {
 
 }  // namespace
 
-// The file is read for every request, so an edit needs no restart.
+// The file is read for every request, so an edit needs no restart. A pipe in its place is not read, as it would keep
+// every script waiting on its writer.
 void AddOnlineSettingsScript(LocalServer& server) {
     server.Serve(OnlineSettings::URL, [file = server.options().onlineSettingsFile](const Request&) {
         const std::string written = file.empty() ? engine::Content::Instance().Read(DEFAULT_SETTINGS)
-                                                 : engine::FileSystem::Instance().Read(file);
+                                                 : engine::FileSystem::Instance().ReadFile(file);
         const std::string body(engine::Trim(WithDates(WithoutComments(written))));
         return GameServer::GetChecksum(body) + '\n' + body;
     });

@@ -48,6 +48,17 @@ public:
 
     int descriptor() const { return _descriptor; }
 
+    std::string ReadAll(const std::string& path) const {
+        std::string bytes;
+        std::array<char, 16384> buffer{};
+        while (const ssize_t count = read(_descriptor, buffer.data(), buffer.size())) {
+            if (count < 0 && errno != EINTR) Fail(path);
+            if (count > 0) bytes.append(buffer.data(), static_cast<std::size_t>(count));
+            if (bytes.size() > LARGEST_FILE) Fail(path, EFBIG);
+        }
+        return bytes;
+    }
+
 private:
     int _descriptor;
 };
@@ -71,17 +82,30 @@ FileSystem& FileSystem::Instance() {
     return ProvideNew<FileSystem, DiskFileSystem>();
 }
 
+std::string FileSystem::ReadFile(const std::string& path) {
+    if (IsNameTaken(path) && !Exists(path)) throw NotAFile(path + ": not a file");
+    return Read(path);
+}
+
 void FileSystem::Replace(const std::string& path, std::string_view bytes, std::optional<DateTime> writeTime) {
-    const std::string draft = DraftOf(path);
+    const Replacement file{path, bytes, writeTime};
+    Replace(std::span(&file, 1));
+}
+
+void FileSystem::Replace(std::span<const Replacement> files) {
     try {
-        Write(draft, bytes);
-        if (writeTime) SetWriteTime(draft, *writeTime);
-        Rename(draft, path);
+        for (const Replacement& file : files) {
+            Write(DraftOf(file.path), file.bytes);
+            if (file.writeTime) SetWriteTime(DraftOf(file.path), *file.writeTime);
+        }
+        for (const Replacement& file : files) Rename(DraftOf(file.path), file.path);
     } catch (const FileError&) {
-        try {
-            Remove(draft);
-        } catch (const FileError&) {
-            // The first failure is the one to report, and the next attempt overwrites the draft.
+        for (const Replacement& file : files) {
+            try {
+                Remove(DraftOf(file.path));
+            } catch (const FileError&) {
+                // The first failure is the one to report, and the next attempt overwrites the draft.
+            }
         }
         throw;
     }
@@ -128,14 +152,15 @@ std::string DiskFileSystem::Read(const std::string& path) {
     // finish, as a pipe from the shell needs; with none, it is empty.
     const OpenFile file(path, O_RDONLY | O_NONBLOCK);
     fcntl(file.descriptor(), F_SETFL, fcntl(file.descriptor(), F_GETFL) & ~O_NONBLOCK);
-    std::string bytes;
-    std::array<char, 16384> buffer{};
-    while (const ssize_t count = read(file.descriptor(), buffer.data(), buffer.size())) {
-        if (count < 0 && errno != EINTR) Fail(path);
-        if (count > 0) bytes.append(buffer.data(), static_cast<std::size_t>(count));
-        if (bytes.size() > LARGEST_FILE) Fail(path, EFBIG);
-    }
-    return bytes;
+    return file.ReadAll(path);
+}
+
+std::string DiskFileSystem::ReadFile(const std::string& path) {
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    struct stat status {};
+    if (fstat(file.descriptor(), &status) != 0) Fail(path);
+    if (!S_ISREG(status.st_mode)) throw NotAFile(path + ": not a file");
+    return file.ReadAll(path);
 }
 
 void DiskFileSystem::Write(const std::string& path, std::string_view bytes) {

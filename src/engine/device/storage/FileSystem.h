@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,6 +35,12 @@ public:
     using FileError::FileError;
 };
 
+// Something other than a file stands in the file's place, such as a folder or a pipe, and was not read.
+class NotAFile : public FileError {
+public:
+    using FileError::FileError;
+};
+
 // The files that the game writes. Bytes travel in strings, times are UTC, and whatever fails throws `FileError`.
 class FileSystem {
 public:
@@ -46,6 +53,10 @@ public:
     // Whether anything has the name: a folder or a pipe too, which `Exists` does not count as a file.
     virtual bool IsNameTaken(const std::string& path) { return Exists(path); }
     virtual std::string Read(const std::string& path) = 0;
+
+    // Reads only a file, and throws `NotAFile` for anything else in its place: for a reader that must never wait, as
+    // it would on a pipe that has a writer. The disk judges what it has opened, so that nothing slips in between.
+    virtual std::string ReadFile(const std::string& path);
 
     // Makes the folder if need be, and returns once the bytes are stored. A failure may leave the file cut short.
     virtual void Write(const std::string& path, std::string_view bytes) = 0;
@@ -65,8 +76,19 @@ public:
     // Whether storing waits for a device, which makes it worth a thread of its own.
     virtual bool WaitsForADevice() const { return true; }
 
+    struct Replacement {
+        std::string path;
+        std::string_view bytes;
+        std::optional<DateTime> writeTime;
+    };
+
     // Writes a file so that, whatever goes wrong and whenever, it holds either all its old bytes or all the new.
     void Replace(const std::string& path, std::string_view bytes, std::optional<DateTime> writeTime = {});
+
+    // The same for several files, all written whole beside their places before any takes its place, so that a write
+    // that fails, such as one too large or one on a machine short of descriptors, leaves every file as it was. Only a
+    // rename that fails, which takes no room, or a kill between two renames can leave some of them new and others old.
+    void Replace(std::span<const Replacement> files);
 
     // Renames whatever has the name to "unreadable-1-" and the name, or the first number that is free, so that nothing
     // written later overwrites what a person might still recover. Returns the new name; nothing when nothing had it.
@@ -82,6 +104,7 @@ public:
     bool Exists(const std::string& path) override;
     bool IsNameTaken(const std::string& path) override;
     std::string Read(const std::string& path) override;
+    std::string ReadFile(const std::string& path) override;
     void Write(const std::string& path, std::string_view bytes) override;
     void Rename(const std::string& from, const std::string& to) override;
     void Remove(const std::string& path) override;
