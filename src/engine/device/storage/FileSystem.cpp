@@ -155,7 +155,9 @@ std::string DiskFileSystem::Read(const std::string& path) {
     return file.ReadAll(path);
 }
 
+// A socket cannot even be opened. What is opened is judged again, as something else may have taken the name since.
 std::string DiskFileSystem::ReadFile(const std::string& path) {
+    if (IsNameTaken(path) && !Exists(path)) throw NotAFile(path + ": not a file");
     const OpenFile file(path, O_RDONLY | O_NONBLOCK);
     struct stat status {};
     if (fstat(file.descriptor(), &status) != 0) Fail(path);

@@ -1,5 +1,7 @@
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -63,6 +65,28 @@ TEST_F(StorageTest, TheDiskReadsAPipeAsFarAsItsWriterGoes) {
     });
     EXPECT_EQ(disk.Read(path), "early");
     close(keeper);
+    std::filesystem::remove_all(folder);
+}
+
+// What a reader that must never wait is given: only a file, and nothing else that has its name.
+TEST_F(StorageTest, TheDiskReadsOnlyAFileForOneThatMustNotWait) {
+    std::string folder = testing::TempDir() + "dashmere-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    DiskFileSystem disk;
+    disk.Replace(folder + "/file", "whole");
+    EXPECT_EQ(disk.ReadFile(folder + "/file"), "whole");
+    EXPECT_THROW(disk.ReadFile(folder + "/none"), FileNotFound);
+
+    std::filesystem::create_directory(folder + "/folder");
+    ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), S_IRUSR | S_IWUSR), 0);
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    (folder + "/socket").copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    for (const char* name : {"/folder", "/pipe", "/socket"}) {
+        EXPECT_THROW(disk.ReadFile(folder + name), NotAFile) << name;
+    }
+    close(listener);
     std::filesystem::remove_all(folder);
 }
 
