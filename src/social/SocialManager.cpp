@@ -165,6 +165,7 @@ Friends SocialManager::FriendsJustBeaten() const {
 void SocialManager::CollectFriendReward(Friend& someone) {
     someone.status->gamesCashedIn = someone.games;
     _friends.statuses.MarkDirty();
+    PlayerInfo::Instance().SetFriendRunsCashedIn(someone.id(), someone.games);
 }
 
 void SocialManager::ResetDuelPokeTime(int friendId) {

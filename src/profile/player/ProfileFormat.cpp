@@ -110,6 +110,7 @@ void VisitKeys(auto& record, auto visit) {
     visit(LastKnownServerTime, record.lastKnownServerTime);
     visit(LastTimeAVideoForKeysWasSeen, record.lastTimeAVideoForKeysWasSeen);
     visit(LastTimeAppWasUpdatedOrInstalled, record.lastTimeAppWasUpdatedOrInstalled);
+    visit(FriendRunsCashedIn, record.friendRunsCashedIn);
 }
 
 // Each type's text form. `Decode` says whether it could read the text, and changes nothing when it could not.
@@ -313,6 +314,8 @@ std::string ProfileFormat::Write(const ProfileRecord& record) {
     OrderedMap<ProfileKey, std::string> texts;
     VisitKeys(record, [&](ProfileKey key, const auto& value) { texts[key] = Encode(value); });
     if (record.currentMissionSet < 0) texts.erase(ProfileKey::CurrentMissionSetProgress);
+    // Only a player who has collected from a friend has it, so that the file is otherwise as it always was.
+    if (record.friendRunsCashedIn.empty()) texts.erase(ProfileKey::FriendRunsCashedIn);
 
     BinaryWriter writer;
     writer.WriteInt32(PlayerInfo::VERSION);

@@ -27,7 +27,7 @@ ENGINE_ENUM(ProfileKey,
     LastTimeInterstitialProviderHasChanged, HourlyInterstitialExpireTime, NumberOfInterstitialsPerDay,
     NumberOfInterstitialsPerHour, InterstitialProviderListVersion, IsSaveMePopupEnabled, NumberOfRuns,
     LastCharacterSentToServer, LastCharacterThemeSentToServer, LastKnownServerTime, LastTimeAVideoForKeysWasSeen,
-    LastPurchasedBundle, LastTimeAppWasUpdatedOrInstalled);
+    LastPurchasedBundle, LastTimeAppWasUpdatedOrInstalled, FriendRunsCashedIn);
 // clang-format on
 
 }  // namespace dashmere

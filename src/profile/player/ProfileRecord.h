@@ -51,6 +51,8 @@ struct ProfileRecord {
 
     // From order id to item id.
     engine::OrderedMap<std::string, std::string> purchaseHistory;
+    // From a friend's identity id to his runs when his coin pouch was last paid.
+    engine::OrderedMap<std::string, std::string> friendRunsCashedIn;
 
     int currentMissionSet = -1;
     std::vector<int> missionSetProgress;

@@ -5,6 +5,11 @@
 
 namespace dashmere {
 
+int ProfileValues::friendRunsCashedIn(const std::string& id) const {
+    const std::string* runs = _saved.friendRunsCashedIn.Find(id);
+    return runs ? engine::ParseInt(*runs).value_or(0) : 0;
+}
+
 void ProfileValues::SetHasShownCollectPopup(bool value) {
     engine::Log::Info("Has Shown Collect popup: {}", engine::BoolText(value));
     Change(_saved.hasShownCollectPopup, value);

@@ -5,6 +5,8 @@
 #include "common/device/DeviceUtility.h"
 #include "engine/base/Log.h"
 #include "engine/base/TypeName.h"
+#include "engine/device/storage/FileWriter.h"
+#include "profile/PlayerInfo.h"
 #include "profile/online/GameServer.h"
 #include "profile/storage/FileUtil.h"
 
@@ -54,7 +56,8 @@ void FriendStatusFile::Read(std::string_view payload) {
     for (; left > 0; --left) {
         const std::string key = reader.ReadString();
         const auto status = std::make_shared<Friend::Status>();
-        status->gamesCashedIn = std::max(reader.ReadInt32(), 0);
+        // A pouch whose coins were saved, by a game killed before this file was, is not offered again.
+        status->gamesCashedIn = std::max({reader.ReadInt32(), PlayerInfo::Instance().friendRunsCashedIn(key), 0});
         status->lastPokeTime = ReadTime(reader);
         if (version == VERSION) status->lastDuelPokeTime = ReadTime(reader);
         if (!key.empty()) _friendStatus[key] = status;
@@ -62,6 +65,8 @@ void FriendStatusFile::Read(std::string_view payload) {
 }
 
 bool FriendStatusFile::Save() {
+    // A cash-in must not land before the coins that the profile is writing in the background.
+    engine::FileWriter::Instance().WaitUntilStored();
     try {
         FileUtil::Save({GetSaveDataPath()}, GameServer::Secret(), Payload());
     } catch (const engine::FileError& failure) {

@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <numeric>
+#include <thread>
 
 #include "core/character/Character.h"
 #include "engine/assets/Content.h"
@@ -33,39 +35,70 @@ namespace {
 using engine::DateTime;
 using Path = const std::string&;
 
-// The real disk, with a hook before each change to it and in the middle of each write. It is written at once, on the
-// main thread, so that no save takes the place of one that is still waiting: every save asked for can be killed at.
-class InterruptedDisk final : public engine::FileSystem {
+// The real disk, through which each kind of test disk below passes what it does not change.
+class DiskBetween : public engine::FileSystem {
 public:
-    explicit InterruptedDisk(std::function<void()> interrupt) : _interrupt(std::move(interrupt)) {}
-
-    bool WaitsForADevice() const override { return false; }
-
     bool Exists(Path path) override { return _disk.Exists(path); }
     std::string Read(Path path) override { return _disk.Read(path); }
     std::vector<std::string> List(Path folder) override { return _disk.List(folder); }
     DateTime WriteTime(Path path) override { return _disk.WriteTime(path); }
     void Remove(Path path) override { _disk.Remove(path); }
+    void Write(Path path, std::string_view bytes) override { _disk.Write(path, bytes); }
+    void Rename(Path from, Path to) override { _disk.Rename(from, to); }
+    void SetWriteTime(Path path, DateTime utc) override { _disk.SetWriteTime(path, utc); }
+
+private:
+    engine::DiskFileSystem _disk;
+};
+
+// The real disk, with a hook before each change to it and in the middle of each write. It is written at once, on the
+// main thread, so that no save takes the place of one that is still waiting: every save asked for can be killed at.
+class InterruptedDisk final : public DiskBetween {
+public:
+    explicit InterruptedDisk(std::function<void()> interrupt) : _interrupt(std::move(interrupt)) {}
+
+    bool WaitsForADevice() const override { return false; }
 
     void Write(Path path, std::string_view bytes) override {
-        _disk.Write(path, bytes.substr(0, bytes.size() / 2));
+        DiskBetween::Write(path, bytes.substr(0, bytes.size() / 2));
         _interrupt();
-        _disk.Write(path, bytes);
+        DiskBetween::Write(path, bytes);
     }
 
     void Rename(Path from, Path to) override {
         _interrupt();
-        _disk.Rename(from, to);
+        DiskBetween::Rename(from, to);
     }
 
     void SetWriteTime(Path path, DateTime utc) override {
         _interrupt();
-        _disk.SetWriteTime(path, utc);
+        DiskBetween::SetWriteTime(path, utc);
     }
 
 private:
-    engine::DiskFileSystem _disk;
     std::function<void()> _interrupt;
+};
+
+// The real disk, written in the background as on a phone, where a profile copy takes a while to land. It notes the
+// files in the order in which they land.
+class SlowProfileDisk final : public DiskBetween {
+public:
+    void Rename(Path from, Path to) override {
+        const std::string name = std::filesystem::path(to).filename().string();
+        if (name.starts_with("playerdata")) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        DiskBetween::Rename(from, to);
+        const std::scoped_lock lock(_mutex);
+        _landed.push_back(name);
+    }
+
+    std::vector<std::string> landed() {
+        const std::scoped_lock lock(_mutex);
+        return _landed;
+    }
+
+private:
+    std::mutex _mutex;
+    std::vector<std::string> _landed;
 };
 
 // Plays on in a copy of this process, which is killed at one step of its work on the disk.
@@ -92,13 +125,16 @@ protected:
     bool IsKilledPlaying(const std::string& script, int fatalStep) {
         return IsKilledDoing([&] { Play(script); }, fatalStep);
     }
+
+    // The sandbox keeps its saves apart from the real game's.
+    std::string SaveFolder() const { return options.launch.dataFolder + (options.launch.sandbox ? "/sandbox" : ""); }
 };
 
-// The profile's copies as they are, to be put back before each life, so that every kill is judged against the same
-// disk.
-class ProfileCopies {
+// The profile's copies and the social data as they are, to be put back before each life, so that every kill is judged
+// against the same disk.
+class SavedFiles {
 public:
-    explicit ProfileCopies(const std::string& folder) : _folder(folder) {
+    explicit SavedFiles(const std::string& folder) : _folder(folder) {
         for (const auto& entry : std::filesystem::directory_iterator(_folder)) {
             if (IsACopy(entry)) _copies.emplace(entry.path(), Copy{Read(entry.path()), entry.last_write_time()});
         }
@@ -121,7 +157,8 @@ private:
     };
 
     static bool IsACopy(const std::filesystem::directory_entry& entry) {
-        return entry.path().filename().string().starts_with("playerdata");
+        const std::string name = entry.path().filename().string();
+        return name.starts_with("playerdata") || name == "socialdata";
     }
     static std::string Read(const std::filesystem::path& path) {
         std::ifstream file(path, std::ios::binary);
@@ -184,7 +221,7 @@ protected:
     Earned ExpectKilledAtAnyStepWhollyThereOrNotAtAll(const std::function<void()>& play) {
         engine::FileWriter::Instance().Finish();
         const Earned before = Saved();
-        const ProfileCopies disk(options.launch.dataFolder);
+        const SavedFiles disk(SaveFolder());
         std::vector<Earned> killedAt;
         for (bool isKilled = true; isKilled;) {
             disk.PutBack();
@@ -318,6 +355,81 @@ TEST_F(InterruptedStepTest, KilledAtAnyStepARunnerBoughtFromTheStoreIsWhollyTher
     const Earned all = ExpectKilledAtAnyStepWhollyThereOrNotAtAll([this] { Play("press Pay\nwait 0.5\nbackground"); });
     EXPECT_EQ(all.inAppPurchases, 1);
     EXPECT_THAT(all.pending, testing::ElementsAre(CelebrationRewardOrigin::CharacterUnlock));
+}
+
+// The player logged in yesterday, and today three friends' coin pouches are there to collect.
+class InterruptedPouchTest : public InterruptedGameTest {
+protected:
+    struct Offered {
+        int coins;
+        long pouches;
+    };
+
+    InterruptedPouchTest() {
+        options.framesPerSecond = 30;
+        options.profile = {"TutorialCompleted=True"};
+        options.launch.sandbox = options.localServer = true;
+        OpenFriends();
+        Play("press LogIn\nuntil FacebookPayoutPopup\nwait 0.5\npress Ok\nwait 0.5");
+        Quit();
+        options.clock = "2014-03-16T12:10:00";
+    }
+
+    void OpenFriends() { Play("until FrontUI\nwait 1\npress Friends\nwait 1"); }
+
+    Offered Restarted() {
+        Quit();
+        OpenFriends();
+        const Offered offered{State().profile.coins, std::ranges::count(State().buttons, "CollectButton")};
+        Quit();
+        return offered;
+    }
+
+    // A life killed at each step of the first pouch's collection in turn, on the disk as it is now: each finds the
+    // pouch either still offered and unpaid, or gone and paid once.
+    void ExpectKilledAtAnyStepPaidOnceOrNotAtAll() {
+        const Offered before = Restarted();
+        ASSERT_GT(before.pouches, 0);
+        const SavedFiles disk(SaveFolder());
+        int step = 0;
+        for (bool isKilled = true; isKilled; ++step) {
+            disk.PutBack();
+            OpenFriends();
+            isKilled = IsKilledPlaying("press CollectButton\nwait 0.5\nbackground", step);
+            Play("kill");
+            const Offered after = Restarted();
+            if (after.coins == before.coins) {
+                EXPECT_EQ(after.pouches, before.pouches) << "unpaid at step " << step;
+            } else {
+                EXPECT_THAT(after.coins - before.coins, testing::AllOf(testing::Ge(50), testing::Lt(350)));
+                EXPECT_EQ(after.pouches, before.pouches - 1) << "paid at step " << step;
+            }
+        }
+        EXPECT_GT(step, 3);
+    }
+};
+
+TEST_F(InterruptedPouchTest, KilledAtAnyStepAFriendsPouchIsPaidOnceOrNotAtAll) {
+    ExpectKilledAtAnyStepPaidOnceOrNotAtAll();
+}
+
+// Else a kill before the profile's copy lands would keep the cash-in and lose the coins.
+TEST_F(InterruptedPouchTest, ThePouchesCashInLandsAfterItsCoins) {
+    OpenFriends();
+    SlowProfileDisk& disk = engine::ProvideNew<engine::FileSystem, SlowProfileDisk>();
+    Play("press CollectButton\nwait 0.5\nbackground");
+    engine::FileWriter::Instance().Finish();
+    const std::vector<std::string> landed = disk.landed();
+    const auto social = std::ranges::find(landed, "socialdata");
+    ASSERT_NE(social, landed.end());
+    EXPECT_TRUE(std::any_of(landed.begin(), social, [](const std::string& name) {
+        return name.starts_with("playerdata");
+    })) << fmt::format("{}", fmt::join(landed, " "));
+}
+
+TEST_F(InterruptedPouchTest, KilledAtAnyStepTheFriendBonusIsPaidOnceOrNotAtAll) {
+    options.profile.emplace_back("DummyFriendShouldShow=True");
+    ExpectKilledAtAnyStepPaidOnceOrNotAtAll();
 }
 
 // The player stands in the shop, one tap from buying a hoverboard.
