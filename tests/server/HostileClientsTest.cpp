@@ -175,8 +175,8 @@ TEST_F(HostileClientsTest, AClientThatNeverStopsSendingIsClosedWhenItsTimeIsUp) 
     }
 }
 
-// Where a file has been made something else, by hand or by a tool gone wrong. A folder would fail every write, and a
-// pipe would wait for ever to be read.
+// Where a file or its draft has been made something else, by hand or by a tool gone wrong. A folder would fail every
+// write, and a pipe would wait for ever to be read or written.
 TEST_F(HostileClientsTest, AnythingButAFileInThePlaceOfAStateFileIsSetAsideAsADamagedFileIs) {
     namespace fs = std::filesystem;
     struct Stranger {
@@ -191,25 +191,36 @@ TEST_F(HostileClientsTest, AnythingButAFileInThePlaceOfAStateFileIsSetAsideAsADa
     for (const Stranger& stranger : strangers) {
         const ServerProcess server;
         const std::string names[] = {"players.json", "duels.json", "offerwall.json"};
-        for (const std::string& name : names) stranger.make(server.stateFolder() + '/' + name);
+        for (const std::string& name : names) {
+            for (const char* draft : {"", ".tmp"}) stranger.make(server.stateFolder() + '/' + name + draft);
+        }
 
         const auto askEachFile = [&] {
             EXPECT_EQ(server.Post("/register2.php?android", SignedForm({{"fbid", "robin"}, {"devicetoken", "t"}})), 200)
                 << stranger.what;
             EXPECT_EQ(server.Post("/duelstatus.php?android", SignedForm({{"userid", "1"}, {"idlist", "2"}})), 200)
                 << stranger.what;
-            EXPECT_EQ(server.Post(W3iDataHandler::BALANCES_PATH, R"({"Session": {"SessionId": 5}})"), 200)
+            EXPECT_EQ(server.Post(W3iDataHandler::REDEEM_PATH,
+                                  R"({"BalanceDateTime": "2024-06-15#0", "Session": {"SessionId": 5}})"),
+                      200)
                 << stranger.what;
         };
         askEachFile();
         askEachFile();
 
-        // What was set aside stays as it was when a damaged file follows.
-        for (const std::string& name : names) engine::DiskFileSystem().Write(server.stateFolder() + '/' + name, "{");
+        // What was set aside stays as it was when a damaged file follows. A pipe left in place would keep that write
+        // waiting for a reader.
+        for (const std::string& name : names) {
+            const std::string path = server.stateFolder() + '/' + name;
+            ASSERT_NE(fs::symlink_status(path).type(), stranger.kind) << stranger.what << ' ' << name;
+            engine::DiskFileSystem().Write(path, "{");
+        }
         askEachFile();
         for (const std::string& name : names) {
-            EXPECT_EQ(fs::status(server.stateFolder() + "/unreadable-1-" + name).type(), stranger.kind)
-                << stranger.what << ' ' << name;
+            for (const char* draft : {"", ".tmp"}) {
+                EXPECT_EQ(fs::status(server.stateFolder() + "/unreadable-1-" + name + draft).type(), stranger.kind)
+                    << stranger.what << ' ' << name << draft;
+            }
             EXPECT_TRUE(fs::is_regular_file(server.stateFolder() + "/unreadable-2-" + name))
                 << stranger.what << ' ' << name;
         }

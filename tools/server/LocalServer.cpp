@@ -158,13 +158,19 @@ bool LocalServer::ReadState(const std::string& name, const std::function<void(co
 }
 
 void LocalServer::WriteState(const std::string& name, std::string_view bytes) const {
-    engine::FileSystem::Instance().Replace(PathOf(name), bytes);
+    engine::FileSystem::Instance().Replace(RoomFor(name), bytes);
 }
 
 void LocalServer::WriteState(std::initializer_list<StateFile> files) const {
     std::vector<engine::FileSystem::Replacement> replacements;
-    for (const StateFile& file : files) replacements.push_back({PathOf(file.name), file.bytes});
+    for (const StateFile& file : files) replacements.push_back({RoomFor(file.name), file.bytes});
     engine::FileSystem::Instance().Replace(replacements);
+}
+
+// A folder in the place of the draft would fail every write, and a pipe would keep it from ever ending.
+std::string LocalServer::RoomFor(const std::string& name) const {
+    engine::FileSystem::Instance().MakeRoomFor(PathOf(name));
+    return PathOf(name);
 }
 
 }  // namespace dashmere::server

@@ -70,7 +70,7 @@ public:
     engine::HttpResponse Handle(const engine::HttpRequest& request);
 
     // What the scripts keep between runs, as files of the state folder. A name is never to come from a request.
-    // Anything but a file in the place of one throws unread.
+    // Anything but a file in the place of one throws unread, and is set aside before a write.
     std::optional<std::string> ReadState(const std::string& name) const;
     void WriteState(const std::string& name, std::string_view bytes) const;
 
@@ -88,6 +88,9 @@ public:
 private:
     void TryStateFolder() const;
     std::string PathOf(const std::string& name) const { return _options.stateFolder + '/' + name; }
+
+    // The path to write, once anything but a file in its place or in its draft's is set aside, with a warning.
+    std::string RoomFor(const std::string& name) const;
 
     // A failure that comes back with every request until it lets up.
     struct Burst {
