@@ -141,11 +141,6 @@ void GameOverScreen::Unsubscribe() {
 void GameOverScreen::RecordRun() {
     if (IsDuelRun()) QueueDuelResult();
     PlayerInfo& player = PlayerInfo::Instance();
-    const int coins = GameStats::Instance().coins();
-    player.AddCoins(coins);
-    player.SetRatingAskCounter(engine::SaturatingAdd(player.ratingAskCounter(), 1));
-    MissionsManager::Instance().PlayerDidThis(MissionTarget::GetExactlyAmountOfCoins, coins);
-
     const int score = FinalScore();
     const bool isNewBest = score > player.highestScore();
     if (isNewBest) {
@@ -153,6 +148,12 @@ void GameOverScreen::RecordRun() {
         PushNewHighScoreCelebrationScreen();
         MissionsManager::Instance().PlayerDidThis(MissionTarget::BeatOwnHighscore, 1);
     }
+
+    // The coins come after the best, as the count-up that shows them does.
+    const int coins = GameStats::Instance().coins();
+    player.AddCoins(coins);
+    player.SetRatingAskCounter(engine::SaturatingAdd(player.ratingAskCounter(), 1));
+    MissionsManager::Instance().PlayerDidThis(MissionTarget::GetExactlyAmountOfCoins, coins);
     player.SaveIfDirty();
     SocialManager::Instance().ReportScore(score, isNewBest,
                                           std::max(1, engine::RoundToInt(GameStats::Instance().meters)));
