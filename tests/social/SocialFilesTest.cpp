@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "engine/device/storage/Preferences.h"
+#include "profile/PlayerInfo.h"
 #include "profile/online/GameServer.h"
 #include "profile/storage/FileUtil.h"
 #include "social/friends/CachedLeaderboard.h"
@@ -31,6 +32,29 @@ TEST_F(SocialFilesTest, CashInsAndPokeClocksSurviveARestart) {
     clock().Skip(TimeSpan::FromMinutes(1));
     EXPECT_TRUE(social().FindFriend(2)->shouldBePoked());
     EXPECT_FALSE(social().FindFriend(3)->shouldBeDuelPoked()) << "their clock was never started";
+}
+
+// The profile's note of a paid pouch must not outlive the social data that holds it, or it would hide the pouches of a
+// friend whose runs the server counts again from fewer.
+TEST_F(SocialFilesTest, AFriendWhoseRunsWereCountedAgainFillsAPouchAgain) {
+    const auto restartWithGames = [&](int games) {
+        PlayerInfo::Instance().SaveIfDirty();
+        application().SetPaused(true);
+        RestartSocial();
+        replies["friends2"] = Signed({{"friendslist", fmt::format("(1;;a;1;1;{});(2;;b;1;1;2)", games)}});
+        LogIn();
+    };
+    LogIn();
+    social().FindFriend(1)->games = 80;
+    social().CollectFriendReward(*social().FindFriend(1));
+    ASSERT_TRUE(social().Save());
+
+    restartWithGames(2);
+    EXPECT_EQ(social().FindFriend(1)->gamesToCashIn(), 0);
+    social().SetPokeFirstTime(*social().FindFriend(2));
+    restartWithGames(52);
+    EXPECT_EQ(social().FindFriend(1)->gamesToCashIn(), 50);
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("CashedIn more runs that games run. 2")));
 }
 
 // As when the game has run out of descriptors at its start: the file may well be whole.

@@ -314,7 +314,7 @@ std::string ProfileFormat::Write(const ProfileRecord& record) {
     OrderedMap<ProfileKey, std::string> texts;
     VisitKeys(record, [&](ProfileKey key, const auto& value) { texts[key] = Encode(value); });
     if (record.currentMissionSet < 0) texts.erase(ProfileKey::CurrentMissionSetProgress);
-    // Only a player who has collected from a friend has it, so that the file is otherwise as it always was.
+    // Only while a pouch waits for the social data to count it: the file is otherwise as it always was.
     if (record.friendRunsCashedIn.empty()) texts.erase(ProfileKey::FriendRunsCashedIn);
 
     BinaryWriter writer;

@@ -82,11 +82,13 @@ public:
     void SetDummyFriendCollected(bool value) { Store(_saved.dummyFriendCollected, value); }
     bool dummyFriendShouldShow() const { return _saved.dummyFriendShouldShow; }
     void SetDummyFriendShouldShow(bool value) { Store(_saved.dummyFriendShouldShow, value); }
-    // Kept with the coins of the pouch, as the social data that counts the cash-in is saved apart. 0 for none.
+    // Kept with the coins of the pouch, as the social data that counts the cash-in is saved apart, until that is
+    // saved too. 0 for none.
     int friendRunsCashedIn(const std::string& id) const;
     void SetFriendRunsCashedIn(const std::string& id, int runs) {
         Store(_saved.friendRunsCashedIn[id], std::to_string(runs));
     }
+    void ForgetFriendRunsCashedIn() { Change(_saved.friendRunsCashedIn, {}); }
     bool remoteNotificationsEnabled() const { return _saved.remoteNotificationsEnabled; }
     void SetRemoteNotificationsEnabled(bool value) { Change(_saved.remoteNotificationsEnabled, value); }
 

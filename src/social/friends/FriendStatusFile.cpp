@@ -74,6 +74,9 @@ bool FriendStatusFile::Save() {
         return false;
     }
     _dirty = false;
+    // The file now counts every pouch that the profile noted, and a note kept any longer would hide the pouches of a
+    // friend whose runs the server counts again from fewer.
+    PlayerInfo::Instance().ForgetFriendRunsCashedIn();
     return true;
 }
 
