@@ -201,6 +201,12 @@ protected:
         options.profile = {"TutorialCompleted=True", "IsSaveMePopupEnabled=False"};
     }
 
+    // The player starts in that mission set, that far into its missions.
+    void StartInMissionSet(int set, std::string_view progress) {
+        options.profile.push_back(fmt::format("CurrentMissionSet={}", set));
+        options.profile.push_back(fmt::format("CurrentMissionSetProgress={}", progress));
+    }
+
     static Earned Saved() {
         ProfileRecord record = ProfileFormat::Read(FileUtil::Load(PlayerInfo::GetSavePath(), PlayerInfo::Secret()));
         Earned earned{record.highestScore,
@@ -240,7 +246,7 @@ protected:
 
 // A run that beats the best score, which finishes the last mission of a set that pays a super box.
 TEST_F(InterruptedStepTest, KilledAtAnyStepTheGameOverIsWhollyThereOrNotAtAll) {
-    options.profile.insert(options.profile.end(), {"CurrentMissionSet=61", "CurrentMissionSetProgress=6,12,0"});
+    StartInMissionSet(61, "6,12,0");
     Play("until FrontUI\nwait 1\npress Start\nautoplay 8");
     const Earned all =
         ExpectKilledAtAnyStepWhollyThereOrNotAtAll([this] { Play("until CelebrationPopup 60\nbackground"); });
@@ -252,8 +258,8 @@ TEST_F(InterruptedStepTest, KilledAtAnyStepTheGameOverIsWhollyThereOrNotAtAll) {
 
 // Spending on a hoverboard finishes the set.
 TEST_F(InterruptedStepTest, KilledAtAnyStepAPurchaseThatFinishesAMissionSetIsWhollyThereOrNotAtAll) {
-    options.profile.insert(options.profile.end(), {"AmountOfCoins=1000", "hoverboard=3", "CurrentMissionSet=58",
-                                                   "CurrentMissionSetProgress=5,10,11900"});
+    options.profile.insert(options.profile.end(), {"AmountOfCoins=1000", "hoverboard=3"});
+    StartInMissionSet(58, "5,10,11900");
     Play("until FrontUI\nwait 2\npress Shop\nwait 0.5\npress 003\nwait 0.5");
     const Earned all =
         ExpectKilledAtAnyStepWhollyThereOrNotAtAll([this] { Play("press BuyItem\nwait 0.2\nbackground"); });
@@ -265,8 +271,8 @@ TEST_F(InterruptedStepTest, KilledAtAnyStepAPurchaseThatFinishesAMissionSetIsWho
 
 // The box is the last of those that the set asks for.
 TEST_F(InterruptedStepTest, KilledAtAnyStepABoxPickedUpInARunIsWhollyThereOrNotAtAll) {
-    options.profile.insert(options.profile.end(),
-                           {"MissionsVersionLastUpdate=1", "CurrentMissionSet=63", "CurrentMissionSetProgress=9,2,3"});
+    options.profile.push_back("MissionsVersionLastUpdate=1");
+    StartInMissionSet(63, "9,2,3");
     Play("until FrontUI\nwait 2\npress Start\nwait 2.3");
     const Earned all = ExpectKilledAtAnyStepWhollyThereOrNotAtAll([this] {
         const engine::Ref<engine::Object> box = engine::Prefabs::Load("Pickups/MysteryBox")->Instantiate();
@@ -281,7 +287,7 @@ TEST_F(InterruptedStepTest, KilledAtAnyStepABoxPickedUpInARunIsWhollyThereOrNotA
 
 // As when a pickup in a run finishes the set, with nothing around that saves.
 TEST_F(InterruptedStepTest, KilledAtAnyStepAFinishedMissionSetIsWhollyThereOrNotAtAll) {
-    options.profile.insert(options.profile.end(), {"CurrentMissionSet=58", "CurrentMissionSetProgress=5,10,11900"});
+    StartInMissionSet(58, "5,10,11900");
     Play("until FrontUI\nwait 2");
     const Earned all = ExpectKilledAtAnyStepWhollyThereOrNotAtAll([this] {
         MissionsManager::Instance().PlayerDidThis(MissionTarget::SpendCoin, 100);
@@ -325,8 +331,8 @@ TEST_F(InterruptedStepTest, KilledAtAnyStepATrialOfAnEventsBoardIsWhollyThereOrN
 
 // The last letter of the word is the last mission of the set, and the word pays coins.
 TEST_F(InterruptedStepTest, KilledAtAnyStepTheDailyWordsPayoutIsWhollyThereOrNotAtAll) {
-    options.profile.insert(options.profile.end(),
-                           {"MissionsVersionLastUpdate=1", "CurrentMissionSet=63", "CurrentMissionSetProgress=10,2,2"});
+    options.profile.push_back("MissionsVersionLastUpdate=1");
+    StartInMissionSet(63, "10,2,2");
     Play("until FrontUI\nwait 2");
     PlayerInfo& player = PlayerInfo::Instance();
     player.InitDailyWord("DASH", 3600);

@@ -71,6 +71,10 @@ void SyncFolderOf(const std::string& path) {
     close(folder);
 }
 
+NotAFile NotAFileAt(const std::string& path) {
+    return NotAFile(path + ": not a file");
+}
+
 std::string DraftOf(const std::string& path) {
     return path + ".tmp";
 }
@@ -83,7 +87,7 @@ FileSystem& FileSystem::Instance() {
 }
 
 std::string FileSystem::ReadFile(const std::string& path) {
-    if (IsNameTaken(path) && !Exists(path)) throw NotAFile(path + ": not a file");
+    if (IsNameTaken(path) && !Exists(path)) throw NotAFileAt(path);
     return Read(path);
 }
 
@@ -157,11 +161,11 @@ std::string DiskFileSystem::Read(const std::string& path) {
 
 // A socket cannot even be opened. What is opened is judged again, as something else may have taken the name since.
 std::string DiskFileSystem::ReadFile(const std::string& path) {
-    if (IsNameTaken(path) && !Exists(path)) throw NotAFile(path + ": not a file");
+    if (IsNameTaken(path) && !Exists(path)) throw NotAFileAt(path);
     const OpenFile file(path, O_RDONLY | O_NONBLOCK);
     struct stat status {};
     if (fstat(file.descriptor(), &status) != 0) Fail(path);
-    if (!S_ISREG(status.st_mode)) throw NotAFile(path + ": not a file");
+    if (!S_ISREG(status.st_mode)) throw NotAFileAt(path);
     return file.ReadAll(path);
 }
 
