@@ -271,7 +271,7 @@ TEST_F(InterruptedStepTest, KilledAtAnyStepAPurchaseThatFinishesAMissionSetIsWho
 
 // The box is the last of those that the set asks for.
 TEST_F(InterruptedStepTest, KilledAtAnyStepABoxPickedUpInARunIsWhollyThereOrNotAtAll) {
-    options.profile.push_back("MissionsVersionLastUpdate=1");
+    options.profile.emplace_back("MissionsVersionLastUpdate=1");
     StartInMissionSet(63, "9,2,3");
     Play("until FrontUI\nwait 2\npress Start\nwait 2.3");
     const Earned all = ExpectKilledAtAnyStepWhollyThereOrNotAtAll([this] {
@@ -331,7 +331,7 @@ TEST_F(InterruptedStepTest, KilledAtAnyStepATrialOfAnEventsBoardIsWhollyThereOrN
 
 // The last letter of the word is the last mission of the set, and the word pays coins.
 TEST_F(InterruptedStepTest, KilledAtAnyStepTheDailyWordsPayoutIsWhollyThereOrNotAtAll) {
-    options.profile.push_back("MissionsVersionLastUpdate=1");
+    options.profile.emplace_back("MissionsVersionLastUpdate=1");
     StartInMissionSet(63, "10,2,2");
     Play("until FrontUI\nwait 2");
     PlayerInfo& player = PlayerInfo::Instance();
