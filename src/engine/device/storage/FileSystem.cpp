@@ -133,7 +133,7 @@ std::optional<std::string> FileSystem::SetAside(const std::string& path) {
 
 void FileSystem::MakeRoomFor(const std::string& path, const std::function<void(std::string line)>& warn) {
     for (const std::string& name : {path, DraftOf(path)}) {
-        if (Exists(name) || !IsNameTaken(name)) continue;
+        if (IsFileItself(name) || !IsNameTaken(name)) continue;
         if (const std::optional<std::string> aside = SetAside(name)) {
             const std::string line = fmt::format("{} is not a file, and is set aside as {}", name, *aside);
             warn ? warn(line) : Log::Warning(line);
@@ -149,6 +149,11 @@ bool DiskFileSystem::Exists(const std::string& path) {
 bool DiskFileSystem::IsNameTaken(const std::string& path) {
     std::error_code ignored;
     return fs::exists(fs::symlink_status(path, ignored));
+}
+
+bool DiskFileSystem::IsFileItself(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(fs::symlink_status(path, ignored));
 }
 
 std::string DiskFileSystem::Read(const std::string& path) {
@@ -174,7 +179,9 @@ void DiskFileSystem::Write(const std::string& path, std::string_view bytes) {
     std::error_code reportedByOpening;
     fs::create_directories(fs::path(path).parent_path(), reportedByOpening);
 
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    // Whatever takes the name between the two fails the open, and is never written through.
+    Remove(path);
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     while (!bytes.empty()) {
         const ssize_t count = write(file.descriptor(), bytes.data(), bytes.size());
         if (count < 0 && errno != EINTR) Fail(path);
