@@ -126,6 +126,13 @@ protected:
         return IsKilledDoing([&] { Play(script); }, fatalStep);
     }
 
+    // Once the file writer has nothing in hand, as it may still be writing on the disk that goes.
+    template <class Disk, class... Args>
+    static Disk& SwapDisk(Args&&... args) {
+        engine::FileWriter::Instance().Finish();
+        return engine::ProvideNew<engine::FileSystem, Disk>(std::forward<Args>(args)...);
+    }
+
     // The sandbox keeps its saves apart from the real game's.
     std::string SaveFolder() const { return options.launch.dataFolder + (options.launch.sandbox ? "/sandbox" : ""); }
 };
@@ -422,7 +429,7 @@ TEST_F(InterruptedPouchTest, KilledAtAnyStepAFriendsPouchIsPaidOnceOrNotAtAll) {
 // Else a kill before the profile's copy lands would keep the cash-in and lose the coins.
 TEST_F(InterruptedPouchTest, ThePouchesCashInLandsAfterItsCoins) {
     OpenFriends();
-    SlowProfileDisk& disk = engine::ProvideNew<engine::FileSystem, SlowProfileDisk>();
+    SlowProfileDisk& disk = SwapDisk<SlowProfileDisk>();
     Play("press CollectButton\nwait 0.5\nbackground");
     engine::FileWriter::Instance().Finish();
     const std::vector<std::string> landed = disk.landed();
@@ -477,12 +484,15 @@ TEST_F(InterruptedSaveTest, KilledAtAnyStepAPurchaseIsWhollyThereOrNotAtAll) {
 }
 
 TEST_F(InterruptedSaveTest, AFullDiskKeepsTheOldProfileAndTheNewOneIsSavedOnceThereIsRoom) {
-    engine::ProvideNew<engine::FileSystem, InterruptedDisk>([] { throw engine::FileError("No space left on device"); });
+    SwapDisk<InterruptedDisk>([] { throw engine::FileError("No space left on device"); });
     Play("press BuyItem\nwait 0.2\nbackground\nforeground\nbackground");
-    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Error saving player info")));
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("Error saving player info")));
+    EXPECT_THAT(errors, testing::Each(testing::AnyOf(testing::HasSubstr("No space left on device"),
+                                                     testing::EndsWith("All attempts to write failed"))));
     EXPECT_EQ(Saved(), CoinsAndBoards(1000, 3));
 
-    engine::ProvideNew<engine::FileSystem, engine::DiskFileSystem>();
+    SwapDisk<engine::DiskFileSystem>();
     Play("foreground\nbackground");
     EXPECT_EQ(Saved(), CoinsAndBoards(1000 - PRICE, 4));
 }
