@@ -267,6 +267,28 @@ TEST_F(DiskStateTest, AStateFileTooLargeToReadIsKeptAndEveryRequestSaysItCannotB
     EXPECT_THAT(disk.List(folder), ElementsAre("players.json"));
 }
 
+// Each request reads the whole state, on whichever of the program's workers took it, and one after another they come to
+// every worker in turn. What one read took is the next one's to use again, so that the memory that the program holds
+// follows the state, and not the number of its workers.
+TEST_F(DiskStateTest, TheProgramHoldsAFewTimesItsStateWhicheverWorkersServe) {
+    constexpr int DEVICES = 4000;
+    constexpr int REQUESTS = 40;  // more than the program has workers
+    constexpr std::size_t TIMES_THE_STATE = 16;
+    Players known(server);
+    for (int device = 0; device < DEVICES; ++device) {
+        known.Add().deviceToken = fmt::format("{:t>{}}", device, LONGEST_DEVICE_TOKEN);
+    }
+    known.Save();
+    const std::size_t state = std::filesystem::file_size(players);
+
+    const ServerProcess program(folder);
+    const std::size_t before = program.PeakMemory();
+    for (int request = 0; request < REQUESTS; ++request) {
+        ASSERT_EQ(program.Post("/register2.php?android", SignedForm({{"devicetoken", std::to_string(request)}})), 200);
+    }
+    EXPECT_LT(program.PeakMemory() - before, TIMES_THE_STATE * state) << state << " bytes of state";
+}
+
 // A pipe that another process holds open for writing would keep its reader, and every script after it, waiting: one in
 // the place of a state file, and one given as the online settings, which are read for every request.
 TEST_F(LocalServerTest, APipeWithAWriterInThePlaceOfAFileThatAScriptReadsHoldsUpNobody) {
