@@ -195,10 +195,11 @@ TEST_F(LocalServerTest, KeepsNoTextLongerThanItsMeaningAllows) {
 
 // A server whose state is on the disk, in a folder of its own, for the limits that only the disk has.
 class DiskStateTest : public LocalServerTest {
+public:
+    ~DiskStateTest() override { std::filesystem::remove_all(folder); }
+
 protected:
     static constexpr std::size_t LARGEST_FILE = 64 << 20;  // as the disk reads
-
-    ~DiskStateTest() override { std::filesystem::remove_all(folder); }
 
     int RegisterDevice(const std::string& token) {
         return server.Handle({"/register2.php", SignedForm({{"devicetoken", token}})}).status;
@@ -271,6 +272,9 @@ TEST_F(DiskStateTest, AStateFileTooLargeToReadIsKeptAndEveryRequestSaysItCannotB
 // every worker in turn. What one read took is the next one's to use again, so that the memory that the program holds
 // follows the state, and not the number of its workers.
 TEST_F(DiskStateTest, TheProgramHoldsAFewTimesItsStateWhicheverWorkersServe) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers hand out memory of their own, and hold what is freed for a while";
+#endif
     constexpr int DEVICES = 4000;
     constexpr int REQUESTS = 40;  // more than the program has workers
     constexpr std::size_t TIMES_THE_STATE = 16;
