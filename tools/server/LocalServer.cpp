@@ -113,6 +113,12 @@ HttpResponse LocalServer::Handle(const engine::HttpRequest& request) {
         return shortOf(failure.what());
     } catch (const std::bad_alloc&) {
         return shortOf("memory");
+    } catch (const engine::FileTooLargeToRead& failure) {
+        if (_oversized.Begins()) {
+            engine::Log::Error("The local server's {} cannot read a file, which it keeps as it is: {}", path,
+                               failure.what());
+        }
+        return {"The server cannot read what it keeps", SERVER_ERROR};
     } catch (const engine::FileTooLarge& failure) {
         if (_overflow.Begins()) {
             engine::Log::Error("The local server's {} would keep more than it reads: {}", path, failure.what());
