@@ -109,6 +109,18 @@ bool ServerProcess::Connection::SendGet(const std::string& path) const {
     return Send(fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n", path));
 }
 
+bool ServerProcess::Connection::SendPost(const std::string& path, const std::string& form) const {
+    return Send(
+        fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+                    path, form.size(), form));
+}
+
+std::size_t ServerProcess::Connection::Read(std::size_t size) const {
+    std::string bytes(size, '\0');
+    return static_cast<std::size_t>(std::max<ssize_t>(recv(_socket, bytes.data(), size, 0), 0));
+}
+
 int ServerProcess::Get(const std::string& path) const {
     const Connection connection(*this);
     connection.SendGet(path);
@@ -117,10 +129,7 @@ int ServerProcess::Get(const std::string& path) const {
 
 int ServerProcess::Post(const std::string& path, const std::string& form) const {
     const Connection connection(*this);
-    connection.Send(
-        fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
-                    path, form.size(), form));
+    connection.SendPost(path, form);
     return connection.Status();
 }
 
