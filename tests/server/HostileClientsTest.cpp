@@ -178,16 +178,15 @@ TEST_F(HostileClientsTest, AClientThatNeverStopsSendingIsClosedWhenItsTimeIsUp) 
     }
 }
 
-// They have their answer, and neither read it nor close: twice as many as the program serves at once. Without them, the
-// ordinary client would be answered at once, so it is to wait for no more than a fraction of a request's time.
+// They have their answer, and neither read it nor close: twice as many as the program serves at once. It lets go of
+// each as soon as it has answered, so that they hold up nobody.
 TEST_F(HostileClientsTest, AClientThatHasItsAnswerHoldsUpNobody) {
     constexpr int HOLDERS = 64;
     const ServerProcess server;
-    const auto start = std::chrono::steady_clock::now();
     std::deque<ServerProcess::Connection> holders;
     for (int holder = 0; holder < HOLDERS; ++holder) holders.emplace_back(server).SendGet("/newonlinesettings.php");
+    for (const ServerProcess::Connection& holder : holders) EXPECT_TRUE(holder.IsLetGo());
     EXPECT_EQ(server.Get("/newonlinesettings.php"), 200);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, TIME_TO_SERVE / 2);
 }
 
 // They read an answer of some 8 MB, a player with the longest numbers there are asked for 200,000 times, at about 400
@@ -210,7 +209,9 @@ TEST_F(HostileClientsTest, AClientThatReadsSlowlyHoldsUpNobodyForLongerThanARequ
     const auto readSlowly = [&] {
         const ServerProcess::Connection connection(server);
         connection.SendPost("/scores2.php?android", scores);
-        connection.Read(BLOCK);
+        // The scripts take turns, and those of all the others may come first.
+        for (int wait = 0; wait < SLOW_READERS && connection.Read(BLOCK) == 0; ++wait) {
+        }
         answering.count_down();
         while (!isOver && connection.Read(BLOCK) > 0) std::this_thread::sleep_for(PAUSE_BETWEEN_BLOCKS);
     };

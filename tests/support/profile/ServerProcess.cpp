@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -119,6 +120,16 @@ bool ServerProcess::Connection::SendPost(const std::string& path, const std::str
 std::size_t ServerProcess::Connection::Read(std::size_t size) const {
     std::string bytes(size, '\0');
     return static_cast<std::size_t>(std::max<ssize_t>(recv(_socket, bytes.data(), size, 0), 0));
+}
+
+bool ServerProcess::Connection::IsLetGo() const {
+    constexpr int PATIENCE_IN_MS = PATIENCE.tv_sec * 1000;
+    pollfd waiting{.fd = _socket, .events = POLLIN, .revents = 0};
+    if (poll(&waiting, 1, PATIENCE_IN_MS) <= 0) return false;
+    static_cast<void>(send(_socket, "t", 1, MSG_NOSIGNAL));
+    // Reported without being asked for, once the server has refused what was sent.
+    waiting.events = 0;
+    return poll(&waiting, 1, PATIENCE_IN_MS) > 0 && (waiting.revents & (POLLHUP | POLLERR)) != 0;
 }
 
 int ServerProcess::Get(const std::string& path) const {

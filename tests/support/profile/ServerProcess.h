@@ -56,6 +56,10 @@ public:
         // reply has ended, or when nothing came.
         std::size_t Read(std::size_t size) const;
 
+        // Whether the server lets go of the connection once the reply has come, within some seconds: what this sends
+        // after it is then refused. The reply is left unread.
+        bool IsLetGo() const;
+
         // The reply's status, or 0 when no whole reply came within some seconds.
         int Status() const;
 
