@@ -224,6 +224,39 @@ TEST_F(LocalServerTest, NoRequestTakesAStateFilePastWhatTheDiskReads) {
     std::filesystem::remove_all(folder);
 }
 
+// Links left at the drafts' names: to the file that the draft replaces, and to a file outside the folder, which must
+// stay as it is. The probe of the folder at the start writes one too.
+TEST_F(LocalServerTest, WritesNoStateFileThroughALinkAtItsDraft) {
+    namespace fs = std::filesystem;
+    std::string folder = testing::TempDir() + "dashmere-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    const std::string outside = folder + "-outside", outsideBytes = "someone else's\n";
+    engine::FileSystem& disk = engine::ProvideNew<engine::FileSystem, engine::DiskFileSystem>();
+    const auto registerDevice = [&](LocalServer& server, const std::string& token) {
+        return server.Handle({"/register2.php", SignedForm({{"devicetoken", token}})}).status;
+    };
+    {
+        LocalServer first{{folder}};
+        ASSERT_EQ(registerDevice(first, "first"), 200);
+    }
+    disk.Replace(outside, outsideBytes);
+    fs::create_symlink("players.json", folder + "/players.json.tmp");
+    fs::create_symlink(outside, folder + "/duels.json.tmp");
+    fs::create_symlink(outside, folder + "/.probe.tmp");
+
+    LocalServer server{{folder}};
+    EXPECT_EQ(registerDevice(server, "second"), 200);
+    EXPECT_EQ(server.Handle({"/duelstatus.php", SignedForm({{"userid", "1"}, {"idlist", "2"}})}).status, 200);
+    EXPECT_THAT(TakeWarnings(),
+                testing::AllOf(testing::SizeIs(3), testing::Each(HasSubstr("is not a file, and is set aside"))));
+    EXPECT_EQ(disk.Read(outside), outsideBytes);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder + "/players.json")));
+    EXPECT_NE(Players(server).ByDeviceToken("first"), nullptr);
+    EXPECT_NE(Players(server).ByDeviceToken("second"), nullptr);
+    fs::remove_all(folder);
+    fs::remove(outside);
+}
+
 // A pipe that another process holds open for writing would keep its reader, and every script after it, waiting: one in
 // the place of a state file, and one given as the online settings, which are read for every request.
 TEST_F(LocalServerTest, APipeWithAWriterInThePlaceOfAFileThatAScriptReadsHoldsUpNobody) {
