@@ -2,9 +2,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "engine/base/text/Text.h"
@@ -16,6 +19,7 @@
 #include "profile/online/GameServer.h"
 #include "sandbox/People.h"
 #include "server/InProcessServer.h"
+#include "server/Listener.h"
 #include "server/Players.h"
 #include "support/profile/ProfileTest.h"
 #include "support/profile/ServerProcess.h"
@@ -370,6 +374,36 @@ TEST_F(LocalServerTest, TakesAFormAsLargeAsAnyRequest) {
     const std::vector<std::string> friends(5000, "1000000000000001");
     EXPECT_EQ(server.Post("/friends2.php?android", SignedForm({{"fblist", engine::Join(friends, ";")}})), 200);
     EXPECT_EQ(server.Post(sandbox::INBOX_PATH, std::string((1 << 20) + 1, 't')), 413);
+}
+
+// What the system gives in place of a connection: one that ended before it was taken, or the machine short of buffers,
+// memory or descriptors, passes, and is logged once for the burst. A socket that no longer listens ends the taking,
+// and says why.
+TEST_F(LocalServerTest, TakesConnectionsOnPastAFailureThatPassesAndSaysWhyItStops) {
+    const int passing[] = {ECONNABORTED, ENOBUFS, ENOMEM, ENFILE, EMFILE, EINTR, EPROTO};
+    for (const int ending : {EINVAL, EBADF, ENOTSOCK}) {
+        // A connection is its socket, and a failure its error, negated: each that passes comes between two
+        // connections.
+        std::vector<int> given, connections;
+        for (const int error : passing) {
+            connections.push_back(static_cast<int>(given.size()) + 100);
+            given.insert(given.end(), {connections.back(), -error});
+        }
+        given.push_back(-ending);
+        std::size_t next = 0;
+        const auto take = [&](int /*listening*/) {
+            const int outcome = given.at(next++);
+            errno = std::max(-outcome, 0);
+            return std::max(outcome, -1);
+        };
+        std::vector<int> served;
+        std::mutex turns;
+        const auto serve = [&](int socket) { served.push_back(socket); };
+        EXPECT_THAT([&] { TakeConnections(0, turns, serve, take); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(std::generic_category().message(ending))));
+        EXPECT_EQ(served, connections);
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(std::generic_category().message(passing[0]))));
+    }
 }
 
 // Each request comes on a connection of its own, as the game's do. None may fail, not even those that come while the

@@ -22,9 +22,6 @@ constexpr int SERVER_ERROR = 500;
 constexpr int SERVICE_UNAVAILABLE = 503;
 constexpr int INSUFFICIENT_STORAGE = 507;
 
-// A burst of failures that lets up for this long has ended, and the next one is logged again.
-constexpr double SECONDS_OF_RESPITE = 60;
-
 std::string_view WithoutHost(std::string_view url) {
     if (!engine::IsWebAddress(url)) return url;
     return url.substr(std::min(url.find('/', url.find("//") + 2), url.size()));
@@ -82,13 +79,6 @@ void LocalServer::ServeSigned(const std::string& path, Script script) {
         if (!IsSigned(request)) return HttpResponse{"The checksum is wrong", FORBIDDEN};
         return HttpResponse{"<result>" + script(request) + "</result>"};
     };
-}
-
-bool LocalServer::Burst::Begins() {
-    const engine::DateTime now = engine::DateTime::UtcNow();
-    const bool begins = !last || now - *last > engine::TimeSpan::FromSeconds(SECONDS_OF_RESPITE);
-    last = now;
-    return begins;
 }
 
 HttpResponse LocalServer::Handle(const engine::HttpRequest& request) {

@@ -8,6 +8,7 @@
 
 #include "engine/base/time/DateTime.h"
 #include "engine/net/Http.h"
+#include "server/Burst.h"
 
 namespace dashmere::server {
 
@@ -92,14 +93,6 @@ private:
 
     // The path to write, once anything but a file in its place or in its draft's is set aside, with a warning.
     std::string RoomFor(const std::string& name) const;
-
-    // A failure that comes back with every request until it lets up.
-    struct Burst {
-        // Whether this one begins a burst, as the first of them or after a respite.
-        bool Begins();
-
-        std::optional<engine::DateTime> last;
-    };
 
     Options _options;
     Burst _shortage, _overflow, _oversized;
