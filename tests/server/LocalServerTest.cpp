@@ -376,11 +376,11 @@ TEST_F(LocalServerTest, TakesAFormAsLargeAsAnyRequest) {
     EXPECT_EQ(server.Post(sandbox::INBOX_PATH, std::string((1 << 20) + 1, 't')), 413);
 }
 
-// What the system gives in place of a connection: one that ended before it was taken, or the machine short of buffers,
-// memory or descriptors, passes, and is logged once for the burst. A socket that no longer listens ends the taking,
-// and says why.
+// What the system gives in place of a connection: one that ended or timed out before it was taken, or the machine
+// short of buffers, memory or descriptors, passes, and is logged once for the burst. A socket that no longer listens
+// ends the taking, and says why.
 TEST_F(LocalServerTest, TakesConnectionsOnPastAFailureThatPassesAndSaysWhyItStops) {
-    const int passing[] = {ECONNABORTED, ENOBUFS, ENOMEM, ENFILE, EMFILE, EINTR, EPROTO};
+    const int passing[] = {ECONNABORTED, ETIMEDOUT, ENOBUFS, ENOSR, ENOMEM, ENFILE, EMFILE, EINTR, EPROTO};
     for (const int ending : {EINVAL, EBADF, ENOTSOCK}) {
         // A connection is its socket, and a failure its error, negated: each that passes comes between two
         // connections.

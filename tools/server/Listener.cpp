@@ -275,13 +275,13 @@ std::pair<int, int> ListenOn(int port) {
     return {listening, ntohs(address.sin_port)};
 }
 
-// What `accept` gives for now, as a connection that ended before it was taken, a signal, the machine short of
-// descriptors, buffers or memory, or a firewall's refusal. The network's own errors come this way too, and are to be
-// taken as these.
+// What `accept` gives for now, as a connection that ended or timed out before it was taken, a signal, the machine
+// short of descriptors, buffers or memory, or a firewall's refusal. The network's own errors come this way too, and
+// are to be taken as these.
 bool Passes(int error) {
-    constexpr std::array PASSING = {ECONNABORTED, EINTR,       EAGAIN,      EMFILE,    ENFILE, ENOBUFS,
-                                    ENOMEM,       EPERM,       EPROTO,      ENETDOWN,  ENONET, EHOSTDOWN,
-                                    EHOSTUNREACH, ENETUNREACH, ENOPROTOOPT, EOPNOTSUPP};
+    constexpr std::array PASSING = {ECONNABORTED, ETIMEDOUT, EINTR,        EAGAIN,      EMFILE,      ENFILE,
+                                    ENOBUFS,      ENOSR,     ENOMEM,       EPERM,       EPROTO,      ENETDOWN,
+                                    ENONET,       EHOSTDOWN, EHOSTUNREACH, ENETUNREACH, ENOPROTOOPT, EOPNOTSUPP};
     return std::ranges::find(PASSING, error) != PASSING.end();
 }
 
