@@ -8,6 +8,7 @@
 #include "engine/device/Config.h"
 #include "engine/device/Screen.h"
 #include "engine/device/storage/FileSystem.h"
+#include "engine/device/storage/FileWriter.h"
 #include "engine/net/ScriptedHttp.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -77,8 +78,11 @@ protected:
         Play(fmt::format("tap {} {}\nwait 0.5", place().x, 1 - place().y));
     }
 
+    // The result is sent once the profile's save that follows the run is on the disk.
     void RunAndQuit(double seconds) {
-        Play(fmt::format("press Go\nwait {}\npress Pause\nwait 0.2\npress Home\nwait 1", seconds));
+        Play(fmt::format("press Go\nwait {}\npress Pause\nwait 0.2\npress Home", seconds));
+        engine::FileWriter::Instance().Finish();
+        Play("wait 1");
     }
 
     static server::InProcessServer& Server() { return engine::Service<server::InProcessServer>(); }

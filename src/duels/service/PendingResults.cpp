@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/TypeName.h"
 #include "engine/device/Config.h"
+#include "profile/PlayerInfo.h"
 #include "profile/storage/FileUtil.h"
 
 namespace dashmere {
@@ -53,7 +54,9 @@ bool PendingResults::Save() {
 }
 
 void PendingResults::SaveIfDirty() {
-    if (_dirty) Save();
+    PlayerInfo::Instance().WhenSaved([this] {
+        if (_dirty) Save();
+    });
 }
 
 std::string PendingResults::Payload() const {

@@ -34,6 +34,7 @@ public:
 
     // Says whether the file was written.
     bool Save();
+    // Once the profile as it is now is on the disk: a result must not land before the run that earned it.
     void SaveIfDirty();
 
 private:
