@@ -144,7 +144,9 @@ TEST_F(DuelManagerTest, AResultLeavesTheQueueOnlyWhenTheServerSettlesIt) {
 TEST_F(DuelManagerTest, AResultIsStoredAndSentOnlyOnceTheRunIsSaved) {
     Refresh("(1;1;5;9;100;-1;60;0)");
     http().requests.clear();
-    files().shouldFail = [](std::string_view, const std::string& path) { return path.find("playerdata") != path.npos; };
+    files().shouldFail = [](std::string_view, const std::string& path) {
+        return path.find("playerdata") != std::string::npos;
+    };
     duels().DuelRunFinished(1, 250, "Robin");
     player().AddCoins(21);
     player().SaveIfDirty();
