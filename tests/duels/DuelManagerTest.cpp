@@ -240,7 +240,8 @@ TEST_F(DuelManagerTest, AFileThatTheMachineFailedToReadIsNotSavedOver) {
     duels().SetResult(2, 200, "Robin");
     duels().SaveIfDirty();
     EXPECT_THAT(TakeErrors(),
-                ElementsAre("Could not load data: /data/dueldata: Too many open files",
+                ElementsAre("FileUtil.TryLoadFile: /data/dueldata: Too many open files",
+                            "Could not load data: /data/dueldata: Too many open files",
                             "Error saving duel data: FileUnavailable: /data/dueldata: It could not be read, so it is "
                             "not saved over"));
 

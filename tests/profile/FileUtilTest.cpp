@@ -180,21 +180,33 @@ TEST_F(FileUtilTest, CopiesThatCanNeverLoadAreSetAsideByTheLoadThatFindsThem) {
     }
 }
 
-// As when the game has run out of descriptors: the copy may be whole, and is newer than the one after it.
-TEST_F(FileUtilTest, ACopyThatTheMachineFailedToReadIsNeitherPassedOverNorTakenForDamaged) {
+// As when the game has run out of descriptors: the copy may be whole. Its twin from the same save loads, and the saves
+// that follow go around it, each newer than it, so that they still load once it can be read.
+TEST_F(FileUtilTest, ACopyThatTheMachineFailedToReadIsPassedOverAndKeptUntilALoadReadsIt) {
     Save("older");
     Save("newer");
-    files().shouldFail = [](std::string_view operation, const std::string& path) -> bool {
-        if (operation == "Read" && path == "/data/f.3") throw engine::FileUnavailable(path + ": Too many open files");
-        return false;
-    };
-    EXPECT_THROW(Load(), engine::FileUnavailable);
-    EXPECT_EQ(FileUtil::TryLoadFile("/data/f.3", "salt"), std::nullopt);
-    EXPECT_THAT(TakeErrors(), ElementsAre("FileUtil.TryLoadFile: /data/f.3: Too many open files"));
-
-    files().shouldFail = nullptr;
+    FailReadsOf("/data/f.3");
     EXPECT_EQ(Load(), "newer");
-    EXPECT_THAT(Copies(), testing::SizeIs(4));
+    EXPECT_THAT(TakeErrors(), ElementsAre("FileUtil.TryLoadFile: /data/f.3: Too many open files"));
+    FileUtil::SetAside("/data/f");
+    EXPECT_THAT(Copies(), ElementsAre("/data/f.3"));
+
+    // To slots 4 and 0, then 1 and 2, then 4 and 0 again.
+    for (const char* payload : {"third", "fourth", "fifth"}) Save(payload);
+    files().shouldFail = nullptr;
+    EXPECT_EQ(FileUtil::TryLoadFile("/data/f.3", "salt"), "newer");
+    EXPECT_EQ(Load(), "fifth");
+}
+
+// Cut short, as by a disk that lost the end of a write in a power cut.
+TEST_F(FileUtilTest, ADamagedCopyNewerThanAGoodOneIsSetAsideByTheLoadThatFindsIt) {
+    Save("older");
+    Save("newer");
+    files().files["/data/f.3"].bytes.resize(30);
+    EXPECT_EQ(Load(), "newer");
+    EXPECT_EQ(Load(), "newer");
+    EXPECT_THAT(TakeErrors(), ElementsAre("FileUtil.TryLoadFile: File data is corrupted: /data/f.3"));
+    EXPECT_TRUE(files().Exists("/data/unreadable-1-f.3"));
 }
 
 // Made by hand or by a tool gone wrong: a folder fails every rename onto it, and a pipe makes the draft's writer wait

@@ -270,7 +270,8 @@ TEST_F(ProfileFileTest, CopiesThatDoNotLoadAreSetAsideBeforeAnythingOverwritesTh
     EXPECT_EQ(CoinsAtNextLaunch(), 4);
 }
 
-// As when the game has run out of descriptors at its start: the copies may well be whole.
+// As when the game has run out of descriptors at its start: the copies may well be whole. With none read, the session
+// plays a new profile and saves nothing.
 TEST_F(ProfileFileTest, AProfileThatTheMachineFailedToReadIsNeitherSetAsideNorSavedOver) {
     SaveCoins(1000);
     TakeWarnings();
@@ -282,11 +283,30 @@ TEST_F(ProfileFileTest, AProfileThatTheMachineFailedToReadIsNeitherSetAsideNorSa
     EXPECT_THAT(TakeWarnings(), ElementsAre("Error loading player info: /data/playerdata.1: Too many open files"));
     const std::string kept =
         "Error saving player info: /data/playerdata: It could not be read, so it is not saved over";
-    EXPECT_THAT(TakeErrors(), ElementsAre(kept, kept));
+    EXPECT_THAT(TakeErrors(), ElementsAre("FileUtil.TryLoadFile: /data/playerdata.1: Too many open files",
+                                          "FileUtil.TryLoadFile: /data/playerdata.0: Too many open files", kept, kept));
 
     files().shouldFail = nullptr;
     EXPECT_EQ(CoinsAtNextLaunch(), 1000);
     EXPECT_THAT(files().files, SizeIs(2));
+}
+
+// Its twin from the same save loads. The session's saves go around the refused copy, and are newer than it, so that the
+// next launch has them even once it can be read.
+TEST_F(ProfileFileTest, AProfileCopyThatTheMachineFailedToReadIsPassedOverAndKept) {
+    SaveCoins(1000);
+    const std::string newest = FileUtil::GetFilesForPath(PlayerInfo::GetSavePath(), false).front();
+    const std::string keptBytes = files().files[newest].bytes;
+    FailReadsOf(newest);
+    Relaunch();
+    EXPECT_EQ(player().amountOfCoins(), 1000);
+    // The third goes past the refused slot.
+    for (const int coins : {700, 600, 500}) SaveCoins(coins);
+    EXPECT_THAT(TakeErrors(), ElementsAre("FileUtil.TryLoadFile: " + newest + ": Too many open files"));
+
+    files().shouldFail = nullptr;
+    EXPECT_EQ(CoinsAtNextLaunch(), 500);
+    EXPECT_EQ(files().files[newest].bytes, keptBytes);
 }
 
 }  // namespace

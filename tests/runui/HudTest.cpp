@@ -42,6 +42,8 @@ TEST_F(HudTest, TheNewestPowerupTakesTheFirstBarOnTheRowOfItsTurn) {
                   {left(1, "icon_upgrades_jetpack"), right(0, "icon_upgrades_superSneakers"),
                    left(0, "icon_upgrades_coinMagnet")}},
              Case{{jetpack}, {left(0, "icon_upgrades_jetpack")}},
+             // The pogo stick has no row in the upgrade table; its record stays while a pause catches its pickup.
+             Case{{coinmagnet, pogostick}, {left(0, "icon_pogo"), right(0, "icon_upgrades_coinMagnet")}},
          }) {
         stats.ClearPowerups();
         for (PowerupType type : test.active) stats.TriggerPowerup(type);

@@ -1,9 +1,11 @@
 #include <functional>
 
+#include "engine/base/text/Text.h"
 #include "engine/device/Config.h"
 #include "engine/device/storage/FileSystem.h"
 #include "engine/net/Url.h"
 #include "profile/online/GameServer.h"
+#include "sandbox/People.h"
 #include "server/LocalServer.h"
 #include "server/Players.h"
 #include "support/profile/ProfileTest.h"
@@ -124,6 +126,44 @@ TEST_F(DuelScriptsTest, AResultThatCannotBeStoredWholeIsNotStoredAtAll) {
     EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
     EXPECT_THAT(TakeWarnings(), testing::SizeIs(1));
     EXPECT_EQ(Send("attacker", "1", "300").at("resultcode"), "3");
+}
+
+// The duels' file takes its place before the players', so a kill between the two leaves a result whose message is not
+// in the inbox. The next request sends it, and a further one does not send it again.
+TEST_F(DuelScriptsTest, AMessageLostBetweenTheTwoFilesGoesOutOnceWithTheNextRequest) {
+    Players players(server);
+    players.ById(2)->deviceToken = "two";
+    players.Save();
+    const auto inbox = [this] { return server.Handle({.url = sandbox::INBOX_PATH, .body = "devicetoken=two"}).body; };
+    Start("1", "2");
+    // The game sends the result again when it hears no answer, and that request may be cut short too.
+    files().shouldFail = [](std::string_view operation, const std::string& path) {
+        return operation == "Rename" && path == "/data/server/players.json.tmp";
+    };
+    for (int attempt = 0; attempt < 2; ++attempt) Send("attacker", "1", "300");
+    files().shouldFail = nullptr;
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(2));
+    EXPECT_EQ(inbox(), "");
+
+    EXPECT_EQ(Send("attacker", "1", "300").at("resultcode"), "4");
+    EXPECT_THAT(engine::Split(inbox(), '\n', engine::EmptyItems::Drop),
+                testing::ElementsAre(testing::HasSubstr("challenges you to a duel!")));
+    ListOf("2");
+    EXPECT_EQ(inbox(), "");
+}
+
+// Files written before the saves were counted hold no count, and lose nothing.
+TEST_F(DuelScriptsTest, TheFilesOfAnEarlierFormStillLoad) {
+    Start("1", "2");
+    Send("attacker", "1", "300");
+    for (const char* name : {"duels.json", "players.json"}) {
+        const std::string path = std::string("/data/server/") + name;
+        nlohmann::json state = nlohmann::json::parse(files().Read(path));
+        for (const char* added : {"saves", "sent", "duelBookSave"}) state.erase(added);
+        files().Write(path, state.dump());
+    }
+    EXPECT_THAT(ListOf("2"), StartsWith("(1;1;1;2;300;-1;"));
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
 }
 
 TEST_F(DuelScriptsTest, TheInventedTakeAMomentToAnswer) {

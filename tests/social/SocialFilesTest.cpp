@@ -93,7 +93,8 @@ TEST_F(SocialFilesTest, AFileThatTheMachineFailedToReadIsNotSavedOver) {
     LogIn();
     application().SetPaused(true);
     EXPECT_THAT(TakeErrors(),
-                ElementsAre("Could not load data: /data/socialdata: Too many open files",
+                ElementsAre("FileUtil.TryLoadFile: /data/socialdata: Too many open files",
+                            "Could not load data: /data/socialdata: Too many open files",
                             "Error saving social data: FileUnavailable: /data/socialdata: It could not be read, so it "
                             "is not saved over"));
 

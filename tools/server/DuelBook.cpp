@@ -38,10 +38,10 @@ void StoredDuel::SetResult(int userid, int result) {
 DuelBook::DuelBook(const LocalServer& server) {
     server.ReadState(STATE_FILE, [this](const std::string& stored) {
         const nlohmann::json state = nlohmann::json::parse(stored);
-        std::tie(_lastId, duels, avatars, lastChallenged) =
-            std::tuple(state.at("lastId").get<std::uint32_t>(), state.at("duels").get<std::vector<StoredDuel>>(),
-                       state.at("avatars").get<std::map<int, Avatar>>(),
-                       state.at("lastChallenged").get<std::map<int, DateTime>>());
+        std::tie(_lastId, duels, avatars, lastChallenged, saves, sent) = std::tuple(
+            state.at("lastId").get<std::uint32_t>(), state.at("duels").get<std::vector<StoredDuel>>(),
+            state.at("avatars").get<std::map<int, Avatar>>(), state.at("lastChallenged").get<std::map<int, DateTime>>(),
+            state.value("saves", std::uint64_t{0}), state.value("sent", std::vector<Delivery>{}));
     });
     std::erase_if(duels, [](const StoredDuel& duel) {
         return !duel.isFinished() && duel.expires.AddDays(DAYS_OF_GRACE) < DateTime::UtcNow();
@@ -49,9 +49,11 @@ DuelBook::DuelBook(const LocalServer& server) {
 }
 
 StateFile DuelBook::ToFile() const {
-    const nlohmann::json state = {
-        {"lastId", _lastId}, {"duels", duels}, {"avatars", avatars}, {"lastChallenged", lastChallenged}};
-    return {STATE_FILE, state.dump(2)};
+    const nlohmann::json state = {{"lastId", _lastId},  {"duels", duels},
+                                  {"avatars", avatars}, {"lastChallenged", lastChallenged},
+                                  {"saves", saves},     {"sent", sent}};
+    // The messages that it keeps hold names as the game sent them, which need not be valid text.
+    return {STATE_FILE, state.dump(2, ' ', false, nlohmann::json::error_handler_t::replace)};
 }
 
 StoredDuel* DuelBook::ById(std::uint32_t id) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/time/DateTime.h"
+#include "server/Players.h"
 
 namespace dashmere::server {
 
@@ -65,6 +66,11 @@ public:
     // By user id: their runners, and when an invented person last challenged them.
     std::map<int, Avatar> avatars;
     std::map<int, engine::DateTime> lastChallenged;
+
+    // Its saves are counted, and each keeps the messages that went with it to the players' inboxes: the players' file
+    // takes its place after the book's, so a kill between the two leaves the players one save behind, without them.
+    std::uint64_t saves = 0;
+    std::vector<Delivery> sent;
 
 private:
     std::uint32_t _lastId = 0;

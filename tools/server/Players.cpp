@@ -7,11 +7,9 @@
 #include "engine/base/text/Numbers.h"
 #include "sandbox/People.h"
 #include "server/LocalServer.h"
-#include "server/StoredTime.h"
 
 namespace dashmere::server {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PushMessage, type, message, due)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Player, userid, fbid, deviceToken, score, meters, games, rank, isSimulated, inbox)
 
 namespace {
@@ -36,8 +34,9 @@ Player* Find(std::vector<Player>& players, const auto& value, auto Player::*fiel
 Players::Players(const LocalServer& server) : _server(server) {
     const bool isKnown = server.ReadState(STATE_FILE, [this](const std::string& stored) {
         const nlohmann::json state = nlohmann::json::parse(stored);
-        std::tie(_opened, _players) =
-            std::tuple(state.at("opened").get<DateTime>(), state.at("players").get<std::vector<Player>>());
+        std::tie(_opened, _players, duelBookSave) =
+            std::tuple(state.at("opened").get<DateTime>(), state.at("players").get<std::vector<Player>>(),
+                       state.value("duelBookSave", std::uint64_t{0}));
     });
     if (!isKnown) Open();
     PlayForTheInvented();
@@ -70,7 +69,7 @@ void Players::Save() const {
 }
 
 StateFile Players::ToFile() const {
-    const nlohmann::json state = {{"opened", _opened}, {"players", _players}};
+    const nlohmann::json state = {{"opened", _opened}, {"players", _players}, {"duelBookSave", duelBookSave}};
     return {STATE_FILE, state.dump(2, ' ', false, nlohmann::json::error_handler_t::replace)};
 }
 
@@ -94,7 +93,8 @@ void Players::Push(int userid, PushMessage message) {
     Player* player = ById(userid);
     if (!player || player->deviceToken.empty()) return;
     if (player->inbox.size() >= LARGEST_INBOX) player->inbox.erase(player->inbox.begin());
-    player->inbox.push_back(std::move(message));
+    player->inbox.push_back(message);
+    _pushed.push_back({userid, std::move(message)});
 }
 
 }  // namespace dashmere::server

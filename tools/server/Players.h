@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/base/time/DateTime.h"
+#include "server/StoredTime.h"
 
 namespace dashmere::server {
 
@@ -23,6 +25,15 @@ struct PushMessage {
     // UTC. It is not handed out before then.
     engine::DateTime due;
 };
+
+// A push message and the player whose inbox it went to.
+struct Delivery {
+    int userid = 0;
+    PushMessage message;
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PushMessage, type, message, due)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Delivery, userid, message)
 
 struct Player {
     int userid = 0;
@@ -58,6 +69,12 @@ public:
     // It is lost unless they have a device that takes messages.
     void Push(int userid, PushMessage message);
 
+    // What `Push` has put in an inbox since they were read.
+    const std::vector<Delivery>& pushed() const { return _pushed; }
+
+    // The number of the duel book's save that was stored with them.
+    std::uint64_t duelBookSave = 0;
+
 private:
     void Open();
     void PlayForTheInvented();
@@ -65,6 +82,7 @@ private:
     const LocalServer& _server;
     engine::DateTime _opened;
     std::vector<Player> _players;
+    std::vector<Delivery> _pushed;
 };
 
 }  // namespace dashmere::server

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -28,6 +29,9 @@ struct Copy {
     std::string path;
     DateTime writeTime;
 };
+
+// Copies that the machine would not let the last load read: they may well be whole, and nothing writes over them.
+using Kept = std::set<std::string>;
 
 // Takes a line for the log. A save on the writer's thread keeps them for the main thread.
 using Complain = std::function<void(engine::LogLevel level, std::string line)>;
@@ -86,22 +90,42 @@ int NewestSlot(const std::vector<Copy>& copies) {
     return copies.empty() ? FileUtil::NO_SLOT : FileUtil::GetSlotForPath(copies.front().path);
 }
 
+int NextSlot(int slot, int slots) {
+    return slot >= slots - 1 ? 0 : slot + 1;
+}
+
+// The slots in turn after the newest, less those that are kept.
+std::vector<std::string> FreeSlots(const FileUtil::Destination& destination, int newest, const Kept& kept) {
+    std::vector<std::string> free;
+    int slot = newest;
+    for (int turn = 0; turn < std::max(destination.slots, 1); ++turn) {
+        slot = NextSlot(slot, destination.slots);
+        std::string path = fmt::format("{}.{}", destination.path, slot);
+        if (!kept.contains(path)) free.push_back(std::move(path));
+    }
+    return free;
+}
+
 // The copies are planned from what is on the disk when they are written, never earlier: a plan made before an earlier
-// save had landed, or before its times were moved out of the future, could date this one before it.
-std::vector<Copy> PlanCopies(FileSystem& files, const FileUtil::Destination& destination, DateTime now,
-                             const Complain& complain) {
-    if (destination.redundancy <= 0 && destination.slots < 1) return {{destination.path, now}};
+// save had landed, or before its times were moved out of the future, could date this one before it. A kept copy is
+// passed over, and whatever is written is dated after it, so that the next load takes this save even once the kept
+// one can be read.
+std::vector<Copy> PlanCopies(FileSystem& files, const FileUtil::Destination& destination, const Kept& kept,
+                             DateTime now, const Complain& complain) {
+    if (destination.redundancy <= 0 && destination.slots < 1) {
+        if (kept.contains(destination.path)) return {};
+        return {{destination.path, now}};
+    }
 
     std::vector<Copy> existing = CopiesOf(files, destination.path, false);
     MoveOutOfTheFuture(files, existing, now, complain);
-    int slot = NewestSlot(existing);
+    const std::vector<std::string> free = FreeSlots(destination, NewestSlot(existing), kept);
     DateTime writeTime = existing.empty() ? DateTime::Min() : existing.front().writeTime;
 
     std::vector<Copy> planned;
-    for (int copy = 0; copy <= destination.redundancy; ++copy) {
-        slot = slot >= destination.slots - 1 ? 0 : slot + 1;
+    for (int copy = 0; copy <= destination.redundancy && !free.empty(); ++copy) {
         writeTime = std::max(now, writeTime + BETWEEN_COPIES);
-        planned.push_back({fmt::format("{}.{}", destination.path, slot), writeTime});
+        planned.push_back({free[copy % free.size()], writeTime});
     }
     return planned;
 }
@@ -163,10 +187,10 @@ std::string SavingError(const std::string& path, const FileError& failure) {
     return fmt::format("Error saving file: {}: {}", path, failure.what());
 }
 
-std::vector<Copy> PlannedCopies(FileSystem& files, const FileUtil::Destination& destination, DateTime now,
-                                const Complain& complain) {
+std::vector<Copy> PlannedCopies(FileSystem& files, const FileUtil::Destination& destination, const Kept& kept,
+                                DateTime now, const Complain& complain) {
     try {
-        return PlanCopies(files, destination, now, complain);
+        return PlanCopies(files, destination, kept, now, complain);
     } catch (const FileError& failure) {
         complain(engine::LogLevel::Error, SavingError(destination.path, failure));
         return {};
@@ -174,11 +198,11 @@ std::vector<Copy> PlannedCopies(FileSystem& files, const FileUtil::Destination& 
 }
 
 // Returns how many copies were written. Touches nothing but the files, so that it can run on the writer's thread.
-int WriteCopies(FileSystem& files, const FileUtil::Destination& destination, DateTime now, std::string_view frame,
-                const Complain& complain) {
+int WriteCopies(FileSystem& files, const FileUtil::Destination& destination, const Kept& kept, DateTime now,
+                std::string_view frame, const Complain& complain) {
     const auto warn = [&](std::string line) { complain(engine::LogLevel::Warning, std::move(line)); };
     int written = 0;
-    for (const Copy& copy : PlannedCopies(files, destination, now, complain)) {
+    for (const Copy& copy : PlannedCopies(files, destination, kept, now, complain)) {
         try {
             files.MakeRoomFor(copy.path, warn);
             files.Replace(copy.path, frame, copy.writeTime);
@@ -192,30 +216,37 @@ int WriteCopies(FileSystem& files, const FileUtil::Destination& destination, Dat
 
 constexpr std::string_view ALL_WRITES_FAILED = "All attempts to write failed";
 
-// The files whose last load the machine cut short. They may well be whole, so nothing is written over them or sets them
-// aside until a load reads them: what the game holds of them meanwhile is not what they hold.
+// What the machine kept the last load of each file from reading. A file of which no copy was read good is not saved at
+// all, as what the game holds of it is not what it holds; of the others, the copies that could not be read are kept.
 struct UnreadFiles {
-    std::set<std::string> paths;
+    std::set<std::string> files;
+    std::map<std::string, Kept> copiesOf;
 };
 
 void NoteUnread(const std::string& path, const std::optional<std::string>& alternatePath) {
-    std::set<std::string>& unread = engine::Service<UnreadFiles>().paths;
+    std::set<std::string>& unread = engine::Service<UnreadFiles>().files;
     unread.insert(path);
     if (alternatePath) unread.insert(*alternatePath);
 }
 
-void NoteRead(const std::string& path, const std::optional<std::string>& alternatePath) {
-    if (UnreadFiles* unread = engine::FindService<UnreadFiles>()) {
-        unread->paths.erase(path);
-        if (alternatePath) unread->paths.erase(*alternatePath);
-    }
+void NoteRead(const std::string& path, const std::optional<std::string>& alternatePath, Kept refused) {
+    UnreadFiles& unread = engine::Service<UnreadFiles>();
+    unread.files.erase(path);
+    if (alternatePath) unread.files.erase(*alternatePath);
+    unread.copiesOf[path] = std::move(refused);
 }
 
 void KeepIfUnread(const std::string& path) {
     const UnreadFiles* unread = engine::FindService<UnreadFiles>();
-    if (unread && unread->paths.contains(path)) {
+    if (unread && unread->files.contains(path)) {
         throw engine::FileUnavailable(path + ": It could not be read, so it is not saved over");
     }
+}
+
+Kept KeptCopiesOf(const std::string& path) {
+    const UnreadFiles* unread = engine::FindService<UnreadFiles>();
+    if (!unread || !unread->copiesOf.contains(path)) return {};
+    return unread->copiesOf.at(path);
 }
 
 std::vector<Copy> LoadCandidates(const std::string& path, const std::optional<std::string>& alternatePath,
@@ -232,13 +263,41 @@ std::vector<Copy> LoadCandidates(const std::string& path, const std::optional<st
     return candidates;
 }
 
-// Nothing when no copy is good. A copy that the machine could not read stops the search, as it may be newer than
-// every good one after it.
-std::optional<std::string> NewestGoodPayload(const std::vector<Copy>& candidates, std::string_view secret) {
+// What a load found on its way to the newest good copy.
+struct Search {
+    std::optional<std::string> payload;
+    std::vector<std::string> damaged;
+    Kept refused;
+    // What the first of them failed with.
+    std::optional<std::string> refusal;
+};
+
+// A copy that the machine failed to read is passed over, as the next is usually its twin from the same save.
+Search NewestGoodPayload(const std::vector<Copy>& candidates, std::string_view secret) {
+    Search search;
     for (const Copy& copy : candidates) {
-        if (std::optional<std::string> payload = LoadCopy(copy.path, secret)) return payload;
+        try {
+            search.payload = LoadCopy(copy.path, secret);
+            if (search.payload) break;
+            search.damaged.push_back(copy.path);
+        } catch (const engine::FileUnavailable& failure) {
+            LogUnreadable(failure);
+            search.refused.insert(copy.path);
+            if (!search.refusal) search.refusal = failure.what();
+        }
     }
-    return std::nullopt;
+    return search;
+}
+
+// They can never load, and are told of once: the next start finds none of them.
+void SetAsideDamaged(const std::vector<std::string>& copies) {
+    for (const std::string& copy : copies) {
+        try {
+            FileSystem::Instance().SetAside(copy);
+        } catch (const FileError& failure) {
+            Log::Warning("A damaged copy stays in its place: {}", failure.what());
+        }
+    }
 }
 
 }  // namespace
@@ -249,8 +308,10 @@ void FileUtil::Save(const Destination& destination, std::string_view secret, std
     if (alternate) KeepIfUnread(alternate->path);
     const std::string frame = Frame(secret, data);
     const DateTime now = DateTime::UtcNow();
-    int written = WriteCopies(FileSystem::Instance(), destination, now, frame, LogLine);
-    if (alternate) written += WriteCopies(FileSystem::Instance(), *alternate, now, frame, LogLine);
+    const auto write = [&](const Destination& to) {
+        return WriteCopies(FileSystem::Instance(), to, KeptCopiesOf(to.path), now, frame, LogLine);
+    };
+    const int written = write(destination) + (alternate ? write(*alternate) : 0);
     if (written == 0) throw FileError(std::string(ALL_WRITES_FAILED));
 }
 
@@ -259,16 +320,18 @@ void FileUtil::SaveInBackground(const Destination& destination, std::string_view
     KeepIfUnread(destination.path);
     struct Saving {
         Destination destination;
+        Kept kept;
         DateTime now;
         std::string frame;
         std::vector<std::pair<engine::LogLevel, std::string>> lines;
     };
-    auto saving = std::make_shared<Saving>(Saving{destination, DateTime::UtcNow(), Frame(secret, data), {}});
+    auto saving = std::make_shared<Saving>(
+        Saving{destination, KeptCopiesOf(destination.path), DateTime::UtcNow(), Frame(secret, data), {}});
     const auto write = [saving](FileSystem& files) {
         const auto keep = [&](engine::LogLevel level, std::string line) {
             saving->lines.emplace_back(level, std::move(line));
         };
-        if (WriteCopies(files, saving->destination, saving->now, saving->frame, keep) == 0) {
+        if (WriteCopies(files, saving->destination, saving->kept, saving->now, saving->frame, keep) == 0) {
             throw FileError(std::string(ALL_WRITES_FAILED));
         }
     };
@@ -282,18 +345,23 @@ void FileUtil::SaveInBackground(const Destination& destination, std::string_view
 std::string FileUtil::Load(const std::string& path, std::string_view secret,
                            const std::optional<std::string>& alternatePath, bool useLastModifiedPathIfNoSlots) {
     std::vector<Copy> candidates;
-    std::optional<std::string> payload;
     try {
         candidates = LoadCandidates(path, alternatePath, alternatePath && useLastModifiedPathIfNoSlots);
-        payload = NewestGoodPayload(candidates, secret);
     } catch (const engine::FileUnavailable&) {
         NoteUnread(path, alternatePath);
         throw;
     }
-    NoteRead(path, alternatePath);
-    if (payload) return std::move(*payload);
+    Search found = NewestGoodPayload(candidates, secret);
+    SetAsideDamaged(found.damaged);
+    if (!found.payload && found.refusal) {
+        // One that could not be read may be newer than all the rest.
+        NoteUnread(path, alternatePath);
+        throw engine::FileUnavailable(*found.refusal);
+    }
+    NoteRead(path, alternatePath, std::move(found.refused));
+    if (found.payload) return std::move(*found.payload);
     if (candidates.empty()) throw engine::FileNotFound("There is no such file yet");
-    // They can never load, and are told of once: the next start finds none of them.
+    // Anything else in the file's place is set aside with them.
     SetAside(path);
     if (alternatePath) SetAside(*alternatePath);
     throw FileError("File is corrupt along with all redundant files");
@@ -313,7 +381,10 @@ void FileUtil::SetAside(const std::string& path) {
     std::vector<std::string> copies = GetFilesForPath(path, false);
     // A folder or a pipe in the file's place is no copy, and would stand in the way of every save.
     if (std::ranges::find(copies, path) == copies.end()) copies.push_back(path);
-    for (const std::string& copy : copies) FileSystem::Instance().SetAside(copy);
+    const Kept kept = KeptCopiesOf(path);
+    for (const std::string& copy : copies) {
+        if (!kept.contains(copy)) FileSystem::Instance().SetAside(copy);
+    }
 }
 
 std::vector<std::string> FileUtil::GetFilesForPath(const std::string& path, bool slotsOnly) {

@@ -26,7 +26,8 @@ public:
 
     // A copy that fails is logged and leaves its slot as it was. Throws `engine::FileError` when all of them do, and
     // `engine::FileUnavailable`, writing nothing, while the machine's failure to read the file at its last load has
-    // left what it holds unknown.
+    // left what it holds unknown. A copy that the machine failed to read while another was good is passed over, and
+    // the copies go to the other slots.
     static void Save(const Destination& destination, std::string_view secret, std::string_view data,
                      const std::optional<Destination>& alternate = {});
 
@@ -36,10 +37,11 @@ public:
     static void SaveInBackground(const Destination& destination, std::string_view secret, std::string_view data,
                                  engine::FileWriter::Done done);
 
-    // The payload of the newest good copy. Throws `engine::FileNotFound` when there is no copy at all,
-    // `engine::FileUnavailable` when the machine failed to read one before any good one was found, which keeps the
-    // file from every save until a load reads it, and `engine::FileError` when none is good, after setting them all
-    // aside.
+    // The payload of the newest good copy. A copy that the machine failed to read is passed over, and kept from every
+    // save and set-aside until a load reads it; a damaged one newer than the good one is set aside. Throws
+    // `engine::FileNotFound` when there is no copy at all, `engine::FileUnavailable` when none is good and the machine
+    // failed to read one, which keeps the file from every save until a load reads it, and `engine::FileError` when
+    // none is good, after setting them all aside.
     static std::string Load(const std::string& path, std::string_view secret,
                             const std::optional<std::string>& alternatePath = {},
                             bool useLastModifiedPathIfNoSlots = false);

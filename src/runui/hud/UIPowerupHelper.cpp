@@ -36,6 +36,13 @@ bool IsMysteryEffect(PowerupType type) {
            type == PowerupType::doubleJump || type == PowerupType::plusMultiplier;
 }
 
+// The pogo stick has no row in the upgrade table, and its record lasts no time at all, so its bar only shows when
+// the game pauses as it is picked up.
+std::string IconOf(PowerupType type) {
+    if (const Upgrade* row = Upgrades::upgrades.Find(type)) return row->iconName;
+    return type == PowerupType::pogostick ? "icon_pogo" : "";
+}
+
 }  // namespace
 
 ENGINE_COMPONENT(UIPowerupHelper);
@@ -75,8 +82,7 @@ void UIPowerupHelper::ShowKind(PowerupType type) {
     const bool isMysteryBoard = isBoard && Hoverboard::Instance().isMysteryPowerup;
     iconBG->SetSpriteName(isMysteryBoard || IsMysteryEffect(type) ? "icon_background_violet"
                                                                   : "icon_background_normal");
-    icon->SetSpriteName(isMysteryBoard ? std::string(MysteryPowerup::GetRandomBoardIconName())
-                                       : Upgrades::upgrades.at(type).iconName);
+    icon->SetSpriteName(isMysteryBoard ? std::string(MysteryPowerup::GetRandomBoardIconName()) : IconOf(type));
     icon->MakePixelPerfect();
 
     amountLabel->SetEnabled(isBoard && !isMysteryBoard);

@@ -178,6 +178,30 @@ TEST_F(DamagedGameTest, EmptyFiles) {
     }
 }
 
+// As a power cut may leave it: the copy of the same save behind it loads, and it is told of once.
+TEST_F(DamagedGameTest, ANewestProfileCopyCutShort) {
+    // With no server, a start here saves nothing, so the copy would stay the newest.
+    options.localServer = false;
+    Play("until FrontUI\nwait 1");
+    Quit();
+    std::string newest;
+    {
+        const engine::Application application;
+        newest = FileUtil::GetFilesForPath(options.launch.dataFolder + "/sandbox/playerdata", false).front();
+        const engine::DateTime written = FileSystem::Instance().WriteTime(newest);
+        std::filesystem::resize_file(newest, 100);
+        FileSystem::Instance().SetWriteTime(newest, written);
+    }
+    std::vector<std::string> errors;
+    for (int start = 0; start < 3; ++start) {
+        Play("until FrontUI\nwait 1");
+        EXPECT_EQ(State().profile.coins, 5000);
+        std::ranges::copy(TakeErrors(), std::back_inserter(errors));
+        Quit();
+    }
+    EXPECT_THAT(errors, ElementsAre("FileUtil.TryLoadFile: File data is corrupted: " + newest));
+}
+
 TEST_F(DamagedGameTest, TheServersReplies) {
     session();
     auto& responder = dynamic_cast<engine::ScriptedHttp&>(engine::Http::Instance()).responder;
