@@ -4,7 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/TypeName.h"
 #include "engine/device/Config.h"
-#include "profile/PlayerInfo.h"
+#include "engine/device/storage/FileWriter.h"
 #include "profile/storage/FileUtil.h"
 
 namespace dashmere {
@@ -43,6 +43,8 @@ void PendingResults::Load() {
 }
 
 bool PendingResults::Save() {
+    // A result must not land before the run that the profile is writing in the background.
+    engine::FileWriter::Instance().WaitUntilStored();
     try {
         FileUtil::Save({GetSaveDataPath()}, Salt(), Payload());
         _dirty = false;
@@ -54,9 +56,7 @@ bool PendingResults::Save() {
 }
 
 void PendingResults::SaveIfDirty() {
-    PlayerInfo::Instance().WhenSaved([this] {
-        if (_dirty) Save();
-    });
+    if (_dirty) Save();
 }
 
 std::string PendingResults::Payload() const {

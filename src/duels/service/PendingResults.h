@@ -32,9 +32,8 @@ public:
     // A missing file is silent. Any other failure is logged, and leaves no results.
     void Load();
 
-    // Says whether the file was written.
+    // Once every save of the profile that is being written is on the disk. Says whether the file was written.
     bool Save();
-    // Once the profile as it is now is on the disk: a result must not land before the run that earned it.
     void SaveIfDirty();
 
 private:
