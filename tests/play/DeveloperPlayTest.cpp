@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/Game.h"
 #include "core/GameStats.h"
 #include "engine/base/Log.h"
@@ -154,12 +156,16 @@ TEST_F(DeveloperPlayTest, TheGameServiceScriptFailsOffItsPlatformAndOffersToStar
 TEST_F(DeveloperPlayTest, ScreenshotsTakeFreeNamesAndTilesJoinWithoutASeam) {
     options.size = {180, 320};
     Begin();
-    for (const char* earlier : {"screenshot1.png", "screenshot3_1_1.png"}) {
+    for (const char* earlier : {"screenshot1.png", "screenshot4_1_1.png"}) {
         engine::FileSystem::Instance().Write(PathOf(earlier), "kept");
     }
+    // A link that leads nowhere yet takes its name all the same.
+    const std::string outside = engine::Device::Instance().dataFolder + "-elsewhere.png";
+    std::filesystem::create_symlink(outside, PathOf("screenshot2.png"));
     Play("key f9\nwait 0.1\nkey f8");
     EXPECT_EQ(engine::FileSystem::Instance().Read(PathOf("screenshot1.png")), "kept");
-    EXPECT_EQ(Shot("screenshot2.png").width, 360);
+    EXPECT_EQ(Shot("screenshot3.png").width, 360);
+    EXPECT_FALSE(std::filesystem::remove(outside));
 
     Press("DebugMenu/> Camera");
     Play("press Tiled screenshot");
@@ -178,7 +184,7 @@ TEST_F(DeveloperPlayTest, ScreenshotsTakeFreeNamesAndTilesJoinWithoutASeam) {
 
     Image joined(whole.width, whole.height);
     for (int tile = 0; tile < 4; ++tile) {
-        const Image part = Shot(fmt::format("screenshot4_{}_{}.png", tile % 2, tile / 2));
+        const Image part = Shot(fmt::format("screenshot5_{}_{}.png", tile % 2, tile / 2));
         joined.Paste(part, tile % 2 * part.width, (1 - tile / 2) * part.height);
     }
     std::size_t different = 0;

@@ -39,6 +39,19 @@ protected:
         return Ask("/duel.php", {{"duelid", "1"}, {role, userid}, {"result", result}});
     }
 
+    void GiveADevice(int userid, const std::string& deviceToken) {
+        Players players(server);
+        players.ById(userid)->deviceToken = deviceToken;
+        players.Save();
+    }
+
+    // What the device takes from its inbox, one message a line.
+    std::vector<std::string> MessagesFor(const std::string& deviceToken) {
+        const std::string taken =
+            server.Handle({.url = sandbox::INBOX_PATH, .body = "devicetoken=" + deviceToken}).body;
+        return engine::Split(taken, '\n', engine::EmptyItems::Drop);
+    }
+
     std::string ListOf(const char* userid, const char* friends = "1;2") {
         return Ask("/duelstatus.php", {{"userid", userid}, {"idlist", friends}}).ValueOr("duelslist", "");
     }
@@ -129,27 +142,35 @@ TEST_F(DuelScriptsTest, AResultThatCannotBeStoredWholeIsNotStoredAtAll) {
 }
 
 // The duels' file takes its place before the players', so a kill between the two leaves a result whose message is not
-// in the inbox. The next request sends it, and a further one does not send it again.
+// in the inbox. The game may send the result again meanwhile, to be cut short in turn. The next request, such as the
+// device asking for its messages, sends it, and no later one sends it again.
 TEST_F(DuelScriptsTest, AMessageLostBetweenTheTwoFilesGoesOutOnceWithTheNextRequest) {
-    Players players(server);
-    players.ById(2)->deviceToken = "two";
-    players.Save();
-    const auto inbox = [this] { return server.Handle({.url = sandbox::INBOX_PATH, .body = "devicetoken=two"}).body; };
+    GiveADevice(2, "two");
     Start("1", "2");
-    // The game sends the result again when it hears no answer, and that request may be cut short too.
     files().shouldFail = [](std::string_view operation, const std::string& path) {
         return operation == "Rename" && path == "/data/server/players.json.tmp";
     };
     for (int attempt = 0; attempt < 2; ++attempt) Send("attacker", "1", "300");
     files().shouldFail = nullptr;
     EXPECT_THAT(TakeErrors(), testing::SizeIs(2));
-    EXPECT_EQ(inbox(), "");
 
+    EXPECT_THAT(MessagesFor("two"), testing::ElementsAre(testing::HasSubstr("challenges you to a duel!")));
     EXPECT_EQ(Send("attacker", "1", "300").at("resultcode"), "4");
-    EXPECT_THAT(engine::Split(inbox(), '\n', engine::EmptyItems::Drop),
-                testing::ElementsAre(testing::HasSubstr("challenges you to a duel!")));
-    ListOf("2");
-    EXPECT_EQ(inbox(), "");
+    EXPECT_THAT(MessagesFor("two"), testing::IsEmpty());
+}
+
+// Players started afresh from a damaged file have lost their inboxes, and hear nothing of what went before again.
+TEST_F(DuelScriptsTest, PlayersStartedAfreshAreSentNoEarlierMessageAgain) {
+    GiveADevice(2, "two");
+    Start("1", "2");
+    Send("attacker", "1", "300");
+    EXPECT_THAT(MessagesFor("two"), testing::SizeIs(1));
+
+    files().Write("/data/server/players.json", "{");
+    Ask("/register2.php", {{"fbid", std::string(sandbox::PEOPLE[1].id)}, {"devicetoken", "two"}});
+    EXPECT_THAT(TakeWarnings(), testing::SizeIs(1));
+    Ask("/avatar.php", {{"userid", "2"}});
+    EXPECT_THAT(MessagesFor("two"), testing::IsEmpty());
 }
 
 // Files written before the saves were counted hold no count, and lose nothing.

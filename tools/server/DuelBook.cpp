@@ -56,6 +56,12 @@ StateFile DuelBook::ToFile() const {
     return {STATE_FILE, state.dump(2, ' ', false, nlohmann::json::error_handler_t::replace)};
 }
 
+void DuelBook::SendWhatWasLost(Players& players) const {
+    if (players.duelBookSave == saves) return;
+    for (const Delivery& lost : sent) players.Push(lost.userid, lost.message);
+    players.duelBookSave = saves;
+}
+
 StoredDuel* DuelBook::ById(std::uint32_t id) {
     const auto found = std::ranges::find(duels, id, &StoredDuel::id);
     return found == duels.end() ? nullptr : &*found;

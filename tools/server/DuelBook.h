@@ -72,6 +72,9 @@ public:
     std::uint64_t saves = 0;
     std::vector<Delivery> sent;
 
+    // Puts the messages of its last save in the inboxes of players read a save behind it, and counts them level.
+    void SendWhatWasLost(Players& players) const;
+
 private:
     std::uint32_t _lastId = 0;
 };

@@ -106,7 +106,7 @@ std::vector<std::string> TakeScreenshot::FreePaths(const std::vector<std::string
             paths.push_back(
                 fmt::format("{}/screenshot{}{}.png", Device::Instance().dataFolder, screenshotCount, suffix));
         }
-        if (std::ranges::none_of(paths, [](const auto& path) { return FileSystem::Instance().Exists(path); }))
+        if (std::ranges::none_of(paths, [](const auto& path) { return FileSystem::Instance().IsNameTaken(path); }))
             return paths;
     }
 }

@@ -38,7 +38,7 @@ public:
                                  engine::FileWriter::Done done);
 
     // The payload of the newest good copy. A copy that the machine failed to read is passed over, and kept from every
-    // save and set-aside until a load reads it; a damaged one newer than the good one is set aside. Throws
+    // save and set-aside until a load reads it; a damaged one that the search meets is set aside. Throws
     // `engine::FileNotFound` when there is no copy at all, `engine::FileUnavailable` when none is good and the machine
     // failed to read one, which keeps the file from every save until a load reads it, and `engine::FileError` when
     // none is good, after setting them all aside.

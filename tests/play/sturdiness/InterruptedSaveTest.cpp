@@ -136,6 +136,13 @@ protected:
         return IsKilledDoing([&] { Play(script); }, fatalStep);
     }
 
+    // Once the file writer has nothing in hand, as it may still be writing on the disk that goes.
+    template <class Disk, class... Args>
+    static Disk& SwapDisk(Args&&... args) {
+        engine::FileWriter::Instance().Finish();
+        return engine::ProvideNew<engine::FileSystem, Disk>(std::forward<Args>(args)...);
+    }
+
     // The sandbox keeps its saves apart from the real game's.
     std::string SaveFolder() const { return options.launch.dataFolder + (options.launch.sandbox ? "/sandbox" : ""); }
 };
@@ -181,12 +188,13 @@ private:
 
 // A step of play that earns several things, each of which once saved the profile by itself.
 class InterruptedStepTest : public InterruptedGameTest {
-protected:
+public:
     // What a player would miss or find twice.
     struct Earned {
         int highScore;
         int coins;
         int hoverboards;
+        int boards;
         int tokens;
         int missionSet;
         std::vector<int> missionProgress;
@@ -199,13 +207,15 @@ protected:
             std::vector<std::string_view> pending;
             for (const CelebrationRewardOrigin origin : earned.pending) pending.push_back(engine::NameOf(origin));
             *out << fmt::format(
-                "best {}, {} coins, {} boards, {} tokens, set {} at {}, pending [{}], event tried at {}, {} bought",
-                earned.highScore, earned.coins, earned.hoverboards, earned.tokens, earned.missionSet,
+                "best {}, {} coins, {} rides, {} boards, {} tokens, set {} at {}, pending [{}], event tried at {}, {} "
+                "bought",
+                earned.highScore, earned.coins, earned.hoverboards, earned.boards, earned.tokens, earned.missionSet,
                 fmt::join(earned.missionProgress, ","), fmt::join(pending, ","), earned.eventTried,
                 earned.inAppPurchases);
         }
     };
 
+protected:
     InterruptedStepTest() {
         options.framesPerSecond = 30;
         options.profile = {"TutorialCompleted=True", "IsSaveMePopupEnabled=False"};
@@ -222,6 +232,8 @@ protected:
         Earned earned{record.highestScore,
                       record.amountOfCoins,
                       record.upgradeAmounts[PowerupType::hoverboard],
+                      static_cast<int>(
+                          std::ranges::count_if(record.boardsUnlocked, [](const auto& board) { return board.second; })),
                       std::accumulate(record.collectedTokens.begin(), record.collectedTokens.end(), 0),
                       record.currentMissionSet,
                       record.missionSetProgress,
@@ -266,18 +278,64 @@ TEST_F(InterruptedStepTest, KilledAtAnyStepTheGameOverIsWhollyThereOrNotAtAll) {
                 testing::ElementsAre(CelebrationRewardOrigin::SuperMysteryBox, CelebrationRewardOrigin::NewHighScore));
 }
 
-// Spending on a hoverboard finishes the set.
-TEST_F(InterruptedStepTest, KilledAtAnyStepAPurchaseThatFinishesAMissionSetIsWhollyThereOrNotAtAll) {
-    options.profile.insert(options.profile.end(), {"AmountOfCoins=1000", "hoverboard=3"});
+using Earned = InterruptedStepTest::Earned;
+
+// Each way of spending coins, on goods that the player reaches from the front, with 1,000 coins to spare.
+struct CoinPurchase {
+    const char* name;
+    const char* offer;
+    const char* buy;
+    int price;
+    int Earned::*goods;
+    int more;
+    std::vector<CelebrationRewardOrigin> pending;
+
+    friend void PrintTo(const CoinPurchase& purchase, std::ostream* out) { *out << purchase.name; }
+};
+
+class InterruptedCoinPurchaseTest : public InterruptedStepTest, public testing::WithParamInterface<CoinPurchase> {};
+
+// The spending finishes the set.
+TEST_P(InterruptedCoinPurchaseTest, KilledAtAnyStepAPurchaseThatFinishesAMissionSetIsWhollyThereOrNotAtAll) {
+    const CoinPurchase& purchase = GetParam();
+    options.profile.insert(options.profile.end(),
+                           {fmt::format("AmountOfCoins={}", purchase.price + 1000), "hoverboard=3"});
     StartInMissionSet(58, "5,10,11900");
-    Play("until FrontUI\nwait 2\npress Shop\nwait 0.5\npress 003\nwait 0.5");
+    Play(std::string("until FrontUI\nwait 2\n") + purchase.offer);
+    engine::FileWriter::Instance().Finish();
+    const Earned before = Saved();
     const Earned all =
-        ExpectKilledAtAnyStepWhollyThereOrNotAtAll([this] { Play("press BuyItem\nwait 0.2\nbackground"); });
-    EXPECT_EQ(all.coins, 700);
-    EXPECT_EQ(all.hoverboards, 4);
+        ExpectKilledAtAnyStepWhollyThereOrNotAtAll([&] { Play(std::string(purchase.buy) + "\nwait 0.2\nbackground"); });
+    EXPECT_EQ(all.coins, 1000);
+    EXPECT_EQ(all.*purchase.goods, before.*purchase.goods + purchase.more);
     EXPECT_EQ(all.missionSet, 59);
-    EXPECT_THAT(all.pending, testing::ElementsAre(CelebrationRewardOrigin::SuperMysteryBox));
+    EXPECT_EQ(all.pending, purchase.pending);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , InterruptedCoinPurchaseTest,
+    testing::Values(CoinPurchase{"ARideFromTheShop",
+                                 "press Shop\nwait 0.5\npress 003\nwait 0.5",
+                                 "press BuyItem",
+                                 300,
+                                 &Earned::hoverboards,
+                                 1,
+                                 {CelebrationRewardOrigin::SuperMysteryBox}},
+                    CoinPurchase{"ABoardFromTheShelf",
+                                 "press Me\nwait 0.2\npress BoardScreen\nwait 0.2\ntap 0.3 0.75\nwait 1",
+                                 "press Action",
+                                 75'000,
+                                 &Earned::boards,
+                                 1,
+                                 {CelebrationRewardOrigin::SuperMysteryBox, CelebrationRewardOrigin::BoardUnlock}},
+                    CoinPurchase{"ARunnerFromTheShelf",
+                                 "press Me\nwait 0.2\ntap 0.7 0.75\nwait 1",
+                                 "press Action",
+                                 40'000,
+                                 &Earned::tokens,
+                                 40'000,
+                                 {CelebrationRewardOrigin::SuperMysteryBox, CelebrationRewardOrigin::CharacterUnlock}}),
+    [](const testing::TestParamInfo<CoinPurchase>& info) { return info.param.name; });
 
 // The box is the last of those that the set asks for.
 TEST_F(InterruptedStepTest, KilledAtAnyStepABoxPickedUpInARunIsWhollyThereOrNotAtAll) {
@@ -432,7 +490,7 @@ TEST_F(InterruptedPouchTest, KilledAtAnyStepAFriendsPouchIsPaidOnceOrNotAtAll) {
 // Else a kill before the profile's copy lands would keep the cash-in and lose the coins.
 TEST_F(InterruptedPouchTest, ThePouchesCashInLandsAfterItsCoins) {
     OpenFriends();
-    SlowProfileDisk& disk = engine::ProvideNew<engine::FileSystem, SlowProfileDisk>();
+    SlowProfileDisk& disk = SwapDisk<SlowProfileDisk>();
     Play("press CollectButton\nwait 0.5\nbackground");
     engine::FileWriter::Instance().Finish();
     disk.ExpectLandedAfterAProfileCopy("socialdata");
@@ -502,12 +560,15 @@ TEST_F(InterruptedSaveTest, KilledAtAnyStepAPurchaseIsWhollyThereOrNotAtAll) {
 }
 
 TEST_F(InterruptedSaveTest, AFullDiskKeepsTheOldProfileAndTheNewOneIsSavedOnceThereIsRoom) {
-    engine::ProvideNew<engine::FileSystem, InterruptedDisk>([] { throw engine::FileError("No space left on device"); });
+    SwapDisk<InterruptedDisk>([] { throw engine::FileError("No space left on device"); });
     Play("press BuyItem\nwait 0.2\nbackground\nforeground\nbackground");
-    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Error saving player info")));
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("Error saving player info")));
+    EXPECT_THAT(errors, testing::Each(testing::AnyOf(testing::HasSubstr("No space left on device"),
+                                                     testing::EndsWith("All attempts to write failed"))));
     EXPECT_EQ(Saved(), CoinsAndBoards(1000, 3));
 
-    engine::ProvideNew<engine::FileSystem, engine::DiskFileSystem>();
+    SwapDisk<engine::DiskFileSystem>();
     Play("foreground\nbackground");
     EXPECT_EQ(Saved(), CoinsAndBoards(1000 - PRICE, 4));
 }

@@ -82,12 +82,13 @@ class DuelScripts {
 public:
     DuelScripts(const LocalServer& server, const Request& request)
         : _server(server), _request(request), _book(server), _players(server) {
-        SendWhatWasLost();
+        _book.SendWhatWasLost(_players);
         _invented.CatchUp();
     }
 
     // Both or neither, so that a request that fails leaves no duel without the messages that tell of it. The book
-    // goes first, with the messages, so that a kill between the two is mended by the next request.
+    // goes first, with the messages, so that a kill between the two is mended by the next request. Those that the
+    // book sent again go with this save, which may be cut short in turn.
     void Save() {
         _book.sent = _players.pushed();
         _players.duelBookSave = ++_book.saves;
@@ -140,13 +141,6 @@ private:
             if (const std::optional<int> number = engine::ParseInt(item)) numbers.push_back(*number);
         }
         return numbers;
-    }
-
-    // A save whose players' file never took its place left its messages out of the inboxes. They go in now, and are
-    // kept with this request's save, which may be cut short in turn.
-    void SendWhatWasLost() {
-        if (_players.duelBookSave == _book.saves) return;
-        for (const Delivery& lost : _book.sent) _players.Push(lost.userid, lost.message);
     }
 
     bool SenderAttacks() const { return !_request.Field("attacker").empty(); }

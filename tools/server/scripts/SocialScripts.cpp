@@ -8,6 +8,7 @@
 #include "engine/base/text/Numbers.h"
 #include "profile/online/GameServer.h"
 #include "sandbox/People.h"
+#include "server/DuelBook.h"
 #include "server/Players.h"
 #include "server/scripts/Scripts.h"
 
@@ -31,6 +32,14 @@ std::string Signed(const engine::Form& values) {
         signedText += value;
     }
     return reply + "[checksum]" + GameServer::GetChecksum(signedText);
+}
+
+// A duel's save may have stored its book and not the players, and the first request that reads them sends what it
+// left out, as the game asks for its messages long before it sends a duel request again.
+Players ReadPlayers(const LocalServer& server) {
+    Players players(server);
+    DuelBook(server).SendWhatWasLost(players);
+    return players;
 }
 
 std::string Results(const Player& player) {
@@ -118,7 +127,7 @@ std::string Announce(Players& players, const Request& request) {
     return TellFriends(players, request, "announce", "has joined you on the harbour line!");
 }
 
-// The devices ask all the time, so nothing is saved unless there was a message.
+// The devices ask all the time, so nothing is saved unless a message came or went.
 std::string TakeInbox(Players players, const Request& request) {
     Player* player = players.ByDeviceToken(request.Field("devicetoken"));
     if (!player) return {};
@@ -130,7 +139,7 @@ std::string TakeInbox(Players players, const Request& request) {
             player->inbox.push_back(std::move(push));
         }
     }
-    if (!payloads.empty()) players.Save();
+    if (!payloads.empty() || !players.pushed().empty()) players.Save();
     return payloads;
 }
 
@@ -145,7 +154,7 @@ void AddSocialScripts(LocalServer& server) {
     };
     for (const auto& entry : scripts) {
         server.ServeSigned(entry.first, [&server, script = entry.second](const Request& request) {
-            Players players(server);
+            Players players = ReadPlayers(server);
             std::string reply = script(players, request);
             players.Save();
             return reply;
@@ -154,7 +163,7 @@ void AddSocialScripts(LocalServer& server) {
 
     // What the sandbox's push service and social network need of the web.
     server.Serve(sandbox::INBOX_PATH,
-                 [&server](const Request& request) { return TakeInbox(Players(server), request); });
+                 [&server](const Request& request) { return TakeInbox(ReadPlayers(server), request); });
     for (const sandbox::Person& person : sandbox::PEOPLE) {
         server.Serve(fmt::format("{}{}/picture", sandbox::GRAPH_PATH, person.id), [&person](const Request&) {
             return engine::Content::Instance().Read(fmt::format("art/textures/People/{}.png", person.id));

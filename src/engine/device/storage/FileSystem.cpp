@@ -37,9 +37,24 @@ bool IsTheMachines(int error) {
     throw FileError(message);
 }
 
+// A file to write is made afresh, never opened where it stands: a link would lead the bytes elsewhere, and a file that
+// has another name too would change under that one. What has the name goes only once the open has found it in the way,
+// so that a machine short of descriptors leaves it as it was. Whatever takes the name in between fails the open.
+int CreateAfresh(const std::string& path) {
+    constexpr int AFRESH = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    const int descriptor = open(path.c_str(), AFRESH, 0600);
+    if (descriptor >= 0 || errno != EEXIST || unlink(path.c_str()) != 0) return descriptor;
+    return open(path.c_str(), AFRESH, 0600);
+}
+
 class OpenFile {
 public:
+    struct Afresh {};
+
     OpenFile(const std::string& path, int flags) : _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0600)) {
+        if (_descriptor < 0) Fail(path);
+    }
+    OpenFile(const std::string& path, Afresh) : _descriptor(CreateAfresh(path)) {
         if (_descriptor < 0) Fail(path);
     }
     OpenFile(const OpenFile&) = delete;
@@ -54,7 +69,10 @@ public:
         while (const ssize_t count = read(_descriptor, buffer.data(), buffer.size())) {
             if (count < 0 && errno != EINTR) Fail(path);
             if (count > 0) bytes.append(buffer.data(), static_cast<std::size_t>(count));
-            if (bytes.size() > LARGEST_FILE) Fail(path, EFBIG);
+            if (bytes.size() > LARGEST_FILE) {
+                throw FileTooLargeToRead(
+                    fmt::format("{}: larger than the {} MiB that is read", path, LARGEST_FILE >> 20));
+            }
         }
         return bytes;
     }
@@ -133,7 +151,7 @@ std::optional<std::string> FileSystem::SetAside(const std::string& path) {
 
 void FileSystem::MakeRoomFor(const std::string& path, const std::function<void(std::string line)>& warn) {
     for (const std::string& name : {path, DraftOf(path)}) {
-        if (Exists(name) || !IsNameTaken(name)) continue;
+        if (IsFileItself(name) || !IsNameTaken(name)) continue;
         if (const std::optional<std::string> aside = SetAside(name)) {
             const std::string line = fmt::format("{} is not a file, and is set aside as {}", name, *aside);
             warn ? warn(line) : Log::Warning(line);
@@ -149,6 +167,11 @@ bool DiskFileSystem::Exists(const std::string& path) {
 bool DiskFileSystem::IsNameTaken(const std::string& path) {
     std::error_code ignored;
     return fs::exists(fs::symlink_status(path, ignored));
+}
+
+bool DiskFileSystem::IsFileItself(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(fs::symlink_status(path, ignored));
 }
 
 std::string DiskFileSystem::Read(const std::string& path) {
@@ -174,7 +197,7 @@ void DiskFileSystem::Write(const std::string& path, std::string_view bytes) {
     std::error_code reportedByOpening;
     fs::create_directories(fs::path(path).parent_path(), reportedByOpening);
 
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    const OpenFile file(path, OpenFile::Afresh{});
     while (!bytes.empty()) {
         const ssize_t count = write(file.descriptor(), bytes.data(), bytes.size());
         if (count < 0 && errno != EINTR) Fail(path);

@@ -35,6 +35,12 @@ public:
     using FileError::FileError;
 };
 
+// One already on the disk that is larger than that, placed there by something else. It is left as it is.
+class FileTooLargeToRead : public FileTooLarge {
+public:
+    using FileTooLarge::FileTooLarge;
+};
+
 // Something other than a file stands in the file's place, such as a folder or a pipe, and was not read.
 class NotAFile : public FileError {
 public:
@@ -52,13 +58,18 @@ public:
     virtual bool Exists(const std::string& path) = 0;
     // Whether anything has the name: a folder or a pipe too, which `Exists` does not count as a file.
     virtual bool IsNameTaken(const std::string& path) { return Exists(path); }
+    // Whether the name is a file's own. `Exists` also counts a link to a file, which may be read but would lead a write
+    // elsewhere.
+    virtual bool IsFileItself(const std::string& path) { return Exists(path); }
     virtual std::string Read(const std::string& path) = 0;
 
     // Reads only a file, and throws `NotAFile` for anything else in its place: for a reader that must never wait, as
     // it would on a pipe that has a writer. The disk judges what it has opened, so that nothing slips in between.
     virtual std::string ReadFile(const std::string& path);
 
-    // Makes the folder if need be, and returns once the bytes are stored. A failure may leave the file cut short.
+    // Makes the folder if need be, and returns once the bytes are stored. The file is made afresh, in the place of
+    // whatever had the name, so that nothing is written through a link or into a file that another name shares. A
+    // failure may leave the file cut short.
     virtual void Write(const std::string& path, std::string_view bytes) = 0;
 
     // Takes the place of a file that is already at `to`, in one step.
@@ -94,8 +105,9 @@ public:
     // written later overwrites what a person might still recover. Returns the new name; nothing when nothing had it.
     std::optional<std::string> SetAside(const std::string& path);
 
-    // Sets aside a folder, a pipe or anything else but a file that stands at the path or at its draft, where `Replace`
-    // could never put the file. Each is a warning in the log, or told to `warn`, which may keep it for the main thread.
+    // Sets aside a folder, a pipe, a link or anything else but a file that stands at the path or at its draft, where
+    // `Replace` could never put the file, or would put it elsewhere. Each is a warning in the log, or told to `warn`,
+    // which may keep it for the main thread.
     void MakeRoomFor(const std::string& path, const std::function<void(std::string line)>& warn = {});
 };
 
@@ -103,6 +115,7 @@ class DiskFileSystem final : public FileSystem {
 public:
     bool Exists(const std::string& path) override;
     bool IsNameTaken(const std::string& path) override;
+    bool IsFileItself(const std::string& path) override;
     std::string Read(const std::string& path) override;
     std::string ReadFile(const std::string& path) override;
     void Write(const std::string& path, std::string_view bytes) override;

@@ -36,6 +36,8 @@ void FileWriter::Post(std::string name, FileSystem& files, WorkOn work, Done don
         return Post(
             std::move(name), [&files, work = std::move(work)] { work(files); }, std::move(done));
     }
+    // Work in hand would otherwise still be writing while this plans its own, and be told after it.
+    Finish();
     std::optional<std::string> failure;
     try {
         work(files);

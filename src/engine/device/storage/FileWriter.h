@@ -34,7 +34,8 @@ public:
 
     void Post(std::string name, Work work, Done done);
 
-    // The same on those files, or at once, before it returns, on files that wait for no device.
+    // The same on those files, or, on files that wait for no device, before it returns: once the work in hand is
+    // stored and told.
     void Post(std::string name, FileSystem& files, WorkOn work, Done done);
 
     // Tells what has been finished since.

@@ -1,9 +1,11 @@
+#include <chrono>
 #include <future>
 #include <map>
 #include <thread>
 
 #include "engine/device/storage/FileSystem.h"
 #include "engine/device/storage/FileWriter.h"
+#include "engine/device/storage/MemoryFileSystem.h"
 #include "engine/scene/Application.h"
 #include "support/engine/EngineTest.h"
 
@@ -56,6 +58,35 @@ TEST(FileWriterTest, OnlyTheLatestWaitingSnapshotOfAFileIsWrittenAndNoneIsLostWh
     }
     EXPECT_THAT(disk.writes(), ElementsAre(Pair("profile", 1), Pair("profile", 3), Pair("settings", 1)));
     EXPECT_EQ(told, 0) << "those who asked may be gone";
+}
+
+// Work on files that wait for no device is done at once, but never beside work that is still on the writer's thread,
+// which would otherwise land after it.
+TEST(FileWriterTest, WorkOnFilesThatWaitForNoDeviceIsDoneOnceTheWorkInHandIsStoredAndTold) {
+    Disk disk;
+    MemoryFileSystem memory;
+    std::promise<void> begun, overtaken;
+    std::vector<int> told;
+    FileWriter writer;
+    writer.Post(
+        "profile",
+        [&, store = disk.Store("profile", 1)] {
+            begun.set_value();
+            // Long enough for the next work to begin, if it does not wait.
+            overtaken.get_future().wait_for(std::chrono::seconds(1));
+            store();
+        },
+        [&](const auto&) { told.push_back(1); });
+    begun.get_future().wait();
+    writer.Post(
+        "profile", memory,
+        [&, store = disk.Store("profile", 2)](FileSystem&) {
+            overtaken.set_value();
+            store();
+        },
+        [&](const auto&) { told.push_back(2); });
+    EXPECT_THAT(disk.writes(), ElementsAre(Pair("profile", 1), Pair("profile", 2)));
+    EXPECT_THAT(told, ElementsAre(1, 2));
 }
 
 using FileWriterInAGameTest = EngineTest;

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "engine/device/storage/Preferences.h"
@@ -30,11 +31,12 @@ TEST_F(StorageTest, TheDiskReplacesFilesWholeAndKeepsTheirTimes) {
     disk.Replace(path, bytes, time);
     EXPECT_EQ(disk.WriteTime(path), time);
 
-    // The draft leads to a device that is always full.
-    std::filesystem::create_symlink("/dev/full", path + ".tmp");
+    // A draft that cannot be made leaves the file as it was.
+    std::filesystem::create_directories(path + ".tmp/inside");
     EXPECT_THROW(disk.Replace(path, "lost"), FileError);
     EXPECT_EQ(disk.Read(path), bytes);
     EXPECT_THAT(disk.List(folder + "/new"), testing::ElementsAre("file"));
+    std::filesystem::remove_all(path + ".tmp");
 
     // A rename names the folder that stands in its way, not the file that was to take its place.
     std::filesystem::create_directories(folder + "/new/folder/inside");
@@ -88,6 +90,61 @@ TEST_F(StorageTest, TheDiskReadsOnlyAFileForOneThatMustNotWait) {
     }
     close(listener);
     std::filesystem::remove_all(folder);
+}
+
+// A link left at a file's name or at its draft's, by hand or by a tool gone wrong, to the file itself or to one outside
+// the folder. A save must never write through it, and a reader still may.
+TEST_F(StorageTest, NoWriteGoesThroughALinkAtAFileOrItsDraft) {
+    namespace fs = std::filesystem;
+    std::string folder = testing::TempDir() + "dashmere-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    const std::string path = folder + "/file", draft = path + ".tmp", outside = folder + "-outside";
+    struct Link {
+        const char* what;
+        std::function<void()> make;
+        int warnings;
+    };
+    const Link links[] = {
+        {"a draft linked to its file", [&] { fs::create_symlink("file", draft); }, 1},
+        {"a draft linked outside", [&] { fs::create_symlink(outside, draft); }, 1},
+        {"a file linked outside",
+         [&] {
+             fs::remove(path);
+             fs::create_symlink(outside, path);
+         },
+         1},
+        {"a draft that shares the outside file", [&] { fs::create_hard_link(outside, draft); }, 0},
+    };
+    DiskFileSystem disk;
+    for (const Link& link : links) {
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        disk.Replace(outside, "outside");
+        disk.Replace(path, "old");
+        link.make();
+
+        disk.MakeRoomFor(path);
+        EXPECT_THAT(TakeWarnings(),
+                    testing::AllOf(testing::SizeIs(link.warnings),
+                                   testing::Each(testing::HasSubstr("is not a file, and is set aside"))))
+            << link.what;
+        disk.Replace(path, "new");
+        EXPECT_EQ(disk.Read(outside), "outside") << link.what;
+        EXPECT_EQ(disk.Read(path), "new") << link.what;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << link.what;
+    }
+
+    // Where nothing made room, the draft is still made afresh. A link is read as its file.
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    fs::create_symlink(outside, path);
+    fs::create_symlink(outside, draft);
+    EXPECT_EQ(disk.ReadFile(path), "outside");
+    disk.Replace(path, "new");
+    EXPECT_EQ(disk.Read(outside), "outside");
+    EXPECT_EQ(disk.Read(path), "new");
+    fs::remove_all(folder);
+    fs::remove(outside);
 }
 
 TEST_F(StorageTest, PreferencesOutlastTheApplicationAndSurviveADamagedFile) {
