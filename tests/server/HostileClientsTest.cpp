@@ -3,10 +3,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <latch>
 #include <thread>
 
+#include "engine/base/text/Text.h"
 #include "engine/device/storage/FileSystem.h"
 #include "monetisation/offerwall/W3iDataHandler.h"
 #include "support/profile/ProfileTest.h"
@@ -21,6 +23,7 @@ using HostileClientsTest = ProfileTest;
 
 // As the program takes.
 constexpr std::size_t LARGEST_REQUEST = 1 << 20;
+constexpr auto TIME_TO_SERVE = 5s;
 
 // The head of a request whose body comes in chunks.
 std::string ChunkedHead(std::string_view method = "POST") {
@@ -173,6 +176,56 @@ TEST_F(HostileClientsTest, AClientThatNeverStopsSendingIsClosedWhenItsTimeIsUp) 
         EXPECT_EQ(CountDropped(server, SENDERS, start, more, ordinary), SENDERS) << sending.what;
         EXPECT_LT(server.PeakMemory() - before, sending.mostHeld) << sending.what;
     }
+}
+
+// They have their answer, and neither read it nor close: twice as many as the program serves at once. It lets go of
+// each as soon as it has answered, so that they hold up nobody.
+TEST_F(HostileClientsTest, AClientThatHasItsAnswerHoldsUpNobody) {
+    constexpr int HOLDERS = 64;
+    const ServerProcess server;
+    std::deque<ServerProcess::Connection> holders;
+    for (int holder = 0; holder < HOLDERS; ++holder) holders.emplace_back(server).SendGet("/newonlinesettings.php");
+    for (const ServerProcess::Connection& holder : holders) EXPECT_TRUE(holder.IsLetGo());
+    EXPECT_EQ(server.Get("/newonlinesettings.php"), 200);
+}
+
+// They read an answer of some 8 MB, a player with the longest numbers there are asked for 200,000 times, at about 400
+// KB a second, and are as many as the program serves at once. Once they all have the start of theirs, the ordinary
+// client waits at most until the first of them has had its time.
+TEST_F(HostileClientsTest, AClientThatReadsSlowlyHoldsUpNobodyForLongerThanARequestHas) {
+    constexpr int SLOW_READERS = 32;
+    constexpr std::size_t BLOCK = 4096;
+    constexpr auto PAUSE_BETWEEN_BLOCKS = 10ms;
+    const std::string longest = std::to_string(std::numeric_limits<int>::max());
+    const ServerProcess server;
+    ASSERT_EQ(server.Post("/register2.php?android",
+                          SignedForm({{"fbid", "robin"}, {"devicetoken", "t"}, {"score", longest}, {"rank", longest}})),
+              200);
+    ASSERT_EQ(server.Post("/report2.php?android", SignedForm({{"userid", "1"}, {"games", longest}})), 200);
+    const std::string scores = SignedForm({{"idlist", engine::Join(std::vector<std::string>(200'000, "1"), ";")}});
+
+    std::atomic<bool> isOver = false;
+    std::latch answering(SLOW_READERS);
+    const auto readSlowly = [&] {
+        const ServerProcess::Connection connection(server);
+        connection.SendPost("/scores2.php?android", scores);
+        // The scripts take turns, and those of all the others may come first.
+        for (int wait = 0; wait < SLOW_READERS && connection.Read(BLOCK) == 0; ++wait) {
+        }
+        answering.count_down();
+        while (!isOver && connection.Read(BLOCK) > 0) std::this_thread::sleep_for(PAUSE_BETWEEN_BLOCKS);
+    };
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::jthread> readers;
+    readers.reserve(SLOW_READERS);
+    for (int reader = 0; reader < SLOW_READERS; ++reader) readers.emplace_back(readSlowly);
+    answering.wait();
+
+    const auto latest =
+        std::max<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start, TIME_TO_SERVE) + TIME_TO_SERVE / 2;
+    EXPECT_EQ(server.Get("/newonlinesettings.php"), 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, latest);
+    isOver = true;
 }
 
 // Where a file or its draft has been made something else, by hand or by a tool gone wrong. A folder would fail every

@@ -2,8 +2,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <deque>
 #include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "engine/base/text/Text.h"
@@ -15,6 +19,7 @@
 #include "profile/online/GameServer.h"
 #include "sandbox/People.h"
 #include "server/InProcessServer.h"
+#include "server/Listener.h"
 #include "server/Players.h"
 #include "support/profile/ProfileTest.h"
 #include "support/profile/ServerProcess.h"
@@ -22,6 +27,7 @@
 namespace dashmere::server {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -191,33 +197,104 @@ TEST_F(LocalServerTest, KeepsNoTextLongerThanItsMeaningAllows) {
     EXPECT_EQ(files().Read("/data/server/players.json").size(), size);
 }
 
-// A file in the server's own format, in which one player's device token fills it to a little less than the disk reads.
-// The refusals come with every request until the file shrinks, and are logged once.
-TEST_F(LocalServerTest, NoRequestTakesAStateFilePastWhatTheDiskReads) {
-    constexpr std::size_t LARGEST_FILE = 64 << 20;  // as the disk reads
-    constexpr std::size_t ROOM_LEFT = 1000;
-    std::string folder = testing::TempDir() + "dashmere-XXXXXX";
-    ASSERT_TRUE(mkdtemp(folder.data()));
-    engine::FileSystem& disk = engine::ProvideNew<engine::FileSystem, engine::DiskFileSystem>();
-    const std::string path = folder + "/players.json";
-    LocalServer server{{folder}};
-    const auto registerDevice = [&](const std::string& token) {
-        return server.Handle({"/register2.php", SignedForm({{"devicetoken", token}})}).status;
-    };
-    const std::string mark = "filler";
-    ASSERT_EQ(registerDevice(mark), 200);
-    std::string stored = disk.Read(path);
-    const std::size_t room = LARGEST_FILE - ROOM_LEFT - stored.size();
-    stored.replace(stored.find(mark), mark.size(), std::string(mark.size() + room, 't'));
-    disk.Replace(path, stored);
+// A server whose state is on the disk, in a folder of its own, for the limits that only the disk has.
+class DiskStateTest : public LocalServerTest {
+public:
+    ~DiskStateTest() override { std::filesystem::remove_all(folder); }
 
+protected:
+    static constexpr std::size_t LARGEST_FILE = 64 << 20;  // as the disk reads
+
+    int RegisterDevice(const std::string& token) {
+        return server.Handle({"/register2.php", SignedForm({{"devicetoken", token}})}).status;
+    }
+
+    // Makes players.json, in the server's own format, that many bytes long with one player's device token, and
+    // returns what it holds. It is written as another program would, since the disk writes no file that it would not
+    // read.
+    std::string FillPlayers(std::size_t size) {
+        const std::string mark = "filler";
+        EXPECT_EQ(RegisterDevice(mark), 200);
+        std::string stored = disk.Read(players);
+        stored.replace(stored.find(mark), mark.size(), std::string(mark.size() + size - stored.size(), 't'));
+        std::ofstream(players, std::ios::binary | std::ios::trunc) << stored;
+        return stored;
+    }
+
+    std::string folder = MakeFolder();
+    engine::FileSystem& disk = engine::ProvideNew<engine::FileSystem, engine::DiskFileSystem>();
+    LocalServer server{{folder}};
+    const std::string players = folder + "/players.json";
+
+private:
+    static std::string MakeFolder() {
+        std::string folder = testing::TempDir() + "dashmere-XXXXXX";
+        EXPECT_TRUE(mkdtemp(folder.data()));
+        return folder;
+    }
+};
+
+// The player's device token fills the file to a little less than the disk reads. The refusals come with every request
+// until the file shrinks, and are logged once.
+TEST_F(DiskStateTest, NoRequestTakesAStateFilePastWhatTheDiskReads) {
+    constexpr std::size_t ROOM_LEFT = 1000;
+    const std::string stored = FillPlayers(LARGEST_FILE - ROOM_LEFT);
     for (int request = 0; request < 3; ++request) {
-        EXPECT_EQ(registerDevice(std::string(LONGEST_DEVICE_TOKEN, 't')), 507);
+        EXPECT_EQ(RegisterDevice(std::string(LONGEST_DEVICE_TOKEN, 't')), 507);
     }
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("players.json")));
-    EXPECT_EQ(disk.Read(path), stored);
+    EXPECT_EQ(disk.Read(players), stored);
     EXPECT_FALSE(disk.IsNameTaken(folder + "/unreadable-1-players.json"));
-    std::filesystem::remove_all(folder);
+}
+
+// One that a person or another program has made larger than the disk reads is no request's fault, and no reason to
+// start afresh: every script that reads it says that it cannot, logged once, and it stays as it was. So does the
+// online settings' file.
+TEST_F(DiskStateTest, AStateFileTooLargeToReadIsKeptAndEveryRequestSaysItCannotBeRead) {
+    const std::string stored = FillPlayers(LARGEST_FILE + 1);
+    LocalServer settingsFromIt{{folder, players}};
+    const std::pair<LocalServer*, engine::HttpRequest> requests[] = {
+        {&server, {"/register2.php", SignedForm({{"devicetoken", "t"}})}},
+        {&server, {"/duelstatus.php", SignedForm({{"userid", "1"}, {"idlist", "2"}})}},
+        {&settingsFromIt, {"/newonlinesettings.php"}},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [asked, request] : requests) {
+            const engine::HttpResponse reply = asked->Handle(request);
+            EXPECT_EQ(reply.status, 500) << request.url;
+            EXPECT_EQ(reply.body, "The server cannot read what it keeps") << request.url;
+        }
+    }
+    const auto cannotRead = AllOf(HasSubstr("cannot read"), HasSubstr("players.json"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(cannotRead, cannotRead)) << "one for each server";
+    std::ifstream kept(players);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), stored);
+    EXPECT_THAT(disk.List(folder), ElementsAre("players.json"));
+}
+
+// Each request reads the whole state, on whichever of the program's workers took it, and one after another they come to
+// every worker in turn. What one read took is the next one's to use again, so that the memory that the program holds
+// follows the state, and not the number of its workers.
+TEST_F(DiskStateTest, TheProgramHoldsAFewTimesItsStateWhicheverWorkersServe) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers hand out memory of their own, and hold what is freed for a while";
+#endif
+    constexpr int DEVICES = 4000;
+    constexpr int REQUESTS = 40;  // more than the program has workers
+    constexpr std::size_t TIMES_THE_STATE = 16;
+    Players known(server);
+    for (int device = 0; device < DEVICES; ++device) {
+        known.Add().deviceToken = fmt::format("{:t>{}}", device, LONGEST_DEVICE_TOKEN);
+    }
+    known.Save();
+    const std::size_t state = std::filesystem::file_size(players);
+
+    const ServerProcess program(folder);
+    const std::size_t before = program.PeakMemory();
+    for (int request = 0; request < REQUESTS; ++request) {
+        ASSERT_EQ(program.Post("/register2.php?android", SignedForm({{"devicetoken", std::to_string(request)}})), 200);
+    }
+    EXPECT_LT(program.PeakMemory() - before, TIMES_THE_STATE * state) << state << " bytes of state";
 }
 
 // Links left at the drafts' names: to the file that the draft replaces, and to a file outside the folder, which must
@@ -297,6 +374,36 @@ TEST_F(LocalServerTest, TakesAFormAsLargeAsAnyRequest) {
     const std::vector<std::string> friends(5000, "1000000000000001");
     EXPECT_EQ(server.Post("/friends2.php?android", SignedForm({{"fblist", engine::Join(friends, ";")}})), 200);
     EXPECT_EQ(server.Post(sandbox::INBOX_PATH, std::string((1 << 20) + 1, 't')), 413);
+}
+
+// What the system gives in place of a connection: one that ended before it was taken, or the machine short of buffers,
+// memory or descriptors, passes, and is logged once for the burst. A socket that no longer listens ends the taking,
+// and says why.
+TEST_F(LocalServerTest, TakesConnectionsOnPastAFailureThatPassesAndSaysWhyItStops) {
+    const int passing[] = {ECONNABORTED, ENOBUFS, ENOMEM, ENFILE, EMFILE, EINTR, EPROTO};
+    for (const int ending : {EINVAL, EBADF, ENOTSOCK}) {
+        // A connection is its socket, and a failure its error, negated: each that passes comes between two
+        // connections.
+        std::vector<int> given, connections;
+        for (const int error : passing) {
+            connections.push_back(static_cast<int>(given.size()) + 100);
+            given.insert(given.end(), {connections.back(), -error});
+        }
+        given.push_back(-ending);
+        std::size_t next = 0;
+        const auto take = [&](int /*listening*/) {
+            const int outcome = given.at(next++);
+            errno = std::max(-outcome, 0);
+            return std::max(outcome, -1);
+        };
+        std::vector<int> served;
+        std::mutex turns;
+        const auto serve = [&](int socket) { served.push_back(socket); };
+        EXPECT_THAT([&] { TakeConnections(0, turns, serve, take); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(std::generic_category().message(ending))));
+        EXPECT_EQ(served, connections);
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(std::generic_category().message(passing[0]))));
+    }
 }
 
 // Each request comes on a connection of its own, as the game's do. None may fail, not even those that come while the

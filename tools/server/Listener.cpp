@@ -1,21 +1,28 @@
 #include "server/Listener.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <httplib.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
 #include "engine/base/BorrowedServices.h"
+#include "engine/base/Log.h"
 #include "engine/base/Services.h"
 #include "engine/base/text/Text.h"
+#include "server/Burst.h"
 
 namespace dashmere::server {
 namespace {
@@ -36,10 +43,13 @@ constexpr std::string_view HEAD_TOO_LARGE =
 // Every client of a developer's machine at once, with room for some that are slow to send.
 constexpr std::size_t CONNECTIONS_AT_ONCE = 32;
 
-// However a request comes, it has this long from when its connection was taken to arrive whole. The library's own
-// timeout is for each read, which a byte now and then keeps alive for ever.
-constexpr auto TIME_TO_ARRIVE = std::chrono::seconds(5);
-constexpr auto TIME_TO_SEND = std::chrono::seconds(5);
+// However a request comes, it has this long from when its connection was taken to arrive whole and have its answer
+// sent, so that a client that sends or reads a byte now and then holds a worker for no longer.
+constexpr auto TIME_TO_SERVE = std::chrono::seconds(5);
+// The most that a client still sending its request, once answered, is given to close in turn.
+constexpr auto TIME_TO_LINGER = std::chrono::seconds(1);
+// After a connection that could not be taken, as the failure may be the machine's, short of descriptors or memory.
+constexpr auto PAUSE_AFTER_A_FAILED_TAKE = std::chrono::milliseconds(10);
 
 // A chunk's size in hexadecimal, perhaps with extensions after it. The library would take spaces, a sign or a prefix
 // before the digits too, which no client sends: refusing them keeps the two agreed on where each chunk ends.
@@ -60,15 +70,18 @@ std::optional<std::size_t> ChunkSize(std::string_view line) {
 class RequestLines {
 public:
     // The library has read the head, a byte at a time, so none of the body has gone by. Bodies that are not chunked
-    // are bytes alone.
-    void BeginBody(bool isChunked) {
+    // are bytes alone, as many as the head gives.
+    void BeginBody(bool isChunked, std::size_t length) {
         _isHead = false;
         _lineBytes = 0;
         _isChunkToCome = isChunked;
-        _dataLeft = isChunked ? 0 : SIZE_MAX;
+        _dataLeft = isChunked ? 0 : length;
     }
 
     bool isHeadTooLarge() const { return _isHead && _lineBytes > LARGEST_HEAD; }
+
+    // Whether the request has been read to the end of its body, or of its last chunk.
+    bool isWhole() const { return !_isHead && _dataLeft == 0 && !_isChunkToCome; }
 
     // False once the lines are too long, or a chunk's size cannot be read.
     bool Fit(std::string_view bytes) {
@@ -117,14 +130,15 @@ public:
     Connection(socket_t socket, Clock::time_point due) : _socket(socket), _due(due) {}
 
     // A close with bytes unread would reset the connection, and with it the answer that the client has yet to read:
-    // this drops whatever more it sends, until it closes too or its time is up.
+    // this drops whatever more it sends, until it closes too or a moment has passed.
     void Linger() {
+        _due = std::min(_due, Clock::now() + TIME_TO_LINGER);
         shutdown(_socket, SHUT_WR);
         while (Receive() > 0) _given = _received;
     }
 
     bool is_readable() const override { return _given < _received || Await(POLLIN, _due); }
-    bool is_writable() const override { return Await(POLLOUT, Clock::now() + TIME_TO_SEND); }
+    bool is_writable() const override { return Await(POLLOUT, _due); }
 
     ssize_t read(char* bytes, size_t size) override {
         if (_given == _received) {
@@ -137,8 +151,9 @@ public:
         _given += given.size();
         return static_cast<ssize_t>(given.size());
     }
+    // Gives what the socket takes at once, as waiting until it had taken all would outlast the time.
     ssize_t write(const char* bytes, size_t size) override {
-        return is_writable() ? send(_socket, bytes, size, MSG_NOSIGNAL) : -1;
+        return is_writable() ? send(_socket, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT) : -1;
     }
 
     // The scripts never ask who is at either end, which can only be this machine.
@@ -186,51 +201,40 @@ private:
     std::size_t _received = 0;
 };
 
-// The library's server, answering one request a connection, and reading none for longer than it has to arrive.
+// The library's server, answering one request a connection on a worker of its own, and giving none longer than it has.
 class Listener final : public httplib::Server {
 public:
-    Listener() {
-        new_task_queue = [] { return new Workers; };
+    Listener() = default;
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+    // Serves the connections that it has taken first.
+    ~Listener() override { _workers.shutdown(); }
+
+    // The moment that the connection was taken counts, so that its time waiting for a worker counts too, and no
+    // number of slow clients keeps the others waiting for long.
+    void Take(socket_t socket) {
+        _workers.enqueue([this, socket, due = Clock::now() + TIME_TO_SERVE] { Serve(socket, due); });
     }
 
 private:
-    // Each connection goes to a worker with the moment that it was taken, so that its time in the queue counts too, and
-    // no number of slow senders keeps the others waiting for long.
-    class Workers final : public httplib::TaskQueue {
-    public:
-        void enqueue(std::function<void()> serve) override {
-            _pool.enqueue([serve = std::move(serve), taken = Clock::now()] {
-                _connectionTaken = taken;
-                serve();
-            });
-        }
-        void shutdown() override { _pool.shutdown(); }
-
-    private:
-        httplib::ThreadPool _pool{CONNECTIONS_AT_ONCE};
-    };
-
-    bool process_and_close_socket(socket_t socket) override {
-        Connection connection(socket, _connectionTaken + TIME_TO_ARRIVE);
+    void Serve(socket_t socket, Clock::time_point due) {
+        Connection connection(socket, due);
         const auto beginBody = [&connection](const httplib::Request& request) {
             connection.lines.BeginBody(
-                engine::EqualsIgnoringCase(request.get_header_value("Transfer-Encoding"), "chunked"));
+                engine::EqualsIgnoringCase(request.get_header_value("Transfer-Encoding"), "chunked"),
+                request.get_header_value<std::uint64_t>("Content-Length"));
         };
         bool asksToClose = false;
         const bool isAnswered =
             process_request(connection, true, asksToClose, beginBody) ||
             (connection.lines.isHeadTooLarge() && connection.write(HEAD_TOO_LARGE.data(), HEAD_TOO_LARGE.size()) > 0);
-        if (isAnswered) connection.Linger();
+        // Answered before the request ended, as a refused head or method is.
+        if (isAnswered && !connection.lines.isWhole()) connection.Linger();
         close(socket);
-        return isAnswered;
     }
 
-    // When the connection that this thread serves was taken. The library's queue takes each connection as a task of
-    // no arguments, and runs it on one of its threads, so a variable of the thread's own is the only way in.
-    static thread_local Clock::time_point _connectionTaken;
+    httplib::ThreadPool _workers{CONNECTIONS_AT_ONCE};
 };
-
-thread_local Clock::time_point Listener::_connectionTaken;
 
 // Reads on to the end of a body that is too large, as the library does, so that its sender hears why. Gives none, and
 // sets the status, for one that is too large or cut short.
@@ -247,31 +251,66 @@ std::optional<std::string> ReadBody(const httplib::ContentReader& read, httplib:
     return body;
 }
 
-// Returns the port; 0 asks for any that is free.
-int Bind(httplib::Server& listener, int port) {
-    // The library's own options would let a second server share a port that is taken.
-    const auto reuseAddress = [](socket_t socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-    };
-    socket_t listening = INVALID_SOCKET;
-    listener.set_socket_options([&listening, reuseAddress](socket_t socket) {
-        reuseAddress(socket);
-        listening = socket;
-    });
-    const int bound = port == 0                               ? listener.bind_to_any_port(LOOPBACK)
-                      : listener.bind_to_port(LOOPBACK, port) ? port
-                                                              : -1;
-    if (bound < 0) throw std::runtime_error(fmt::format("port {} cannot be used", port));
-    // The library keeps only a few connections waiting to be taken, and a client beyond them waits a second to try
-    // again. Listening again makes room for all.
-    listen(listening, SOMAXCONN);
-    // The options outlive this call, and `listening` does not.
-    listener.set_socket_options(reuseAddress);
-    return bound;
+std::string Reason(int error) {
+    return std::generic_category().message(error);
+}
+
+// A socket that listens on this machine, and its port; 0 asks for any that is free. It is no one else's: a second
+// server cannot share a port that is taken. It keeps as many clients waiting to be taken as the system allows, since
+// one beyond them waits a second to try again.
+std::pair<int, int> ListenOn(int port) {
+    const int listening = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int yes = 1;
+    setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    inet_pton(AF_INET, LOOPBACK, &address.sin_addr);
+    socklen_t size = sizeof(address);
+    auto* const socketAddress = reinterpret_cast<sockaddr*>(&address);
+    if (listening < 0 || bind(listening, socketAddress, size) != 0 || listen(listening, SOMAXCONN) != 0 ||
+        getsockname(listening, socketAddress, &size) != 0) {
+        const int error = errno;
+        close(listening);
+        throw std::runtime_error(fmt::format("port {} cannot be used: {}", port, Reason(error)));
+    }
+    return {listening, ntohs(address.sin_port)};
+}
+
+// What `accept` gives for now, as a connection that ended before it was taken, a signal, the machine short of
+// descriptors, buffers or memory, or a firewall's refusal. The network's own errors come this way too, and are to be
+// taken as these.
+bool Passes(int error) {
+    constexpr std::array PASSING = {ECONNABORTED, EINTR,       EAGAIN,      EMFILE,    ENFILE, ENOBUFS,
+                                    ENOMEM,       EPERM,       EPROTO,      ENETDOWN,  ENONET, EHOSTDOWN,
+                                    EHOSTUNREACH, ENETUNREACH, ENOPROTOOPT, EOPNOTSUPP};
+    return std::ranges::find(PASSING, error) != PASSING.end();
 }
 
 }  // namespace
+
+int TakeConnection(int listening) {
+    return accept4(listening, nullptr, nullptr, SOCK_CLOEXEC);
+}
+
+void TakeConnections(int listening, std::mutex& turns, const std::function<void(int)>& serve,
+                     const std::function<int(int)>& take) {
+    Burst failures;
+    while (true) {
+        const int socket = take(listening);
+        if (socket >= 0) {
+            serve(socket);
+            continue;
+        }
+        const int error = errno;
+        if (!Passes(error)) throw std::runtime_error(fmt::format("connections cannot be taken: {}", Reason(error)));
+        {
+            const std::scoped_lock turn(turns);
+            if (failures.Begins()) {
+                engine::Log::Warning("The local server takes no connection for now: {}", Reason(error));
+            }
+        }
+        std::this_thread::sleep_for(PAUSE_AFTER_A_FAILED_TAKE);
+    }
+}
 
 // State is only ever replaced whole, so any moment will do to end the process.
 // Each connection is read and answered on a thread of the pool, so that a client that is slow to send holds up nobody.
@@ -306,10 +345,11 @@ void Listen(LocalServer& server, int port) {
         ".*", [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
             if (std::optional<std::string> body = ReadBody(read, response)) answer(request, std::move(*body), response);
         });
-    origin = fmt::format("http://{}:{}", LOOPBACK, Bind(listener, port));
+    const auto [listening, bound] = ListenOn(port);
+    origin = fmt::format("http://{}:{}", LOOPBACK, bound);
     fmt::print("{}\n", origin);
     std::fflush(stdout);
-    listener.listen_after_bind();
+    TakeConnections(listening, turns, [&listener](int socket) { listener.Take(socket); });
 }
 
 }  // namespace dashmere::server

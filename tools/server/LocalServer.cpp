@@ -22,9 +22,6 @@ constexpr int SERVER_ERROR = 500;
 constexpr int SERVICE_UNAVAILABLE = 503;
 constexpr int INSUFFICIENT_STORAGE = 507;
 
-// A burst of failures that lets up for this long has ended, and the next one is logged again.
-constexpr double SECONDS_OF_RESPITE = 60;
-
 std::string_view WithoutHost(std::string_view url) {
     if (!engine::IsWebAddress(url)) return url;
     return url.substr(std::min(url.find('/', url.find("//") + 2), url.size()));
@@ -84,13 +81,6 @@ void LocalServer::ServeSigned(const std::string& path, Script script) {
     };
 }
 
-bool LocalServer::Burst::Begins() {
-    const engine::DateTime now = engine::DateTime::UtcNow();
-    const bool begins = !last || now - *last > engine::TimeSpan::FromSeconds(SECONDS_OF_RESPITE);
-    last = now;
-    return begins;
-}
-
 HttpResponse LocalServer::Handle(const engine::HttpRequest& request) {
     const std::string_view target = WithoutHost(request.url);
     const std::string_view path = target.substr(0, target.find('?'));
@@ -113,6 +103,12 @@ HttpResponse LocalServer::Handle(const engine::HttpRequest& request) {
         return shortOf(failure.what());
     } catch (const std::bad_alloc&) {
         return shortOf("memory");
+    } catch (const engine::FileTooLargeToRead& failure) {
+        if (_oversized.Begins()) {
+            engine::Log::Error("The local server's {} cannot read a file, which it keeps as it is: {}", path,
+                               failure.what());
+        }
+        return {"The server cannot read what it keeps", SERVER_ERROR};
     } catch (const engine::FileTooLarge& failure) {
         if (_overflow.Begins()) {
             engine::Log::Error("The local server's {} would keep more than it reads: {}", path, failure.what());

@@ -8,6 +8,7 @@
 
 #include "engine/base/time/DateTime.h"
 #include "engine/net/Http.h"
+#include "server/Burst.h"
 
 namespace dashmere::server {
 
@@ -65,8 +66,9 @@ public:
     void ServeSigned(const std::string& path, Script script);
 
     // Takes a whole address or only its path and query. A script that throws is logged and answers with status 500.
-    // One that the machine stops for want of descriptors or memory answers 503, and one that would keep a file larger
-    // than the disk reads answers 507; either leaves the state as it was, and is logged once for a burst.
+    // One that the machine stops for want of descriptors or memory answers 503, one that would keep a file larger than
+    // the disk reads answers 507, and one that finds a file already larger than that answers 500; each leaves the
+    // state as it was, and is logged once for a burst.
     engine::HttpResponse Handle(const engine::HttpRequest& request);
 
     // What the scripts keep between runs, as files of the state folder. A name is never to come from a request.
@@ -80,7 +82,7 @@ public:
     // Hands a state file to `read`, and says whether there was one that it could read. One that was read whole and on
     // which `read` throws, or anything but a file in its place, is set aside with a warning, so that the script starts
     // it afresh. A file that the disk fails to give back, or that the machine has no memory to read, is kept, and the
-    // failure goes on to the request.
+    // failure goes on to the request, as does one too large to read.
     bool ReadState(const std::string& name, const std::function<void(const std::string& bytes)>& read) const;
 
     const Options& options() const { return _options; }
@@ -92,16 +94,8 @@ private:
     // The path to write, once anything but a file in its place or in its draft's is set aside, with a warning.
     std::string RoomFor(const std::string& name) const;
 
-    // A failure that comes back with every request until it lets up.
-    struct Burst {
-        // Whether this one begins a burst, as the first of them or after a respite.
-        bool Begins();
-
-        std::optional<engine::DateTime> last;
-    };
-
     Options _options;
-    Burst _shortage, _overflow;
+    Burst _shortage, _overflow, _oversized;
     std::map<std::string, std::function<engine::HttpResponse(const Request&)>, std::less<>> _routes;
 };
 

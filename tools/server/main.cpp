@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <CLI/CLI.hpp>
 
@@ -11,6 +12,12 @@ namespace dashmere::server {
 namespace {
 
 constexpr int EXIT_BAD_USAGE = 2;
+
+// The scripts take turns, each on whichever worker took its connection. With an arena of its own, every worker would
+// keep as much as the largest state took it to read; sharing one, each script reuses what the one before it freed.
+void ShareOneArena() {
+    mallopt(M_ARENA_MAX, 1);
+}
 
 // One line, as the game gives.
 int Fail(const std::exception& failure, int status) {
@@ -44,6 +51,7 @@ int main(int argumentCount, char** arguments) {
         return Fail(failure, EXIT_BAD_USAGE);
     }
 
+    ShareOneArena();
     try {
         engine::Services services;
         engine::Config::Load();

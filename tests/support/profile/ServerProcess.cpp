@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -109,6 +110,28 @@ bool ServerProcess::Connection::SendGet(const std::string& path) const {
     return Send(fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n", path));
 }
 
+bool ServerProcess::Connection::SendPost(const std::string& path, const std::string& form) const {
+    return Send(
+        fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+                    path, form.size(), form));
+}
+
+std::size_t ServerProcess::Connection::Read(std::size_t size) const {
+    std::string bytes(size, '\0');
+    return static_cast<std::size_t>(std::max<ssize_t>(recv(_socket, bytes.data(), size, 0), 0));
+}
+
+bool ServerProcess::Connection::IsLetGo() const {
+    constexpr int PATIENCE_IN_MS = PATIENCE.tv_sec * 1000;
+    pollfd waiting{.fd = _socket, .events = POLLIN, .revents = 0};
+    if (poll(&waiting, 1, PATIENCE_IN_MS) <= 0) return false;
+    static_cast<void>(send(_socket, "t", 1, MSG_NOSIGNAL));
+    // Reported without being asked for, once the server has refused what was sent.
+    waiting.events = 0;
+    return poll(&waiting, 1, PATIENCE_IN_MS) > 0 && (waiting.revents & (POLLHUP | POLLERR)) != 0;
+}
+
 int ServerProcess::Get(const std::string& path) const {
     const Connection connection(*this);
     connection.SendGet(path);
@@ -117,10 +140,7 @@ int ServerProcess::Get(const std::string& path) const {
 
 int ServerProcess::Post(const std::string& path, const std::string& form) const {
     const Connection connection(*this);
-    connection.Send(
-        fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
-                    path, form.size(), form));
+    connection.SendPost(path, form);
     return connection.Status();
 }
 

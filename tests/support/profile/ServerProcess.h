@@ -50,6 +50,15 @@ public:
 
         // The same with a whole request for that path, as the game makes one.
         bool SendGet(const std::string& path) const;
+        bool SendPost(const std::string& path, const std::string& form) const;
+
+        // Reads what has come of the reply, up to `size` bytes, waiting some seconds for the first. Gives 0 once the
+        // reply has ended, or when nothing came.
+        std::size_t Read(std::size_t size) const;
+
+        // Whether the server lets go of the connection once the reply has come, within some seconds: what this sends
+        // after it is then refused. The reply is left unread.
+        bool IsLetGo() const;
 
         // The reply's status, or 0 when no whole reply came within some seconds.
         int Status() const;

@@ -69,7 +69,10 @@ public:
         while (const ssize_t count = read(_descriptor, buffer.data(), buffer.size())) {
             if (count < 0 && errno != EINTR) Fail(path);
             if (count > 0) bytes.append(buffer.data(), static_cast<std::size_t>(count));
-            if (bytes.size() > LARGEST_FILE) Fail(path, EFBIG);
+            if (bytes.size() > LARGEST_FILE) {
+                throw FileTooLargeToRead(
+                    fmt::format("{}: larger than the {} MiB that is read", path, LARGEST_FILE >> 20));
+            }
         }
         return bytes;
     }

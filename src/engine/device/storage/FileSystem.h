@@ -35,6 +35,12 @@ public:
     using FileError::FileError;
 };
 
+// One already on the disk that is larger than that, placed there by something else. It is left as it is.
+class FileTooLargeToRead : public FileTooLarge {
+public:
+    using FileTooLarge::FileTooLarge;
+};
+
 // Something other than a file stands in the file's place, such as a folder or a pipe, and was not read.
 class NotAFile : public FileError {
 public:
