@@ -515,7 +515,7 @@ protected:
 
 // Else a kill before the profile's copy lands would keep the result and lose the run's coins, best and missions.
 TEST_F(InterruptedDuelTest, ADuelRunsResultLandsAfterItsRun) {
-    SlowProfileDisk& disk = engine::ProvideNew<engine::FileSystem, SlowProfileDisk>();
+    SlowProfileDisk& disk = SwapDisk<SlowProfileDisk>();
     Play("press Go\nautoplay 6\nuntil DuelResultPopup 90\nbackground");
     engine::FileWriter::Instance().Finish();
     disk.ExpectLandedAfterAProfileCopy("dueldata");
