@@ -75,6 +75,7 @@ void PlayerInfo::NoteFailedSave(std::string_view failure) {
 
 // They wait in the order of their saves.
 void PlayerInfo::NoteStoredSave(int save) {
+    _savesStored = std::max(_savesStored, save);
     const auto later =
         std::ranges::find_if(_awaitedSaves, [save](const AwaitedSave& awaited) { return awaited.save > save; });
     const std::vector<AwaitedSave> told(std::make_move_iterator(_awaitedSaves.begin()), std::make_move_iterator(later));
@@ -93,6 +94,13 @@ void PlayerInfo::SaveIfDirty() {
 void PlayerInfo::SaveThen(std::function<void()> onStored) {
     _awaitedSaves.push_back({_savesBegun + 1, std::move(onStored)});
     Save();
+}
+
+// A step that is held may still change the profile, so what it stores waits for the save at the hold's end.
+void PlayerInfo::WhenSaved(std::function<void()> store) {
+    if (_dirty || _saveHolds > 0) return SaveThen(std::move(store));
+    if (_savesStored >= _savesBegun) return store();
+    _awaitedSaves.push_back({_savesBegun, std::move(store)});
 }
 
 std::string PlayerInfo::Secret() {

@@ -56,6 +56,11 @@ public:
     // fails. A game that is killed first never calls it.
     void SaveThen(std::function<void()> onStored);
 
+    // Calls `store` once the profile as it is now, held saves and changes not yet saved included, is on the disk: at
+    // once when it is. Another file whose steps also change the profile is stored from here, so that a kill leaves its
+    // part of a step with the profile's part, or neither.
+    void WhenSaved(std::function<void()> store);
+
     // Held by a step of play that earns several things, such as a game over, whose parts each save: the saves that
     // they ask for wait, and become one when the last hold ends, so that a kill leaves none of the step or all of it.
     // A hold lasts for one call on the main thread, never across frames.
@@ -311,6 +316,7 @@ private:
 
     // Saves are numbered as they begin. One that is stored holds all that the earlier ones held.
     int _savesBegun = 0;
+    int _savesStored = 0;
     std::vector<AwaitedSave> _awaitedSaves;
 
     int _saveHolds = 0;

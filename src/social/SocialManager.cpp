@@ -177,8 +177,12 @@ void SocialManager::Stamp(engine::DateTime& pokeTime) {
     _friends.statuses.MarkDirty();
 }
 
+// A poke or a cash-in must not land before what the profile earned with it, even while a step holds its save.
 void SocialManager::SaveIfDirty() {
-    if (dirty()) Save();
+    PlayerInfo::Instance().WhenSaved([] {
+        SocialManager& social = Instance();
+        if (social.dirty()) social.Save();
+    });
 }
 
 void SocialManager::Poke(Friend& someone, PokeType pokeType) {

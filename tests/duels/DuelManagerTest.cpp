@@ -139,6 +139,30 @@ TEST_F(DuelManagerTest, AResultLeavesTheQueueOnlyWhenTheServerSettlesIt) {
     }
 }
 
+// As at a game over on a full disk, which saves the run's coins after the duel's end in the same frame: else a kill
+// could keep the result of a run whose coins and best were lost.
+TEST_F(DuelManagerTest, AResultIsStoredAndSentOnlyOnceTheRunIsSaved) {
+    Refresh("(1;1;5;9;100;-1;60;0)");
+    http().requests.clear();
+    files().shouldFail = [](std::string_view, const std::string& path) {
+        return path.find("playerdata") != std::string::npos;
+    };
+    duels().DuelRunFinished(1, 250, "Robin");
+    player().AddCoins(21);
+    player().SaveIfDirty();
+    Step(5);
+    TakeErrors();
+    EXPECT_FALSE(files().Exists(PendingResults::GetSaveDataPath()));
+    EXPECT_THAT(SentResults(), IsEmpty());
+    EXPECT_EQ(StateOf(1), DuelState::Finished);
+
+    files().shouldFail = nullptr;
+    player().SaveIfDirty();
+    Step(5);
+    EXPECT_TRUE(files().Exists(PendingResults::GetSaveDataPath()));
+    EXPECT_THAT(SentResults(), ElementsAre(HasSubstr("duelid=1&defender=9&result=250")));
+}
+
 // The duels screen reads the code when a duel changes: code 7 asks the player to update the game.
 TEST_F(DuelManagerTest, ADuelChangesOnceTheReplysCodeIsKnown) {
     using enum DuelResultCode;
@@ -165,9 +189,10 @@ TEST_F(DuelManagerTest, ADuelChangesOnceTheReplysCodeIsKnown) {
 TEST_F(DuelManagerTest, AServerOutOfReachIsAWarning) {
     Refresh("(1;1;5;9;100;-1;60;0);(2;0;9;6;100;50;60;0)");
     http().responder = nullptr;
+    duels().DuelRunFinished(1, 250, "Robin");
+    Step(1);
     duels().StartDuel(6);
     duels().MarkDuelResultAsSeen(2);
-    duels().DuelRunFinished(1, 250, "Robin");
     NotificationsObserver::Instance().onNotificationReceived({"duel1", ""});
     Step(5);
     EXPECT_THAT(TakeWarnings(),

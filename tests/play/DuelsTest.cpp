@@ -8,6 +8,7 @@
 #include "engine/device/Config.h"
 #include "engine/device/Screen.h"
 #include "engine/device/storage/FileSystem.h"
+#include "engine/device/storage/FileWriter.h"
 #include "engine/net/ScriptedHttp.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -77,8 +78,17 @@ protected:
         Play(fmt::format("tap {} {}\nwait 0.5", place().x, 1 - place().y));
     }
 
+    // A run's result is sent once the profile's save of the run is on the disk.
     void RunAndQuit(double seconds) {
-        Play(fmt::format("press Go\nwait {}\npress Pause\nwait 0.2\npress Home\nwait 1", seconds));
+        Play(fmt::format("press Go\nwait {}\npress Pause\nwait 0.2\npress Home", seconds));
+        engine::FileWriter::Instance().Finish();
+        Play("wait 1");
+    }
+
+    void RunUntilTheResult(const std::string& start) {
+        Play(start + "\nuntil DuelResultPopup 90");
+        engine::FileWriter::Instance().Finish();
+        Play("wait 1");
     }
 
     static server::InProcessServer& Server() { return engine::Service<server::InProcessServer>(); }
@@ -105,7 +115,7 @@ TEST_F(DuelsTest, TwoPlayersPlayAWholeDuelAndAWinWithANewBestCountsOnce) {
     OpenDuelsAs("lulu");
     EXPECT_EQ(Summary("Robin"), "Accept, Won 0, Lost 0");
     PressRow("Robin");
-    Play("press Go\nuntil DuelResultPopup 90\nwait 1");
+    RunUntilTheResult("press Go");
     EXPECT_THAT(State().texts, IsSupersetOf({"WIN!", "WON: 1", "WON: 0"}));
     // A popup in front of the result, as a prize that the win completes, shows the result again when it closes.
     UIScreenController::Instance().PushPopup(UIScreens::COINS_POPUP);
@@ -139,7 +149,7 @@ TEST_F(DuelsTest, AWinIsCountedOnceHoweverOftenItsResultIsOpened) {
         return server(request);
     };
     PressRow("Robin");
-    Play("press Go\nuntil DuelResultPopup 90\nwait 1");
+    RunUntilTheResult("press Go");
     for (int tap = 0; tap < 40 && !State().popup.empty(); ++tap) Play("tap 0.5 0.5\nwait 0.5");
     TakeErrors();
     ASSERT_EQ(GameStats::Instance().duelWins(), 1);
@@ -193,7 +203,7 @@ TEST_F(DuelsTest, ALogOutDuringADuelRunKeepsItsOpponent) {
     Play("press Accept\nwait 1\npress Go\nwait 3\npress Pause\nwait 0.5\npress Tab\nwait 1\npress LogOut\nwait 0.5");
     Play("press Close\nwait 1");
     EXPECT_THAT(State().texts, IsSupersetOf({"Odile", "WON: 0"}));
-    Play("press Resume\nuntil DuelResultPopup 90\nwait 1");
+    RunUntilTheResult("press Resume");
     EXPECT_THAT(State().texts, IsSupersetOf({"Odile", "WON: 0"}));
     Play("tap 0.5 0.5\nwait 2");
     EXPECT_NE(State().popup, "DuelResultPopup");

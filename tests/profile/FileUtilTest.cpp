@@ -237,6 +237,29 @@ TEST_F(FileUtilTest, AnythingButAFileWhereACopyGoesIsSetAsideOnceAndTheCopyLands
     fs::remove_all(folder);
 }
 
+// A copy linked to one kept outside the folder, such as a backup, dated ahead of the clock: moving the copies' times
+// back must not move that file's.
+TEST_F(FileUtilTest, ALinkAmongCopiesAheadOfTheClockIsSetAsideAndItsFileKeepsItsTime) {
+    namespace fs = std::filesystem;
+    std::string folder = testing::TempDir() + "dashmere-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    engine::FileSystem& disk = engine::ProvideNew<engine::FileSystem, engine::DiskFileSystem>();
+    const FileUtil::Destination slots{folder + "/f", 1, 5};
+    const std::string outside = folder + "-backup";
+    const engine::DateTime ahead = engine::DateTime::UtcNow().AddHours(1);
+    FileUtil::Save(slots, "salt", "first");
+    fs::copy_file(folder + "/f.1", outside);
+    disk.SetWriteTime(outside, ahead);
+    fs::create_symlink(outside, folder + "/f.3");
+
+    for (const char* payload : {"second", "third"}) FileUtil::Save(slots, "salt", payload);
+    EXPECT_EQ(disk.WriteTime(outside), ahead);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("/f.3 is not a file")));
+    EXPECT_EQ(FileUtil::Load(slots.path, "salt"), "third");
+    fs::remove_all(folder);
+    fs::remove(outside);
+}
+
 TEST_F(FileUtilTest, LengthsAndCountsAreBoundedByTheBytesLeft) {
     for (const std::string& bytes : {"\xFF\xFF\xFF\x7F"s, "\xFF\xFF\xFF\xFF"s, "\1\0\0\0\xFF\xFF\xFF\xFF\x7Fx"s,
                                      "\1\0\0\0\x80\x80\x80\x80\x80\x80"s, "\1\0"s}) {

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "engine/device/storage/FileWriter.h"
 #include "engine/device/storage/Preferences.h"
 #include "profile/PlayerInfo.h"
 #include "profile/online/GameServer.h"
@@ -32,6 +33,30 @@ TEST_F(SocialFilesTest, CashInsAndPokeClocksSurviveARestart) {
     clock().Skip(TimeSpan::FromMinutes(1));
     EXPECT_TRUE(social().FindFriend(2)->shouldBePoked());
     EXPECT_FALSE(social().FindFriend(3)->shouldBeDuelPoked()) << "their clock was never started";
+}
+
+// A poke that a step of play saves with coins, held or not yet saved, must not land without them.
+TEST_F(SocialFilesTest, TheSocialDataLandsAfterTheProfileThatWasChangedBeforeIt) {
+    LogIn();
+    player().Save();
+    std::vector<std::string> landed;
+    files().shouldFail = [&](std::string_view operation, const std::string& path) {
+        if (operation == "Rename") landed.push_back(path.substr(path.rfind('/') + 1, 10));
+        return false;
+    };
+    for (const bool isHeld : {true, false}) {
+        landed.clear();
+        {
+            std::optional<PlayerInfo::SaveHold> step;
+            if (isHeld) step.emplace();
+            player().AddCoins(10);
+            if (isHeld) player().SaveIfDirty();
+            social().SetPokeFirstTime(*social().FindFriend(2));
+            social().SaveIfDirty();
+        }
+        engine::FileWriter::Instance().Finish();
+        EXPECT_THAT(landed, ElementsAre("playerdata", "playerdata", "socialdata")) << (isHeld ? "held" : "not saved");
+    }
 }
 
 // The profile's note of a paid pouch must not outlive the social data that holds it, or it would hide the pouches of a

@@ -71,18 +71,20 @@ bool IsAdvertShowing() {
     return ScreenAdsManager::Instance().isPresentingInterstitial() || VideoAdsManager::Instance().isVideoPlaying();
 }
 
-// A new player is not told of what is only news to old ones.
+// A new player is not told of what is only news to old ones. The note that this is done lands after the profile, so
+// that a kill between the two does it again at most.
 void MarkFirstRun() {
     if (Preferences::HasKey(KEY_FIRST_TIME_RUN)) return;
-    Preferences::SetString(KEY_FIRST_TIME_RUN, "true");
     PlayerInfo& player = PlayerInfo::Instance();
     player.SetShouldShowCollectPopup(false);
     player.SetShouldShowDuelsBreadcrumb(false);
     player.SetLastTimeAppWasUpdatedOrInstalled(DateTime::Now());
+    player.WhenSaved([] { Preferences::SetString(KEY_FIRST_TIME_RUN, "true"); });
 }
 
 // One item hunt did not give its board to those who finished it. The board is saved before the note that it has been
-// given, so that a kill between the two gives it again at most, which changes nothing.
+// given, so that a kill between the two gives it again at most, which changes nothing. The note waits for the profile
+// to be on the disk: posted after it, it could still take the place of an earlier note that waits ahead of it.
 void FixUnlockBoard19BoardIfNeeded() {
     constexpr std::size_t ITEMS_FIELD = 4;
     constexpr int ITEMS_FOR_THE_BOARD = 60;
@@ -92,11 +94,8 @@ void FixUnlockBoard19BoardIfNeeded() {
     PlayerInfo& player = PlayerInfo::Instance();
     const std::vector<std::string> fields = Split(player.weeklyChallangeData(), ',');
     const bool wasEarned = fields.size() > ITEMS_FIELD && ParseInt(fields[ITEMS_FIELD]) == ITEMS_FOR_THE_BOARD;
-    if (wasEarned && !player.isHoverboardUnlocked(BOARD)) {
-        player.UnlockHoverboard(BOARD);
-        player.SaveIfDirty();
-    }
-    Preferences::SetInt(KEY_BOARD19_FIXED, 1);
+    if (wasEarned && !player.isHoverboardUnlocked(BOARD)) player.UnlockHoverboard(BOARD);
+    player.WhenSaved([] { Preferences::SetInt(KEY_BOARD19_FIXED, 1); });
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/base/time/Time.h"
 #include "platform/push/NotificationsObserver.h"
 #include "profile/OnlineSettings.h"
+#include "profile/PlayerInfo.h"
 
 namespace dashmere {
 namespace {
@@ -257,14 +258,24 @@ void DuelManager::DuelRunFinished(DuelId duelId, int result, const std::string& 
     Duel* duel = _duels.Find(duelId);
     if (!duel) return Log::Error("DuelManager.DuelRunFinished: Duel does not exist.");
     SetResult(duelId, result, ownName);
-    _pendingResults.Save();
 
     *duel = duel->CopyWithNewResult(result);
     const DuelResult outcome = duel->result();
     UserExtras& extras = _userExtras[duel->opponentId];
     extras =
         extras.CopyWithResult(outcome == DuelResult::Lose, outcome == DuelResult::Win, outcome == DuelResult::Draw);
-    SendPendingResults(std::move(onComplete));
+
+    _relay->Start(StoreWhenTheRunIsSaved(std::move(onComplete)));
+}
+
+// The game over that follows in the same frame saves the run's coins, best and missions. A result that the file or the
+// server had before them would outlive a kill that lost the run.
+engine::Routine DuelManager::StoreWhenTheRunIsSaved(Completion onComplete) {
+    co_await engine::EndOfFrame();
+    PlayerInfo::Instance().WhenSaved([this, onComplete] {
+        _pendingResults.Save();
+        SendPendingResults(onComplete);
+    });
 }
 
 void DuelManager::SendPendingResults(Completion onComplete) {

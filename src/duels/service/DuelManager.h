@@ -7,6 +7,7 @@
 #include "duels/service/PendingResults.h"
 #include "duels/service/UserExtras.h"
 #include "engine/base/Event.h"
+#include "engine/base/Routine.h"
 #include "profile/online/GameServer.h"
 
 namespace dashmere {
@@ -67,7 +68,8 @@ public:
     // Notes the best result so far of a run that is still going.
     void SetResult(DuelId duelId, int result, const std::string& ownName);
 
-    // Saves the result, counts it as if the server had taken it, and sends it.
+    // Counts the result as if the server had taken it, and saves and sends it once the profile, with the run, is on the
+    // disk.
     void DuelRunFinished(DuelId duelId, int result, const std::string& ownName, Completion onComplete = {});
 
     void SaveIfDirty() { _pendingResults.SaveIfDirty(); }
@@ -97,6 +99,7 @@ private:
     void WWWStartDuelRequestCompleted(const DuelReply& reply, const StartDuelResultHandler& onComplete);
     void WWWMarkDuelResultAsSeenRequestCompleted(const DuelReply& reply, DuelId duelId, const Outcome& onComplete);
     void WWWSendPendingResultRequestCompleted(const DuelReply& reply, const Completion& onComplete);
+    engine::Routine StoreWhenTheRunIsSaved(Completion onComplete);
 
     // Takes in the reply to that duel's result, and says whether it settles the result.
     bool MergeResultReply(const DuelReply& reply, DuelId duelId);

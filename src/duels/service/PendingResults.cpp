@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/TypeName.h"
 #include "engine/device/Config.h"
+#include "engine/device/storage/FileWriter.h"
 #include "profile/storage/FileUtil.h"
 
 namespace dashmere {
@@ -42,6 +43,8 @@ void PendingResults::Load() {
 }
 
 bool PendingResults::Save() {
+    // A result must not land before the run that the profile is writing in the background.
+    engine::FileWriter::Instance().WaitUntilStored();
     try {
         FileUtil::Save({GetSaveDataPath()}, Salt(), Payload());
         _dirty = false;

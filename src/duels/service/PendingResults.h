@@ -32,7 +32,7 @@ public:
     // A missing file is silent. Any other failure is logged, and leaves no results.
     void Load();
 
-    // Says whether the file was written.
+    // Once every save of the profile that is being written is on the disk. Says whether the file was written.
     bool Save();
     void SaveIfDirty();
 

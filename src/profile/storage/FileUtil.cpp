@@ -72,11 +72,28 @@ std::vector<Copy> CopiesOf(FileSystem& files, const std::string& path, bool slot
     return NewestFirst(files, paths);
 }
 
+std::function<void(std::string line)> WarningsTo(const Complain& complain) {
+    return [&complain](std::string line) { complain(engine::LogLevel::Warning, std::move(line)); };
+}
+
+// A copy read through a link is dated by the file that it leads to, which may be anyone's, and a new date would go to
+// that file. It is set aside, as anything but a file is where a copy goes.
+void SetAsideLinks(FileSystem& files, std::vector<Copy>& copies, const Complain& complain) {
+    const auto isALink = [&](const Copy& copy) { return !files.IsFileItself(copy.path); };
+    for (const Copy& copy : copies) {
+        if (isALink(copy)) files.MakeRoomFor(copy.path, WarningsTo(complain));
+    }
+    std::erase_if(copies, isALink);
+}
+
 // The oldest moves first, so the order holds even if this is cut short.
 void MoveOutOfTheFuture(FileSystem& files, std::vector<Copy>& copies, DateTime now, const Complain& complain) {
-    if (copies.empty() || copies.front().writeTime <= now) return;
-    const engine::TimeSpan shift = copies.front().writeTime - now.AddMinutes(-1);
+    const auto isAhead = [&] { return !copies.empty() && copies.front().writeTime > now; };
+    if (!isAhead()) return;
     try {
+        SetAsideLinks(files, copies, complain);
+        if (!isAhead()) return;
+        const engine::TimeSpan shift = copies.front().writeTime - now.AddMinutes(-1);
         for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy) {
             files.SetWriteTime(copy->path, copy->writeTime - shift);
             copy->writeTime = copy->writeTime - shift;
@@ -200,7 +217,7 @@ std::vector<Copy> PlannedCopies(FileSystem& files, const FileUtil::Destination& 
 // Returns how many copies were written. Touches nothing but the files, so that it can run on the writer's thread.
 int WriteCopies(FileSystem& files, const FileUtil::Destination& destination, const Kept& kept, DateTime now,
                 std::string_view frame, const Complain& complain) {
-    const auto warn = [&](std::string line) { complain(engine::LogLevel::Warning, std::move(line)); };
+    const auto warn = WarningsTo(complain);
     int written = 0;
     for (const Copy& copy : PlannedCopies(files, destination, kept, now, complain)) {
         try {

@@ -1,7 +1,13 @@
+#include <future>
+#include <thread>
+
 #include "app/startup/DailyReport.h"
 #include "app/startup/HouseKeeper.h"
+#include "engine/base/BorrowedServices.h"
 #include "engine/device/Clock.h"
 #include "engine/device/NotificationScheduler.h"
+#include "engine/device/storage/FileWriter.h"
+#include "engine/device/storage/Preferences.h"
 #include "profile/OnlineSettings.h"
 #include "profile/PlayerInfo.h"
 #include "profile/Settings.h"
@@ -14,7 +20,73 @@ namespace {
 
 using engine::DateTime;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
+
+// The memory disk, written in the background as on a phone whose device is busy: the writer waits until the disk is
+// let go, so that what is posted meanwhile waits behind the work in hand. It notes the files in the order they land.
+class BusyDisk final : public engine::FileSystem {
+public:
+    using Path = const std::string&;
+
+    struct Landed {
+        std::string name;
+        std::string bytes;
+    };
+
+    explicit BusyDisk(engine::MemoryFileSystem& files) : _files(files), _free(_letGo.get_future().share()) {}
+
+    // The writer takes the main thread's services, which meanwhile waits for it to finish.
+    template <class Operation>
+    auto OnItsTurn(Operation operation) -> decltype(operation()) {
+        if (std::this_thread::get_id() == _mainThread) return operation();
+        _free.wait();
+        const engine::BorrowedServices borrowed(_services);
+        return operation();
+    }
+
+    bool Exists(Path path) override {
+        return OnItsTurn([&] { return _files.Exists(path); });
+    }
+    std::string Read(Path path) override {
+        return OnItsTurn([&] { return _files.Read(path); });
+    }
+    std::vector<std::string> List(Path folder) override {
+        return OnItsTurn([&] { return _files.List(folder); });
+    }
+    DateTime WriteTime(Path path) override {
+        return OnItsTurn([&] { return _files.WriteTime(path); });
+    }
+    void Remove(Path path) override {
+        OnItsTurn([&] { _files.Remove(path); });
+    }
+    void SetWriteTime(Path path, DateTime utc) override {
+        OnItsTurn([&] { _files.SetWriteTime(path, utc); });
+    }
+    void Write(Path path, std::string_view bytes) override {
+        OnItsTurn([&] { _files.Write(path, bytes); });
+    }
+    void Rename(Path from, Path to) override {
+        OnItsTurn([&] {
+            _files.Rename(from, to);
+            _landed.push_back({to.substr(to.rfind('/') + 1), _files.Read(to)});
+        });
+    }
+
+    void LetGo() { _letGo.set_value(); }
+
+    // Once the writer has nothing in hand.
+    const std::vector<Landed>& landed() const { return _landed; }
+
+private:
+    engine::MemoryFileSystem& _files;
+    engine::Services& _services = engine::Services::Current();
+    std::thread::id _mainThread = std::this_thread::get_id();
+    std::promise<void> _letGo;
+    std::shared_future<void> _free;
+    std::vector<Landed> _landed;
+};
 
 class HouseKeeperTest : public ProfileTest {
 protected:
@@ -61,6 +133,40 @@ TEST_F(HouseKeeperTest, TheBoardOfTheOneTimeFixIsSavedWithItsNote) {
     StartUp();
     Restart();
     EXPECT_TRUE(player().isHoverboardUnlocked(Hoverboards::BoardType::board19));
+}
+
+// Were the note stored first, a kill between the two would leave the player without the board for good.
+TEST_F(HouseKeeperTest, TheNoteOfTheBoardsFixLandsAfterTheBoardOnABusyDisk) {
+    player().SetWeeklyChallangeData("a,b,c,d,60");
+    player().Save();
+    engine::FileWriter::Instance().Finish();
+    BusyDisk& disk = engine::ProvideNew<engine::FileSystem, BusyDisk>(files());
+    engine::Preferences::SetInt("Busy", 1);
+    engine::Preferences::SetInt("Busy", 2);
+    StartUp();
+    disk.LetGo();
+    engine::FileWriter::Instance().Finish();
+    engine::FileWriter::Instance().Finish();
+
+    const std::vector<BusyDisk::Landed>& landed = disk.landed();
+    const auto profile =
+        std::ranges::find_if(landed, [](const auto& file) { return file.name.starts_with("playerdata"); });
+    ASSERT_NE(profile, landed.end());
+    for (auto file = landed.begin(); file != profile; ++file) {
+        EXPECT_THAT(file->bytes, Not(HasSubstr("FixUnlockBoard19BoardIfNeeded"))) << file->name;
+    }
+    Restart();
+    EXPECT_TRUE(player().isHoverboardUnlocked(Hoverboards::BoardType::board19));
+}
+
+// A kill just after the first start must not leave the note that it was done without what it did.
+TEST_F(HouseKeeperTest, TheNoteOfTheFirstStartLandsAfterTheProfileItChanged) {
+    player().SetShouldShowDuelsBreadcrumb(true);
+    player().Save();
+    StartUp();
+    Restart();
+    StartUp();
+    EXPECT_FALSE(player().shouldShowDuelsBreadcrumb());
 }
 
 TEST_F(HouseKeeperTest, SettingsAreRefreshedAtStartUpAndThenOnlyWhenDue) {

@@ -96,6 +96,16 @@ public:
         return _landed;
     }
 
+    // A step's other file, which a kill must not leave without the profile's part of the step.
+    void ExpectLandedAfterAProfileCopy(std::string_view name) {
+        const std::vector<std::string> files = landed();
+        const auto other = std::ranges::find(files, name);
+        ASSERT_NE(other, files.end());
+        EXPECT_TRUE(std::any_of(files.begin(), other, [](const std::string& file) {
+            return file.starts_with("playerdata");
+        })) << fmt::format("{}", fmt::join(files, " "));
+    }
+
 private:
     std::mutex _mutex;
     std::vector<std::string> _landed;
@@ -483,17 +493,32 @@ TEST_F(InterruptedPouchTest, ThePouchesCashInLandsAfterItsCoins) {
     SlowProfileDisk& disk = SwapDisk<SlowProfileDisk>();
     Play("press CollectButton\nwait 0.5\nbackground");
     engine::FileWriter::Instance().Finish();
-    const std::vector<std::string> landed = disk.landed();
-    const auto social = std::ranges::find(landed, "socialdata");
-    ASSERT_NE(social, landed.end());
-    EXPECT_TRUE(std::any_of(landed.begin(), social, [](const std::string& name) {
-        return name.starts_with("playerdata");
-    })) << fmt::format("{}", fmt::join(landed, " "));
+    disk.ExpectLandedAfterAProfileCopy("socialdata");
 }
 
 TEST_F(InterruptedPouchTest, KilledAtAnyStepTheFriendBonusIsPaidOnceOrNotAtAll) {
     options.profile.emplace_back("DummyFriendShouldShow=True");
     ExpectKilledAtAnyStepPaidOnceOrNotAtAll();
+}
+
+// The player has accepted a friend's duel.
+class InterruptedDuelTest : public InterruptedGameTest {
+protected:
+    InterruptedDuelTest() {
+        options.framesPerSecond = 20;
+        options.profile = {"TutorialCompleted=True"};
+        options.launch.sandbox = options.localServer = true;
+        Play("until FrontUI\nwait 1\npress Friends\nwait 1\npress DuelsUI\nwait 1\npress LogIn");
+        Play("until FacebookPayoutPopup\nwait 0.5\npress Ok\nwait 0.5\npress Accept\nwait 0.5");
+    }
+};
+
+// Else a kill before the profile's copy lands would keep the result and lose the run's coins, best and missions.
+TEST_F(InterruptedDuelTest, ADuelRunsResultLandsAfterItsRun) {
+    SlowProfileDisk& disk = SwapDisk<SlowProfileDisk>();
+    Play("press Go\nautoplay 6\nuntil DuelResultPopup 90\nbackground");
+    engine::FileWriter::Instance().Finish();
+    disk.ExpectLandedAfterAProfileCopy("dueldata");
 }
 
 // The player stands in the shop, one tap from buying a hoverboard.

@@ -72,8 +72,8 @@ TEST(FileWriterTest, WorkOnFilesThatWaitForNoDeviceIsDoneOnceTheWorkInHandIsStor
         "profile",
         [&, store = disk.Store("profile", 1)] {
             begun.set_value();
-            // Long enough for the next work to begin, if it does not wait.
-            overtaken.get_future().wait_for(std::chrono::seconds(1));
+            // Long enough for the next work to begin, if it does not wait; when it waits, this runs out.
+            overtaken.get_future().wait_for(std::chrono::milliseconds(200));
             store();
         },
         [&](const auto&) { told.push_back(1); });
