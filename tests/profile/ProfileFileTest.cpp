@@ -205,17 +205,23 @@ TEST_F(ProfileFileTest, CuttingOrFlippingTheNewestCopyAnywhereFallsBackToAGoodOn
     SaveCoins(2);
     files().Remove("/data/playerdata.2");
     const std::string older = FileUtil::TryLoadFile("/data/playerdata.1", PlayerInfo::Secret()).value();
-    std::string& newest = files().files.at("/data/playerdata.3").bytes;
-    const std::string whole = newest;
+    // A damaged newest copy is set aside by the load that finds it, so each try starts from the files as they were.
+    const auto before = files().files;
+    const std::string whole = before.at("/data/playerdata.3").bytes;
+    const auto placeNewest = [&](std::string bytes) {
+        files().files = before;
+        files().files.at("/data/playerdata.3").bytes = std::move(bytes);
+    };
 
     // Errors are expected by the thousand.
     const auto aboveErrors = static_cast<engine::LogLevel>(static_cast<int>(engine::LogLevel::Error) + 1);
     engine::Log::SetPrintedLevel(aboveErrors);
     for (std::size_t place = 0; place < whole.size(); ++place) {
-        newest = whole.substr(0, place);
+        placeNewest(whole.substr(0, place));
         ASSERT_EQ(FileUtil::Load(PlayerInfo::GetSavePath(), PlayerInfo::Secret()), older) << "cut at " << place;
-        newest = whole;
-        newest[place] ^= '\xFF';
+        std::string flipped = whole;
+        flipped[place] ^= '\xFF';
+        placeNewest(std::move(flipped));
         // A payload length that has only grown does no harm: the payload is still all there.
         const int coins =
             ProfileFormat::Read(FileUtil::Load(PlayerInfo::GetSavePath(), PlayerInfo::Secret())).amountOfCoins;
