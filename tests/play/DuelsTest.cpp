@@ -46,8 +46,8 @@ protected:
         }
         options.launch.dataFolder = _root / player;
         options.launch.sandboxPlayer = player;
-        Play("until FrontUI\nwait 1\npress Friends\nwait 1\npress DuelsUI\nwait 1");
-        if (isNew) Play("press LogIn\nuntil FacebookPayoutPopup\nwait 1\npress Ok\nwait 1");
+        Play(OPEN_DUELS);
+        if (isNew) Play(LOG_IN_ON_DUELS);
     }
 
     static engine::Ref<engine::Object> RowOf(const std::string& name) {

@@ -10,6 +10,7 @@
 #include "engine/device/storage/FileWriter.h"
 #include "profile/storage/FileUtil.h"
 #include "support/common/RecordedAnalytics.h"
+#include "support/engine/GuardedDisk.h"
 #include "support/profile/ProfileTest.h"
 
 namespace dashmere {
@@ -21,34 +22,15 @@ using testing::HasSubstr;
 
 using Path = const std::string&;
 
-// The test's files in memory, as a device that the file writer's thread stores to, one call at a time. Each rename
-// waits at a gate until the test lets it through, so the test chooses where a save is when the next one is asked for.
-class GatedDisk final : public engine::FileSystem {
+// The test's files in memory, stored to by the file writer's thread one call at a time. Each rename waits at a gate
+// until the test lets it through, so the test chooses where a save is when the next one is asked for.
+class GatedDisk final : public engine::GuardedDisk {
 public:
-    explicit GatedDisk(engine::MemoryFileSystem& files) : _files(files) {}
-
-    bool Exists(Path path) override {
-        return Locked([&] { return _files.Exists(path); });
-    }
-    std::string Read(Path path) override {
-        return Locked([&] { return _files.Read(path); });
-    }
-    std::vector<std::string> List(Path folder) override {
-        return Locked([&] { return _files.List(folder); });
-    }
-    engine::DateTime WriteTime(Path path) override {
-        return Locked([&] { return _files.WriteTime(path); });
-    }
-    void SetWriteTime(Path path, engine::DateTime utc) override {
-        Locked([&] { _files.SetWriteTime(path, utc); });
-    }
-    void Remove(Path path) override {
-        Locked([&] { _files.Remove(path); });
-    }
+    using GuardedDisk::GuardedDisk;
 
     // Undated: the clock is the main thread's, and a save dates its copies itself.
     void Write(Path path, std::string_view bytes) override {
-        Locked([&] { _files.files[path] = {std::string(bytes), {}}; });
+        Guarded([&] { _files.files[path] = {std::string(bytes), {}}; });
     }
 
     void Rename(Path from, Path to) override {
@@ -74,12 +56,11 @@ public:
     }
 
 private:
-    auto Locked(const auto& work) -> decltype(work()) {
+    void Guard(const std::function<void()>& call) override {
         const std::scoped_lock lock(_mutex);
-        return work();
+        call();
     }
 
-    engine::MemoryFileSystem& _files;
     std::mutex _mutex;
     std::condition_variable _changed;
     int _renamesAsked = 0;

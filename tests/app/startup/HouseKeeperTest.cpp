@@ -12,6 +12,7 @@
 #include "profile/PlayerInfo.h"
 #include "profile/Settings.h"
 #include "support/common/RecordedAnalytics.h"
+#include "support/engine/GuardedDisk.h"
 #include "support/profile/ProfileTest.h"
 #include "ui/navigation/StartUpLink.h"
 
@@ -26,49 +27,17 @@ using ::testing::Not;
 
 // The memory disk, written in the background as on a phone whose device is busy: the writer waits until the disk is
 // let go, so that what is posted meanwhile waits behind the work in hand. It notes the files in the order they land.
-class BusyDisk final : public engine::FileSystem {
+class BusyDisk final : public engine::GuardedDisk {
 public:
-    using Path = const std::string&;
-
     struct Landed {
         std::string name;
         std::string bytes;
     };
 
-    explicit BusyDisk(engine::MemoryFileSystem& files) : _files(files), _free(_letGo.get_future().share()) {}
+    explicit BusyDisk(engine::MemoryFileSystem& files) : GuardedDisk(files), _free(_letGo.get_future().share()) {}
 
-    // The writer takes the main thread's services, which meanwhile waits for it to finish.
-    template <class Operation>
-    auto OnItsTurn(Operation operation) -> decltype(operation()) {
-        if (std::this_thread::get_id() == _mainThread) return operation();
-        _free.wait();
-        const engine::BorrowedServices borrowed(_services);
-        return operation();
-    }
-
-    bool Exists(Path path) override {
-        return OnItsTurn([&] { return _files.Exists(path); });
-    }
-    std::string Read(Path path) override {
-        return OnItsTurn([&] { return _files.Read(path); });
-    }
-    std::vector<std::string> List(Path folder) override {
-        return OnItsTurn([&] { return _files.List(folder); });
-    }
-    DateTime WriteTime(Path path) override {
-        return OnItsTurn([&] { return _files.WriteTime(path); });
-    }
-    void Remove(Path path) override {
-        OnItsTurn([&] { _files.Remove(path); });
-    }
-    void SetWriteTime(Path path, DateTime utc) override {
-        OnItsTurn([&] { _files.SetWriteTime(path, utc); });
-    }
-    void Write(Path path, std::string_view bytes) override {
-        OnItsTurn([&] { _files.Write(path, bytes); });
-    }
     void Rename(Path from, Path to) override {
-        OnItsTurn([&] {
+        Guarded([&] {
             _files.Rename(from, to);
             _landed.push_back({to.substr(to.rfind('/') + 1), _files.Read(to)});
         });
@@ -80,7 +49,14 @@ public:
     const std::vector<Landed>& landed() const { return _landed; }
 
 private:
-    engine::MemoryFileSystem& _files;
+    // The writer takes the main thread's services, which meanwhile waits for it to finish.
+    void Guard(const std::function<void()>& call) override {
+        if (std::this_thread::get_id() == _mainThread) return call();
+        _free.wait();
+        const engine::BorrowedServices borrowed(_services);
+        call();
+    }
+
     engine::Services& _services = engine::Services::Current();
     std::thread::id _mainThread = std::this_thread::get_id();
     std::promise<void> _letGo;

@@ -508,8 +508,9 @@ protected:
         options.framesPerSecond = 20;
         options.profile = {"TutorialCompleted=True"};
         options.launch.sandbox = options.localServer = true;
-        Play("until FrontUI\nwait 1\npress Friends\nwait 1\npress DuelsUI\nwait 1\npress LogIn");
-        Play("until FacebookPayoutPopup\nwait 0.5\npress Ok\nwait 0.5\npress Accept\nwait 0.5");
+        Play(OPEN_DUELS);
+        Play(LOG_IN_ON_DUELS);
+        Play("press Accept\nwait 0.5");
     }
 };
 

@@ -12,6 +12,11 @@
 
 namespace dashmere {
 
+// From the start to the duels screen, for a player past the tutorial.
+inline constexpr const char* OPEN_DUELS = "until FrontUI\nwait 1\npress Friends\nwait 1\npress DuelsUI\nwait 1";
+// The social network's log-in from the duels screen, and its payout taken.
+inline constexpr const char* LOG_IN_ON_DUELS = "press LogIn\nuntil FacebookPayoutPopup\nwait 1\npress Ok\nwait 1";
+
 // The whole game, played with the commands of `playtest`. It starts at the first command, so a test may set `options`
 // before. The test fails on any logged error that it does not take with `TakeErrors`.
 class PlayTest : public ::testing::Test {
